@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file reading and safe writing. Failures are run-time errors with the
+// user-facing message ("File not found", "Disk full", ...).
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vexa {
+
+bool FileExists(const std::string& path);
+
+// Reads the whole file. A missing file is "File not found".
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// Reads `count` bytes at `offset`; a file that ends before them is
+// "Read beyond end of file".
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t offset, std::size_t count);
+
+// Writes the file under a temporary name in the same directory and renames it
+// into place only when the whole write succeeded: a failed write leaves the
+// previous file as it was.
+void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Removes the file if it exists; a file that cannot be removed is an error.
+void RemoveFileIfExists(const std::string& path);
+
+// Overwrites `count` bytes at `offset` of an existing file, in place.
+void WriteFileBytesAt(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+
+// The path with its extension (the part after the last '.' of the file name)
+// replaced by `extension` (given without the dot).
+std::string ChangeFileExt(const std::string& path, const std::string& extension);
+
+}  // namespace vexa
