@@ -22,6 +22,7 @@ namespace {
       throw RunError(RunErrorKind::FileAccessDenied);
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       throw RunError(RunErrorKind::DiskFull);
     default:
       throw RunError(RunErrorKind::FileError);
@@ -73,6 +74,8 @@ void ReadAll(int fd, std::uint8_t* out, std::size_t count) {
 }
 
 }  // namespace
+
+void ThrowFileErrno(int err) { ThrowErrno(err); }
 
 bool FileExists(const std::string& path) {
   struct stat st{};

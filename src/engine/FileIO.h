@@ -11,6 +11,10 @@ namespace vexa {
 
 bool FileExists(const std::string& path);
 
+// Throws the run-time error that a failed file operation with this errno
+// value shows the user ("File not found", "Disk full", "File access denied"...).
+[[noreturn]] void ThrowFileErrno(int err);
+
 // Reads the whole file. A missing file is "File not found".
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
