@@ -1,0 +1,16 @@
+#pragma once
+// The four ready-made scoring systems. Each writes a fixed list of rules into
+// the scoring rule block, after emptying it when `resetFirst` is set; the
+// scoring settings are left as they are.
+
+#include "engine/ScoringRules.h"
+
+namespace vexa {
+
+void SetBasicScoring(ScoringRuleBlock& rules, bool resetFirst);
+void SetBigPlayScoring(ScoringRuleBlock& rules, bool resetFirst);
+void SetPerformanceScoring(ScoringRuleBlock& rules, bool resetFirst);
+// The head-to-head system ("CompuServe HTH").
+void SetHthScoring(ScoringRuleBlock& rules, bool resetFirst);
+
+}  // namespace vexa

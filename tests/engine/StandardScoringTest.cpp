@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/StandardScoring.h"
+
+namespace vexa {
+namespace {
+
+using SystemFn = void (*)(ScoringRuleBlock&, bool);
+
+struct System {
+  const char* name;
+  SystemFn apply;
+};
+
+void PrintTo(const System& s, std::ostream* os) { *os << s.name; }
+
+const System kSystems[] = {{"Basic", SetBasicScoring},
+                           {"BigPlay", SetBigPlayScoring},
+                           {"Performance", SetPerformanceScoring},
+                           {"Hth", SetHthScoring}};
+
+// A block in which every rule holds something of its own.
+ScoringRuleBlock FilledBlock(unsigned seed) {
+  std::mt19937 gen(seed);
+  std::uniform_int_distribution<int> value(-20, 20);
+  ScoringRuleBlock block;
+  for (ScoringRule& r : block.Rules) {
+    r.UseTable = static_cast<std::uint8_t>(gen() % 2);
+    for (ScoringStep& s : r.Steps) s = {static_cast<float>(value(gen)), static_cast<float>(value(gen))};
+    for (float* f : {&r.BaseQty, &r.IncQty, &r.NewBaseQty, &r.NewIncQty, &r.MaxQty, &r.BasePts, &r.IncPts,
+                     &r.NewBasePts, &r.NewIncPts, &r.MaxPts})
+      *f = static_cast<float>(value(gen));
+  }
+  return block;
+}
+
+ScoringRuleBlock Applied(const System& s, ScoringRuleBlock block, bool reset) {
+  s.apply(block, reset);
+  return block;
+}
+
+class StandardSystem : public ::testing::TestWithParam<System> {};
+
+TEST_P(StandardSystem, ResetGivesTheSameBlockWhateverItHeld) {
+  const System& s = GetParam();
+  const ScoringRuleBlock fromEmpty = Applied(s, {}, true);
+  EXPECT_EQ(Applied(s, FilledBlock(1), true), fromEmpty);
+  EXPECT_EQ(Applied(s, FilledBlock(2), true), fromEmpty);
+  EXPECT_EQ(Applied(s, {}, false), fromEmpty);
+}
+
+TEST_P(StandardSystem, ApplyingTwiceIsApplyingOnce) {
+  const System& s = GetParam();
+  for (bool reset : {true, false}) {
+    const ScoringRuleBlock once = Applied(s, FilledBlock(3), reset);
+    EXPECT_EQ(Applied(s, once, reset), once) << (reset ? "with reset" : "added");
+  }
+}
+
+TEST_P(StandardSystem, GroupCopyCarriesEveryQbRuleWhenAdded) {
+  const ScoringRuleBlock before = FilledBlock(4);
+  ASSERT_NE(before.At(kGroupQB, 5), before.At(kGroupRB, 5));
+  const ScoringRuleBlock after = Applied(GetParam(), before, false);
+  for (int c = 0; c < 24; ++c)
+    for (int g : {kGroupRB, kGroupWR, kGroupTE})
+      EXPECT_EQ(after.At(g, c), after.At(kGroupQB, c)) << g << "/" << c;
+  // A QB rule that no system writes arrives unchanged in the other groups.
+  EXPECT_EQ(after.At(kGroupTE, 5), before.At(kGroupQB, 5));
+}
+
+TEST_P(StandardSystem, GroupsWithoutStandardRulesKeepTheirRules) {
+  const ScoringRuleBlock before = FilledBlock(5);
+  const ScoringRuleBlock after = Applied(GetParam(), before, false);
+  for (int g : {kGroupOL, kGroupHC, kGroupST, kGroupDL, kGroupLB, kGroupDB})
+    for (int c = 0; c < ScoringCategoryCount(g); ++c)
+      EXPECT_EQ(after.At(g, c), before.At(g, c)) << g << "/" << c;
+  const ScoringRuleBlock fresh = Applied(GetParam(), {}, true);
+  for (int g : {kGroupOL, kGroupHC, kGroupST, kGroupDL, kGroupLB, kGroupDB})
+    for (int c = 0; c < ScoringCategoryCount(g); ++c) EXPECT_TRUE(fresh.At(g, c).IsEmpty()) << g << "/" << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StandardSystem, ::testing::ValuesIn(kSystems),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+float Points(const ScoringRuleBlock& b, int group, int category, float x) {
+  return EvaluateScoringRule(b.At(group, category), x, false);
+}
+
+TEST(StandardSystems, FormulaWriteKeepsStepRowsAndTableWriteKeepsFormula) {
+  ScoringRuleBlock block;
+  ScoringRule mixed;
+  mixed.UseTable = 1;
+  mixed.Steps[0] = {0, 9};
+  mixed.Steps[30] = {300, 30};
+  mixed.MaxQty = 77;
+  mixed.NewIncPts = 5;
+  block.At(kGroupQB, 0) = mixed;  // Basic writes a formula here
+  block.At(kGroupK, 0) = mixed;   // Big Play writes a table here
+  ScoringRuleBlock basic = block;
+  SetBasicScoring(basic, false);
+  EXPECT_EQ(basic.At(kGroupQB, 0).UseTable, 0);
+  EXPECT_EQ(basic.At(kGroupQB, 0).Steps, mixed.Steps);
+  EXPECT_EQ(basic.At(kGroupQB, 0).MaxQty, 0);
+  EXPECT_EQ(basic.At(kGroupQB, 0).BasePts, 3);
+
+  ScoringRuleBlock bigPlay = block;
+  SetBigPlayScoring(bigPlay, false);
+  const ScoringRule& k0 = bigPlay.At(kGroupK, 0);
+  EXPECT_EQ(k0.UseTable, 1);
+  EXPECT_EQ(k0.MaxQty, 77);
+  EXPECT_EQ(k0.NewIncPts, 5);
+  EXPECT_EQ(k0.Steps[4], (ScoringStep{60, 10}));
+  EXPECT_EQ(k0.Steps[30], ScoringStep{});  // rows after those named are cleared
+}
+
+TEST(StandardSystems, PerformanceWritesNoTouchdownOrExtraPointRule) {
+  ScoringRuleBlock b;
+  SetPerformanceScoring(b, true);
+  for (int g : {kGroupQB, kGroupRB, kGroupWR, kGroupTE})
+    for (int c : {0, 8, 12, 21, 22}) EXPECT_TRUE(b.At(g, c).IsEmpty()) << g << "/" << c;
+  for (int c : {3, 4, 9, 14, 17}) EXPECT_TRUE(b.At(kGroupK, c).IsEmpty()) << "K " << c;
+  EXPECT_TRUE(b.At(kGroupD, 0).IsEmpty());
+  // What it does write scores as its rows say.
+  EXPECT_EQ(Points(b, kGroupWR, 13, 99), 3);  // 1 per 25 receiving yards
+  EXPECT_EQ(Points(b, kGroupK, 10, 120), 2);  // 1 per 50 passing yards
+  EXPECT_EQ(Points(b, kGroupD, 2, 350), -3);  // -1 per 100 yards against
+  EXPECT_EQ(Points(b, kGroupD, 9, 2), 2);     // fumble recoveries like interceptions
+  EXPECT_EQ(b.At(kGroupD, 2).Steps[30], (ScoringStep{3000, -30}));
+}
+
+TEST(StandardSystems, SystemsScoreAsTheirTablesSay) {
+  ScoringRuleBlock basic, bigPlay, hth;
+  SetBasicScoring(basic, true);
+  SetBigPlayScoring(bigPlay, true);
+  SetHthScoring(hth, true);
+
+  EXPECT_EQ(Points(basic, kGroupTE, 12, 5), 6);
+  EXPECT_EQ(Points(basic, kGroupK, 9, 30), 3);
+  EXPECT_EQ(Points(basic, kGroupK, 3, 4), 4);
+  EXPECT_EQ(Points(basic, kGroupD, 0, 1), 6);
+  EXPECT_EQ(Points(basic, kGroupD, 10, 1), 2);
+
+  EXPECT_EQ(Points(bigPlay, kGroupRB, 0, 25), 5);  // 3 plus 1 per 10 yards
+  EXPECT_EQ(Points(bigPlay, kGroupWR, 12, 80), 14);
+  EXPECT_EQ(Points(bigPlay, kGroupK, 0, 54), 5);
+  EXPECT_EQ(Points(bigPlay, kGroupK, 0, 60), 10);
+  EXPECT_EQ(Points(bigPlay, kGroupK, 4, 2), -2);
+  EXPECT_EQ(bigPlay.At(kGroupD, 0).Steps[30], (ScoringStep{300, 36}));
+
+  EXPECT_EQ(Points(hth, kGroupQB, 0, 12), 4);
+  EXPECT_EQ(Points(hth, kGroupRB, 22, 98), 6);
+  EXPECT_EQ(Points(hth, kGroupRB, 9, 69), 2);
+  EXPECT_EQ(Points(hth, kGroupWR, 13, 250), 9);
+  EXPECT_EQ(Points(hth, kGroupQB, 1, 1), 1);
+  EXPECT_EQ(Points(hth, kGroupQB, 1, 612), 9);
+  EXPECT_EQ(Points(hth, kGroupK, 0, 0), 0);
+  EXPECT_EQ(Points(hth, kGroupK, 0, 49), 4);
+  EXPECT_EQ(Points(hth, kGroupK, 13, 2), -2);
+  EXPECT_EQ(Points(hth, kGroupD, 1, 0), 5);
+  EXPECT_EQ(Points(hth, kGroupD, 1, 24), 0);
+  EXPECT_EQ(Points(hth, kGroupD, 1, 45), -5);
+  EXPECT_EQ(Points(hth, kGroupD, 2, 319), 0);
+  EXPECT_EQ(Points(hth, kGroupD, 0, 0), 6);
+  EXPECT_EQ(Points(hth, kGroupD, 8, 3), 3);
+  EXPECT_EQ(Points(hth, kGroupD, 10, 1), 2);
+}
+
+TEST(StandardSystems, HthConversionsScorePassOneRushAndReceptionTwo) {
+  ScoringRuleBlock hth;
+  SetHthScoring(hth, true);
+  for (int g : {kGroupQB, kGroupRB, kGroupWR, kGroupTE}) {
+    EXPECT_EQ(Points(hth, g, 18, 1), 1) << g;
+    EXPECT_EQ(Points(hth, g, 19, 1), 2) << g;
+    EXPECT_EQ(Points(hth, g, 20, 1), 2) << g;
+  }
+  EXPECT_EQ(hth.At(kGroupK, 6), hth.At(kGroupQB, 18));
+  EXPECT_EQ(hth.At(kGroupK, 7), hth.At(kGroupQB, 19));
+  EXPECT_EQ(hth.At(kGroupK, 8), hth.At(kGroupQB, 20));
+}
+
+}  // namespace
+}  // namespace vexa
