@@ -1,0 +1,29 @@
+#include "engine/LeagueRecord.h"
+
+#include <array>
+
+namespace vexa {
+
+std::string_view CompetitionTypeName(int code) {
+  static constexpr std::array<std::string_view, 3> kNames = {"Head to Head", "Total Points",
+                                                             "Total Points plus Head to Head"};
+  if (code < 0 || code >= static_cast<int>(kNames.size())) return {};
+  return kNames[static_cast<std::size_t>(code)];
+}
+
+std::string_view TransactionKindName(int kind) {
+  static constexpr std::array<std::string_view, 10> kNames = {"",
+                                                              "Keeper",
+                                                              "Picked Up",
+                                                              "Dropped",
+                                                              "Put on IR",
+                                                              "IR Replacement",
+                                                              "Reactivated from IR",
+                                                              "Put in Protected Pool",
+                                                              "Reactivated from Protected Pool",
+                                                              "Trade"};
+  if (kind < 1 || kind >= static_cast<int>(kNames.size())) return {};
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
+}  // namespace vexa

@@ -1,0 +1,13 @@
+#include "engine/State.h"
+
+#include "engine/RunError.h"
+
+namespace vexa {
+
+void SetCurrentWeek(State& state, int week) {
+  CheckRange(week, 1, kMaxWeeks);
+  state.CurrentWeek = static_cast<std::uint8_t>(week);
+  state.WeekText = (week < 10 ? " " : "") + std::to_string(week);
+}
+
+}  // namespace vexa

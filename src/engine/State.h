@@ -1,0 +1,77 @@
+#pragma once
+// The program's data model: the league record, the week's statistics, the
+// player table, the NFL information block and the other data blocks, and the
+// globals that describe the run (which league is open, the current week, the
+// change flags). The program owns one State and passes it to every engine
+// routine; tests build their own.
+//
+// Modules that own further blocks add them here as members.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Host.h"
+#include "engine/IndexedArray.h"
+#include "engine/Kitty.h"
+#include "engine/LeagueRecord.h"
+#include "engine/NflDataRecords.h"
+#include "engine/NflTeams.h"
+#include "engine/PlayerRecord.h"
+
+namespace vexa {
+
+// Which player orders are valid, and the index arrays of the orders that are
+// kept as indexes. Flags and arrays are indexed by the sort order code.
+struct PlayerSortState {
+  static constexpr int kMaxOrderCode = 5;
+
+  IndexedArray<bool, 0, kMaxOrderCode> PlayerSortedFlags;
+  // Player-table indices in that order; entries 1..PlayerCount are meaningful
+  // after a sort in that order.
+  IndexedArray<IndexedArray<std::int16_t, 1, kMaxPlayers>, 0, kMaxOrderCode> PlayerSortIndex;
+
+  void ClearFlags() { PlayerSortedFlags.Fill(false); }
+};
+
+struct State {
+  explicit State(Host& h) : host(h) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // Everything the engine shows goes through the host.
+  Host& host;
+
+  // ---------------------------------------------------------------- data blocks
+  LeagueRecord League;
+  WeekStatRecord WeekStats;  // the stat events of the NFL week last loaded
+  KittyTable Kitty;          // entries 1..League.KittyCount
+  NflInfoBlock NflInfo;      // the NFL information file, read at start-up
+  PlayerTable Players;       // entries 1..PlayerCount; entry 0 the empty player
+  PlayerSortState PlayerSort;
+
+  // ------------------------------------------------------------ run globals
+  std::int16_t PlayerCount = 0;  // 0..1500
+  bool LeagueOpen = false;       // opened or saved under a file name in this run
+  bool NewLeague = false;        // created with New League in this run
+  std::string LeagueFileName;    // full path of the league file
+  std::int16_t KeeperCount = 0;  // keeper transactions at the head of the log
+  std::uint8_t CurrentWeek = 1;  // 1..21
+  std::string WeekText = " 1";   // CurrentWeek, two characters right-aligned
+  std::string ProgramDir;        // the program file's directory, ending in "/"
+  std::int16_t BrowseIndex = 0;  // the player shown by the player browser
+  std::uint8_t NflTeamNameStyle = kNflTeamNameFull;
+  std::string ShortDateFormat;  // of date texts: "mm/dd/yy"
+
+  // ----------------------------------------------------------- change flags
+  bool LeagueChanged = false;
+  bool ScoringChanged = false;
+  bool KittyChanged = false;
+  bool WeekScoresChanged = false;
+  bool StartersChanged = false;
+  bool PlayersChanged = false;  // the player browser's unsaved edits only
+};
+
+// Sets CurrentWeek and its two-character WeekText together.
+void SetCurrentWeek(State& state, int week);
+
+}  // namespace vexa
