@@ -42,8 +42,6 @@ QStringList FixedPitchFontDialog::FixedPitchFamilies() {
 FixedPitchFontDialog::FixedPitchFontDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Font"));
   BuildLayout();
-  // Until the user has chosen, the dialog shows the system's own font.
-  SetChoice({QFontDatabase::systemFont(QFontDatabase::GeneralFont), Qt::black});
 }
 
 void FixedPitchFontDialog::BuildLayout() {

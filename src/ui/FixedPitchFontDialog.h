@@ -3,9 +3,9 @@
 // effects the viewer uses (colour, underline, strike-out). Qt's own font
 // dialog has no colour, hence this one.
 
-#include <QColor>
 #include <QDialog>
-#include <QFont>
+
+#include "ui/ReportFont.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,12 +13,6 @@ class QLabel;
 class QSpinBox;
 
 namespace vexa::ui {
-
-// A font together with the colour its text is drawn in.
-struct ReportFont {
-  QFont font;
-  QColor color = Qt::black;
-};
 
 class FixedPitchFontDialog : public QDialog {
   Q_OBJECT

@@ -7,11 +7,15 @@ namespace vexa::test {
 
 namespace {
 
-QString RunPdfToText(const QStringList& args) {
+QString RunTool(const QString& tool, const QStringList& args) {
   QProcess process;
-  process.start(QStringLiteral("pdftotext"), args);
+  process.start(tool, args);
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString RunPdfToText(const QStringList& args) {
+  return RunTool(QStringLiteral("pdftotext"), args);
 }
 
 }  // namespace
@@ -36,6 +40,14 @@ WordBounds PdfWordBounds(const QString& pdfPath, const QString& word) {
     if (match.captured(3) == word) return {match.captured(1).toDouble(), match.captured(2).toDouble()};
   }
   return {};
+}
+
+QStringList PdfFontNames(const QString& pdfPath) {
+  // Two heading lines, then one font a line, its name first.
+  QStringList rows = RunTool(QStringLiteral("pdffonts"), {pdfPath}).split('\n', Qt::SkipEmptyParts);
+  QStringList names;
+  for (qsizetype i = 2; i < rows.size(); ++i) names.append(rows[i].section(' ', 0, 0));
+  return names;
 }
 
 }  // namespace vexa::test

@@ -20,4 +20,7 @@ struct WordBounds {
 };
 WordBounds PdfWordBounds(const QString& pdfPath, const QString& word);
 
+// The names of the fonts the PDF file uses, as pdffonts lists them.
+QStringList PdfFontNames(const QString& pdfPath);
+
 }  // namespace vexa::test
