@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "engine/State.h"
+
 namespace vexa {
 
 namespace {
@@ -231,6 +233,26 @@ void SetHthScoring(ScoringRuleBlock& rules, bool resetFirst) {
   WriteFormula(rules.At(kGroupD, kDInterception), {.IncQty = 1, .IncPts = 2});
   Copy(rules, kGroupD, kDSafety, kGroupD, kDInterception);
   Copy(rules, kGroupD, kDFumbleRecovery, kGroupD, kDInterception);
+}
+
+void SetBasicScoring(State& state, bool resetFirst) {
+  state.ScoringChanged = true;
+  SetBasicScoring(state.ScoringRules, resetFirst);
+}
+
+void SetBigPlayScoring(State& state, bool resetFirst) {
+  state.ScoringChanged = true;
+  SetBigPlayScoring(state.ScoringRules, resetFirst);
+}
+
+void SetPerformanceScoring(State& state, bool resetFirst) {
+  state.ScoringChanged = true;
+  SetPerformanceScoring(state.ScoringRules, resetFirst);
+}
+
+void SetHthScoring(State& state, bool resetFirst) {
+  state.ScoringChanged = true;
+  SetHthScoring(state.ScoringRules, resetFirst);
 }
 
 }  // namespace vexa

@@ -16,7 +16,9 @@
 #include "engine/LeagueRecord.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
+#include "engine/PlayerPoints.h"
 #include "engine/PlayerRecord.h"
+#include "engine/ScoringRules.h"
 
 namespace vexa {
 
@@ -48,6 +50,10 @@ struct State {
   NflInfoBlock NflInfo;      // the NFL information file, read at start-up
   PlayerTable Players;       // entries 1..PlayerCount; entry 0 the empty player
   PlayerSortState PlayerSort;
+  ScoringRuleBlock ScoringRules;          // the league's 164 scoring rules
+  MiscScoringSettings MiscScoring;        // the league's scoring options
+  CategoryBonusSettings CategoryBonuses;  // head-to-head category bonuses, from the scoring file only
+  PlayerPointsTable PlayerPoints;         // every player's points of the NFL week last computed
 
   // ------------------------------------------------------------ run globals
   std::int16_t PlayerCount = 0;  // 0..1500

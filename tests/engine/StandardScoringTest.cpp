@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include "engine/StandardScoring.h"
+#include "engine/State.h"
 
 namespace vexa {
 namespace {
@@ -14,7 +16,9 @@ struct System {
   SystemFn apply;
 };
 
-void PrintTo(const System& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const System& s, std::ostream* os) {
+  *os << s.name;
+}
 
 const System kSystems[] = {{"Basic", SetBasicScoring},
                            {"BigPlay", SetBigPlayScoring},
@@ -79,6 +83,22 @@ TEST_P(StandardSystem, GroupsWithoutStandardRulesKeepTheirRules) {
   const ScoringRuleBlock fresh = Applied(GetParam(), {}, true);
   for (int g : {kGroupOL, kGroupHC, kGroupST, kGroupDL, kGroupLB, kGroupDB})
     for (int c = 0; c < ScoringCategoryCount(g); ++c) EXPECT_TRUE(fresh.At(g, c).IsEmpty()) << g << "/" << c;
+}
+
+TEST(StandardSystems, OnTheLeagueMarkScoringChangedAndLeaveTheSettings) {
+  using StateFn = void (*)(State&, bool);
+  for (StateFn apply : {StateFn(SetBasicScoring), StateFn(SetBigPlayScoring), StateFn(SetPerformanceScoring),
+                        StateFn(SetHthScoring)}) {
+    SilentHost host;
+    auto state = std::make_unique<State>(host);
+    state->MiscScoring.MinCmpAvg = 3;
+    state->CategoryBonuses.TieMode = 1;
+    apply(*state, false);
+    EXPECT_TRUE(state->ScoringChanged);
+    EXPECT_FALSE(state->ScoringRules == ScoringRuleBlock{});
+    EXPECT_EQ(state->MiscScoring.MinCmpAvg, 3);
+    EXPECT_EQ(state->CategoryBonuses.TieMode, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StandardSystem, ::testing::ValuesIn(kSystems),
