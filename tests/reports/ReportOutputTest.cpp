@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -223,6 +224,7 @@ TEST_F(ReportFileTest, WriteFailureKeepsWhatWasWritten) {
 }
 
 TEST_F(ReportFileTest, GoldenComparisonShowsADiff) {
+  if (std::getenv("VEXA_UPDATE_GOLDEN")) GTEST_SKIP() << "compares on purpose with a wrong report";
   Report out(dir.Path(), host, false);
   out.Open();
   out.WriteLine("Golden helper");
