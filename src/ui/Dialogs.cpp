@@ -13,6 +13,7 @@
 
 #include "engine/RunError.h"
 #include "ui/Cp1252.h"
+#include "ui/FixedPitchFontDialog.h"
 
 namespace vexa::ui {
 namespace {
@@ -262,6 +263,23 @@ std::optional<QFont> ChooseFont(const QFont& initial, bool fixedPitchOnly, QWidg
   QFont font = QFontDialog::getFont(&ok, initial, parent, QString(), options);
   if (!ok) return std::nullopt;
   return font;
+}
+
+std::optional<ReportFont> ChooseReportFont(const ReportFont& initial, QWidget* parent) {
+  if (DialogScript* script = activeScript) {
+    script->reportFontDialogs.push_back(initial);
+    if (script->reportFonts.empty()) {
+      ++script->unanswered;
+      return std::nullopt;
+    }
+    auto font = script->reportFonts.front();
+    script->reportFonts.pop_front();
+    return font;
+  }
+  FixedPitchFontDialog dialog(parent);
+  dialog.SetChoice(initial);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 DialogScript::DialogScript() {

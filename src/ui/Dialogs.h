@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/ReportFont.h"
+
 class QMessageBox;
 class QPrinter;
 class QWidget;
@@ -124,6 +126,10 @@ std::optional<PrintRange> RunPrintDialog(QPrinter& printer, bool selectionAvaila
 // fonts only. The font chosen, or nothing on Cancel.
 std::optional<QFont> ChooseFont(const QFont& initial, bool fixedPitchOnly, QWidget* parent = nullptr);
 
+// The report viewer's font dialog: fixed-pitch faces with colour, underline
+// and strike-out, starting at `initial`. The choice, or nothing on Cancel.
+std::optional<ReportFont> ChooseReportFont(const ReportFont& initial, QWidget* parent = nullptr);
+
 // ---- Test hooks.
 
 struct ShownBox {
@@ -167,6 +173,7 @@ class DialogScript {
   void QueueFileName(std::optional<QString> path) { fileNames.push_back(std::move(path)); }
   void QueuePrint(std::optional<PrintRange> range) { prints.push_back(range); }
   void QueueFont(std::optional<QFont> font) { fonts.push_back(std::move(font)); }
+  void QueueReportFont(std::optional<ReportFont> font) { reportFonts.push_back(std::move(font)); }
 
   // The texts of the boxes shown, in order.
   QStringList BoxTexts() const;
@@ -175,11 +182,13 @@ class DialogScript {
   std::deque<std::optional<QString>> fileNames;
   std::deque<std::optional<PrintRange>> prints;
   std::deque<std::optional<QFont>> fonts;
+  std::deque<std::optional<ReportFont>> reportFonts;
 
   std::vector<ShownBox> boxes;
   std::vector<ShownFileDialog> fileDialogs;
   std::vector<ShownPrintDialog> printDialogs;
   std::vector<ShownFontDialog> fontDialogs;
+  std::vector<ReportFont> reportFontDialogs;  // the font each opened on
   int beeps = 0;
   int exclamations = 0;
   int unanswered = 0;

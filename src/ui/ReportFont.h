@@ -1,0 +1,15 @@
+#pragma once
+// The report viewer's font: a font together with the colour of its text.
+
+#include <QColor>
+#include <QFont>
+
+namespace vexa::ui {
+
+struct ReportFont {
+  QFont font;
+  QColor color = Qt::black;
+  friend bool operator==(const ReportFont&, const ReportFont&) = default;
+};
+
+}  // namespace vexa::ui
