@@ -1,17 +1,26 @@
 #include "ui/Program.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <memory>
+
+#include "ui/Dialogs.h"
+#include "ui/Splash.h"
+#include "ui/W_Main.h"
 
 namespace vexa::ui {
 
 int RunProgram(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("VEXA for Windows"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("VEXA for Windows"));
-  window.resize(640, 400);
-  window.show();
+
+  auto splash = std::make_unique<TSplashForm>();
+  splash->show();
+  QApplication::processEvents();
+
+  QApplication::setApplicationName(ApplicationTitle());
+
+  TwMain wMain;
+  QObject::connect(&wMain, &TwMain::FirstShown, [&splash] { splash.reset(); });
+  wMain.show();
   return app.exec();
 }
 

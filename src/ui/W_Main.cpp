@@ -1,0 +1,225 @@
+#include "ui/W_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/Dialogs.h"
+#include "ui/FormSupport.h"
+#include "ui/W_MainEnabling.h"
+#include "ui/W_MainMenu.h"
+
+namespace vexa::ui {
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QLabel* MakeStatusPanel(QWidget* parent, const char* name, int width) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setMinimumWidth(width);
+  if (width > 0) panel->setMaximumWidth(width);
+  return panel;
+}
+
+}  // namespace
+
+TwMain::TwMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("wMain"));
+  BuildForm();
+  ConnectCommands();
+  FormCreate();
+}
+
+void TwMain::BuildForm() {
+  setWindowTitle(QStringLiteral("Vexadesk"));
+  setFont(FormFont(QStringLiteral("MS Sans Serif"), 13, true));
+  resize(640, 480);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  BuildMainMenu(*menuBar());
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(BuildSpeedBar());
+  layout->addWidget(BuildLabels(), 1);
+  layout->addWidget(BuildStatusBar());
+  setCentralWidget(central);
+
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(1000);
+  connect(Timer1_, &QTimer::timeout, this, [this] { RunCommand([this] { Timer1Timer(); }, this); });
+  Timer1_->start();
+}
+
+QWidget* TwMain::BuildSpeedBar() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(4, 2, 4, 2);
+  auto button = [&](const char* name, const char* caption, const char* hint) {
+    auto* b = new QToolButton(panel);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QString::fromLatin1(caption));
+    b->setAutoRaise(true);
+    SetTwoPartHint(*b, QString::fromLatin1(hint));
+    row->addWidget(b);
+    return b;
+  };
+  SpeedButton4_ = button("SpeedButton4", "Open", "Open League|Open an Existing VEXA League File");
+  SpeedButton3_ = button("SpeedButton3", "Save", "Save League|Save the Current League File to Disk");
+  mSpeedDraft_ = button("mSpeedDraft", "Draft", "Draft Players|Start or Resume a Draft");
+  SpeedButton1_ = button("SpeedButton1", "Prev", "Previous Week|Change to the Previous Fantasy Week");
+  SpeedButton2_ = button("SpeedButton2", "Next", "Next Week|Change to the Next Fantasy Week");
+  row->addStretch(1);
+  return panel;
+}
+
+QWidget* TwMain::BuildLabels() {
+  auto* area = new QWidget(this);
+  auto* column = new QVBoxLayout(area);
+  column->addStretch(1);
+
+  slLeagueName_ = MakeLabel(area, "slLeagueName", QStringLiteral("League = None"));
+  column->addWidget(slLeagueName_);
+  slWeekNum_ = MakeLabel(area, "slWeekNum", QString());
+  slWeekNum_->setFont(FormFont(QStringLiteral("Arial Rounded MT Bold"), 48, true));
+  column->addWidget(slWeekNum_);
+
+  auto* bevel = new QFrame(area);
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
+  auto* inside = new QVBoxLayout(bevel);
+  QLabel* title = MakeLabel(bevel, "Label1", QStringLiteral("VEXA for Windows"));
+  title->setFont(FormFont(QStringLiteral("Times New Roman"), 24, false));
+  QPalette navy = title->palette();
+  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  title->setPalette(navy);
+  inside->addWidget(title);
+  inside->addWidget(MakeLabel(bevel, "slVersion", QStringLiteral("1995 Edition, Version A")));
+  auto* bevelRow = new QHBoxLayout;
+  bevelRow->addStretch(1);
+  bevelRow->addWidget(bevel);
+  bevelRow->addStretch(1);
+  column->addLayout(bevelRow);
+
+  // The notes wrap rather than widen the window past its 640 pixels.
+  for (auto [name, text] : {std::pair{"Label11",
+                                      "The \"1995\" stats currently in the program are actually just "
+                                      "duplicates of the 1994 NFL stats"},
+                            std::pair{"Label8",
+                                      "Please read the VEXAW95A.DOC file for the latest details about "
+                                      "this version of VEXA."}}) {
+    QLabel* note = MakeLabel(area, name, QString::fromLatin1(text));
+    note->setWordWrap(true);
+    column->addWidget(note);
+  }
+  column->addStretch(1);
+  return area;
+}
+
+QWidget* TwMain::BuildStatusBar() {
+  auto* bar = new QFrame(this);
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setFixedHeight(25);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(2);
+  HintPanel_ = MakeStatusPanel(bar, "HintPanel", 377);
+  HintPanel_->setFont(FormFont(QStringLiteral("MS Sans Serif"), 11, true));
+  sfStatusMemory_ = MakeStatusPanel(bar, "sfStatusMemory", 88);
+  sfStatusDateTime_ = MakeStatusPanel(bar, "sfStatusDateTime", 155);
+  row->addWidget(HintPanel_);
+  row->addStretch(1);
+  row->addWidget(sfStatusMemory_);
+  row->addWidget(sfStatusDateTime_);
+  return bar;
+}
+
+QAction* TwMain::MenuItem(std::string_view name) const {
+  return menuBar()->findChild<QAction*>(
+      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TwMain::Connect(std::string_view item, Handler handler, QToolButton* button) {
+  QAction* action = MenuItem(item);
+  Q_ASSERT(action);
+  wired_.insert(action);
+  auto run = [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); };
+  connect(action, &QAction::triggered, this, run);
+  if (button) connect(button, &QToolButton::clicked, this, run);
+}
+
+void TwMain::SetItemEnabled(std::string_view name, bool enabled) {
+  QAction* action = MenuItem(name);
+  if (!action) return;
+  const bool isSubmenu = action->menu() != nullptr;
+  action->setEnabled(enabled && (isSubmenu || wired_.count(action) > 0));
+  if (name == "mDraftPlayers") mSpeedDraft_->setEnabled(action->isEnabled());
+}
+
+void TwMain::FormCreate() {
+  // Items that have no command yet are disabled for good; submenus open.
+  for (const MenuEntry& e : MainMenuEntries()) {
+    if (!(e.flags & MenuEntry::Submenu)) SetItemEnabled(e.name, !(e.flags & MenuEntry::NoAction));
+  }
+  for (std::string_view name : ItemsDisabledAtCreation()) SetItemEnabled(name, false);
+  mSpeedDraft_->setEnabled(false);
+}
+
+void TwMain::UpdateMenus() {
+  MenuInputs in;
+  for (const ItemEnabling& item : ComputeMenuEnabling(in)) SetItemEnabled(item.name, item.enabled);
+}
+
+void TwMain::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!shown_) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+void TwMain::FormShow() {
+  emit FirstShown();
+  SetBusyCursor(false);
+}
+
+bool TwMain::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    DoShowHint(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+void TwMain::DoShowHint(const QString& hint) {
+  HintPanel_->setText(hint);
+}
+
+void TwMain::ConnectCommands() {
+  ConnectFileMenu();
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,75 @@
+#pragma once
+// The main window: menu bar, speed-button bar, the league and week labels and
+// the status bar. It owns no league data; the commands work on the state.
+
+#include <QMainWindow>
+#include <set>
+#include <string_view>
+
+class QAction;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace vexa::ui {
+
+class TwMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TwMain(QWidget* parent = nullptr);
+
+  // A menu item (or a submenu's action) by its component name; null if none.
+  QAction* MenuItem(std::string_view name) const;
+
+  // Recomputes the managed items' enabled state and the week label.
+  void UpdateMenus();
+
+  // Handlers; each runs as one command behind the run-time error box.
+  void Timer1Timer();
+  void DoShowHint(const QString& hint);
+
+  // File menu (W_MainFile.cpp).
+  void mExitClick();
+
+ signals:
+  // The window was shown for the first time (the splash goes now).
+  void FirstShown();
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void BuildForm();
+  QWidget* BuildSpeedBar();
+  QWidget* BuildLabels();
+  QWidget* BuildStatusBar();
+  void FormCreate();
+  void FormShow();
+
+  // Wires an item (and the speed button that runs the same command) to its
+  // handler. Items left unwired stay disabled whatever the enabling says.
+  using Handler = void (TwMain::*)();
+  void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
+  void ConnectCommands();
+  void ConnectFileMenu();
+  void SetItemEnabled(std::string_view name, bool enabled);
+
+  std::set<const QAction*> wired_;
+  bool shown_ = false;
+
+  QToolButton* SpeedButton4_ = nullptr;  // Open
+  QToolButton* SpeedButton3_ = nullptr;  // Save
+  QToolButton* mSpeedDraft_ = nullptr;
+  QToolButton* SpeedButton1_ = nullptr;  // Prev
+  QToolButton* SpeedButton2_ = nullptr;  // Next
+  QLabel* slLeagueName_ = nullptr;
+  QLabel* slWeekNum_ = nullptr;
+  QLabel* HintPanel_ = nullptr;
+  QLabel* sfStatusMemory_ = nullptr;
+  QLabel* sfStatusDateTime_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+};
+
+}  // namespace vexa::ui
