@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <memory>
 
+#include "engine/State.h"
 #include "ui/Dialogs.h"
+#include "ui/QtHost.h"
 #include "ui/Splash.h"
 #include "ui/W_Main.h"
 
@@ -16,9 +18,12 @@ int RunProgram(int argc, char** argv) {
   splash->show();
   QApplication::processEvents();
 
+  QtHost host;
+  auto state = std::make_unique<State>(host);
+
   QApplication::setApplicationName(ApplicationTitle());
 
-  TwMain wMain;
+  TwMain wMain(*state);
   QObject::connect(&wMain, &TwMain::FirstShown, [&splash] { splash.reset(); });
   wMain.show();
   return app.exec();

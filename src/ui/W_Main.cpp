@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/State.h"
+#include "ui/Cp1252.h"
 #include "ui/Dialogs.h"
 #include "ui/FormSupport.h"
 #include "ui/W_MainEnabling.h"
@@ -40,7 +42,23 @@ QLabel* MakeStatusPanel(QWidget* parent, const char* name, int width) {
 
 }  // namespace
 
-TwMain::TwMain(QWidget* parent) : QMainWindow(parent) {
+MenuInputs ReadMenuInputs(const State& state) {
+  const LeagueRecord& league = state.League;
+  MenuInputs in;
+  in.leagueOpen = state.LeagueOpen;
+  in.newLeague = state.NewLeague;
+  in.numTeams = league.NumTeams;
+  in.competitionType = league.CompetitionType;
+  in.seasonLength = league.SeasonLength;
+  for (int p = 0; p < 14; ++p) in.validPositions[static_cast<std::size_t>(p)] = league.ValidPositions[p];
+  in.numRounds = league.NumRounds;
+  in.kittyCount = league.KittyCount;
+  in.transCount = league.TransCount;
+  in.playerCount = state.PlayerCount;
+  return in;
+}
+
+TwMain::TwMain(State& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName(QStringLiteral("wMain"));
   BuildForm();
   ConnectCommands();
@@ -186,11 +204,19 @@ void TwMain::FormCreate() {
   }
   for (std::string_view name : ItemsDisabledAtCreation()) SetItemEnabled(name, false);
   mSpeedDraft_->setEnabled(false);
+  SetCurrentWeek(state_, state_.CurrentWeek);
+  ShowWeek();
+}
+
+void TwMain::ShowWeek() {
+  slWeekNum_->setText(QStringLiteral("Week #") + FromCp1252(state_.WeekText));
 }
 
 void TwMain::UpdateMenus() {
-  MenuInputs in;
-  for (const ItemEnabling& item : ComputeMenuEnabling(in)) SetItemEnabled(item.name, item.enabled);
+  for (const ItemEnabling& item : ComputeMenuEnabling(ReadMenuInputs(state_))) {
+    SetItemEnabled(item.name, item.enabled);
+  }
+  ShowWeek();
 }
 
 void TwMain::showEvent(QShowEvent* e) {
@@ -220,6 +246,7 @@ void TwMain::DoShowHint(const QString& hint) {
 
 void TwMain::ConnectCommands() {
   ConnectFileMenu();
+  ConnectLeagueMenu();
 }
 
 }  // namespace vexa::ui

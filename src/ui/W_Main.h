@@ -11,13 +11,22 @@ class QLabel;
 class QTimer;
 class QToolButton;
 
+namespace vexa {
+struct State;
+}
+
 namespace vexa::ui {
+
+struct MenuInputs;
+
+// What the menu enabling reads from the state.
+MenuInputs ReadMenuInputs(const State& state);
 
 class TwMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TwMain(QWidget* parent = nullptr);
+  explicit TwMain(State& state, QWidget* parent = nullptr);
 
   // A menu item (or a submenu's action) by its component name; null if none.
   QAction* MenuItem(std::string_view name) const;
@@ -31,6 +40,10 @@ class TwMain : public QMainWindow {
 
   // File menu (W_MainFile.cpp).
   void mExitClick();
+
+  // Week commands (W_MainLeague.cpp).
+  void mNextWeekClick();
+  void mPrevWeekClick();
 
  signals:
   // The window was shown for the first time (the splash goes now).
@@ -54,8 +67,11 @@ class TwMain : public QMainWindow {
   void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
   void ConnectCommands();
   void ConnectFileMenu();
+  void ConnectLeagueMenu();
+  void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);
 
+  State& state_;
   std::set<const QAction*> wired_;
   bool shown_ = false;
 

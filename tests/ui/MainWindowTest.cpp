@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/MainWindowHarness.h"
 #include "ui/Splash.h"
 #include "ui/W_Main.h"
 #include "ui/W_MainEnabling.h"
@@ -26,7 +27,8 @@ T* Child(QObject& parent, const char* name) {
 }
 
 TEST(MainWindow, MenuTreeCarriesNamesCaptionsShortcutsHints) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   struct Case {
     const char* name;
     const char* caption;
@@ -60,7 +62,8 @@ TEST(MainWindow, MenuTreeCarriesNamesCaptionsShortcutsHints) {
 }
 
 TEST(MainWindow, EveryEntryIsInItsParentMenu) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   std::vector<QString> parents(3);
   int topLevel = 0;
   for (const MenuEntry& e : MainMenuEntries()) {
@@ -90,7 +93,8 @@ TEST(MainWindow, EveryEntryIsInItsParentMenu) {
 }
 
 TEST(MainWindow, CreationDisablesTheLeagueItems) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   for (std::string_view name : ItemsDisabledAtCreation()) {
     EXPECT_FALSE(w.MenuItem(name)->isEnabled()) << name;
   }
@@ -101,7 +105,8 @@ TEST(MainWindow, CreationDisablesTheLeagueItems) {
 }
 
 TEST(MainWindow, SpeedButtonsAndLabels) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Vexadesk"));
   struct Case {
     const char* name;
@@ -127,7 +132,8 @@ TEST(MainWindow, SpeedButtonsAndLabels) {
 }
 
 TEST(MainWindow, HintsGoToTheHintPanel) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   auto* panel = Child<QLabel>(w, "HintPanel");
   QStatusTipEvent tip(QStringLiteral("Welcome"));
   QApplication::sendEvent(&w, &tip);
@@ -141,7 +147,8 @@ TEST(MainWindow, HintsGoToTheHintPanel) {
 }
 
 TEST(MainWindow, StatusPanelsFillOnTheTick) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   auto* memory = Child<QLabel>(w, "sfStatusMemory");
   auto* clock = Child<QLabel>(w, "sfStatusDateTime");
   auto* timer = Child<QTimer>(w, "Timer1");
@@ -156,11 +163,49 @@ TEST(MainWindow, StatusPanelsFillOnTheTick) {
 }
 
 TEST(MainWindow, ExitClosesTheWindow) {
-  TwMain w;
+  test::MainWindowHarness h;
+  TwMain& w = *h.window;
   w.show();
   ASSERT_TRUE(w.MenuItem("mExit")->isEnabled());
   w.MenuItem("mExit")->trigger();
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
+  test::MainWindowHarness h;
+  h.state->LeagueOpen = true;
+  h.state->League.NumTeams = 2;
+  h.state->League.NumRounds = 3;
+  h.state->League.ValidPositions[1] = true;
+  SetCurrentWeek(*h.state, 7);
+  h.window->UpdateMenus();
+  for (const char* name : {"mLeagueSetup", "mScoring", "mFantasy", "mManageKitty", "mLeagueDraft"}) {
+    EXPECT_TRUE(h.window->MenuItem(name)->isEnabled()) << name;
+  }
+  EXPECT_FALSE(h.window->MenuItem("mNFL")->isEnabled());  // no players loaded
+  // The draft board is not wired to a command: it and its button stay off.
+  EXPECT_FALSE(h.window->MenuItem("mDraftPlayers")->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());
+  EXPECT_EQ(Child<QLabel>(*h.window, "slWeekNum")->text(), QStringLiteral("Week # 7"));
+}
+
+TEST(MainWindow, WeeksWrapAndMarkTheLeagueChanged) {
+  test::MainWindowHarness h;
+  auto* label = Child<QLabel>(*h.window, "slWeekNum");
+  EXPECT_EQ(label->text(), QStringLiteral("Week # 1"));
+  h.Click("mPrevWeek");
+  EXPECT_EQ(h.state->CurrentWeek, 21);
+  EXPECT_EQ(label->text(), QStringLiteral("Week #21"));
+  EXPECT_TRUE(h.state->LeagueChanged);
+  Child<QToolButton>(*h.window, "SpeedButton2")->click();
+  EXPECT_EQ(h.state->CurrentWeek, 1);
+  for (int i = 0; i < 9; ++i) h.Click("mNextWeek");
+  EXPECT_EQ(label->text(), QStringLiteral("Week #10"));
+  Child<QToolButton>(*h.window, "SpeedButton1")->click();
+  EXPECT_EQ(h.state->WeekText, " 9");
+  // No league: nothing is asked, and the enabling is left alone.
+  EXPECT_TRUE(h.script.boxes.empty());
+  EXPECT_FALSE(h.window->MenuItem("mFileSaveAs")->isEnabled());
 }
 
 TEST(Splash, BorderlessOnTopWithItsTexts) {

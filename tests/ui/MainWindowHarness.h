@@ -1,0 +1,26 @@
+#pragma once
+// A main window on a fresh state of its own, with every box answered by a
+// script.
+
+#include <memory>
+
+#include "engine/State.h"
+#include "support/RecordingHost.h"
+#include "ui/Dialogs.h"
+#include "ui/W_Main.h"
+
+namespace vexa::test {
+
+struct MainWindowHarness {
+  MainWindowHarness() : state(std::make_unique<State>(host)), window(std::make_unique<ui::TwMain>(*state)) {}
+
+  // Triggers a menu item by its component name, as a click would.
+  void Click(const char* item) { window->MenuItem(item)->trigger(); }
+
+  ui::DialogScript script;
+  RecordingHost host;
+  std::unique_ptr<State> state;
+  std::unique_ptr<ui::TwMain> window;
+};
+
+}  // namespace vexa::test
