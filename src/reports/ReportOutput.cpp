@@ -10,6 +10,7 @@
 #include "engine/FileIO.h"
 #include "engine/Host.h"
 #include "engine/RunError.h"
+#include "engine/State.h"
 
 namespace vexa {
 
@@ -38,6 +39,9 @@ ReportLine& ReportLine::operator+=(char c) {
 
 Report::Report(std::string programDir, Host& host, bool decimalScoring)
     : path_(ReportFilePath(programDir)), host_(host), decimalScoring_(decimalScoring) {}
+
+Report::Report(const State& state)
+    : Report(state.ProgramDir, state.host, static_cast<bool>(state.MiscScoring.DecimalScoring)) {}
 
 Report::~Report() {
   if (IsOpen()) Abandon();

@@ -2,7 +2,11 @@
 // The report output routines: the report file with its line buffer, and the
 // small formatters from which report writers build their columns.
 //
-// A report writer receives a Report and writes every line through it:
+// The report runner makes one Report per report, inside the command's error
+// handling, and hands it to the writer, which writes every line through it:
+//
+//   Report out(state);           // the program directory, host and scoring of the league
+//   ReportSomething(state, out);
 //
 //   void ReportSomething(const State& state, Report& out) {
 //     out.Open();
@@ -28,6 +32,7 @@
 namespace vexa {
 
 class Host;
+struct State;
 
 inline constexpr char kReportFileName[] = "TEMP$REP.$$$";
 
@@ -62,6 +67,9 @@ class Report {
   // `programDir` ends with '/'; `decimalScoring` is the league's decimal
   // scoring setting, which widens ScoreToStr and PadRight by 3. Opens nothing.
   Report(std::string programDir, Host& host, bool decimalScoring);
+  // The same for the state's program directory, host and decimal scoring
+  // setting as they are now.
+  explicit Report(const State& state);
   // A report abandoned by an error: closes the file (what was written stays)
   // and restores the normal cursor. Never throws.
   ~Report();

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/RunError.h"
+#include "engine/State.h"
 #include "reports/Golden.h"
 #include "reports/ReportOutput.h"
 #include "support/RecordingHost.h"
@@ -93,6 +95,17 @@ class ReportFileTest : public ::testing::Test {
   TempDir dir;
   RecordingHost host;
 };
+
+TEST_F(ReportFileTest, TakesDirectoryHostAndScoringFromTheState) {
+  auto state = std::make_unique<State>(host);
+  state->ProgramDir = dir.Path();
+  state->MiscScoring.DecimalScoring = true;
+  Report out(*state);
+  EXPECT_EQ(out.Path(), dir.Path() + "TEMP$REP.$$$");
+  EXPECT_EQ(out.ScoreToStr(7, 3), "  7.00");
+  out.Open();
+  EXPECT_EQ(host.events.back().kind, HostEvent::BusyOn);
+}
 
 TEST_F(ReportFileTest, UnderlineModes) {
   Report out(dir.Path(), host, false);
