@@ -16,6 +16,7 @@
 #include "engine/LeagueRecord.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
+#include "engine/PlayerIdIndex.h"
 #include "engine/PlayerPoints.h"
 #include "engine/PlayerRecord.h"
 #include "engine/ScoringRules.h"
@@ -32,7 +33,15 @@ struct PlayerSortState {
   // after a sort in that order.
   IndexedArray<IndexedArray<std::int16_t, 1, kMaxPlayers>, 0, kMaxOrderCode> PlayerSortIndex;
 
-  void ClearFlags() { PlayerSortedFlags.Fill(false); }
+  // The player-table index of each player id (FindPlayerIndex).
+  PlayerIdIndex IdIndex;
+
+  // Every order unsorted and the id index stale: call after any change of the
+  // player table.
+  void ClearFlags() {
+    PlayerSortedFlags.Fill(false);
+    IdIndex.Invalidate();
+  }
 };
 
 struct State {
