@@ -39,6 +39,7 @@ bool InitGlobals(State& state, const std::string& programFilePath) {
   state.League = LeagueRecord{};
   state.League.FormatTag = kLeagueFormatTag;
   state.WeekStats = WeekStatRecord{};
+  state.PlayerPoints = PlayerPointsTable{};
   state.Kitty = KittyTable{};
   state.ScoringRules.Clear();
 

@@ -56,11 +56,8 @@ struct State {
   LeagueRecord League;
   WeekStatRecord WeekStats;  // the stat events of the NFL week last loaded
   KittyTable Kitty;          // entries 1..League.KittyCount
-  ScoringRuleBlock ScoringRules;
-  MiscScoringSettings MiscScoring;
-  CategoryBonusSettings CategoryBonus;
-  NflInfoBlock NflInfo;  // the NFL information file, read at start-up
-  PlayerTable Players;   // entries 1..PlayerCount; entry 0 the empty player
+  NflInfoBlock NflInfo;      // the NFL information file, read at start-up
+  PlayerTable Players;       // entries 1..PlayerCount; entry 0 the empty player
   PlayerSortState PlayerSort;
   ScoringRuleBlock ScoringRules;          // the league's 164 scoring rules
   MiscScoringSettings MiscScoring;        // the league's scoring options

@@ -24,6 +24,7 @@ class InitGlobalsTest : public ::testing::Test {
     state->League.LeagueBanner[1] = 'X';
     state->League.TransCount = 3;
     state->WeekStats.Count = 5;
+    state->PlayerPoints[1].Points = 3.0f;
     state->Kitty[1].Team = 4;
     state->ScoringRules[0].UseTable = 1;
   }
@@ -37,6 +38,7 @@ class InitGlobalsTest : public ::testing::Test {
     league[50] = 10;
     EXPECT_EQ(EncodeRecord(state->League), league);
     EXPECT_EQ(state->WeekStats, WeekStatRecord{});
+    EXPECT_EQ(state->PlayerPoints, PlayerPointsTable{});
     EXPECT_EQ(state->Kitty[1].Team, 0);
     EXPECT_EQ(state->ScoringRules, ScoringRuleBlock{});
     EXPECT_EQ(state->CurrentWeek, 1);
