@@ -11,6 +11,8 @@
 
 namespace vexa {
 
+struct State;
+
 inline constexpr int kKittyCapacity = 1000;
 
 // One ledger entry, 41 bytes in the file.
@@ -48,5 +50,15 @@ struct KittyTable {
     return Entries[static_cast<std::size_t>(n)];
   }
 };
+
+// Appends the state's NewKittyEntry as entry KittyCount + 1, filed under week
+// 0 for a season entry (the team fees) and under the current week otherwise,
+// and sets KittyChanged. A full kitty refuses the entry with a message and
+// changes nothing; the result says whether the entry was added.
+bool AddKittyEntry(State& state, bool seasonEntry);
+
+// Removes entry n (1..KittyCount); the entries behind it move down by one.
+// Callers set KittyChanged themselves.
+void DeleteKittyEntry(State& state, int n);
 
 }  // namespace vexa

@@ -19,6 +19,7 @@
 #include "engine/PlayerIdIndex.h"
 #include "engine/PlayerPoints.h"
 #include "engine/PlayerRecord.h"
+#include "engine/RosterReplay.h"
 #include "engine/ScoringRules.h"
 
 namespace vexa {
@@ -63,6 +64,12 @@ struct State {
   MiscScoringSettings MiscScoring;        // the league's scoring options
   CategoryBonusSettings CategoryBonuses;  // head-to-head category bonuses, from the scoring file only
   PlayerPointsTable PlayerPoints;         // every player's points of the NFL week last computed
+  RosterList Roster;                      // the roster of the team of the last BuildTeamRoster
+
+  // Staging records through which dialogs append a roster move and a kitty
+  // entry (AddTransaction, AddKittyEntry stamp the week).
+  TransactionRecord NewTransaction;
+  KittyEntry NewKittyEntry;
 
   // ------------------------------------------------------------ run globals
   std::int16_t PlayerCount = 0;  // 0..1500

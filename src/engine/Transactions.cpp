@@ -1,0 +1,151 @@
+#include "engine/Transactions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Kitty.h"
+#include "engine/RosterReplay.h"
+#include "engine/RunError.h"
+#include "engine/State.h"
+
+namespace vexa {
+
+namespace {
+
+// The counts come from the league file; one outside its table is a range
+// error rather than a walk beyond the table.
+int CheckedTransCount(const LeagueRecord& league) {
+  CheckRange(static_cast<int>(league.TransCount), 0, kMaxTransactions);
+  return league.TransCount;
+}
+
+int CheckedTradeCount(const LeagueRecord& league) {
+  CheckRange(static_cast<int>(league.TradeCount), 0, kMaxTrades);
+  return league.TradeCount;
+}
+
+int CheckedKittyCount(const LeagueRecord& league) {
+  CheckRange(static_cast<int>(league.KittyCount), 0, kKittyCapacity);
+  return league.KittyCount;
+}
+
+void RefuseFullLog(State& state) {
+  state.host.Information("The transaction log is full (" + std::to_string(kMaxTransactions) +
+                         " transactions): the move was not recorded");
+}
+
+// A fee is filed under the week it was entered in, and a keeper's fee under
+// week 1 while the keeper itself carries week 0: keepers match on team, kind
+// and player alone.
+bool FeeMatches(const KittyEntry& fee, const TransactionRecord& t) {
+  if (fee.Team != t.Team || fee.TransKind != t.Kind || fee.PlayerId != t.PlayerId) return false;
+  return t.Kind == kTransKeeper || fee.Week == t.Week;
+}
+
+bool TradeMatches(const TradeRecord& trade, const TransactionRecord& t) {
+  return trade.Week == t.Week && trade.FromTeam == t.Team && trade.PlayerId == t.PlayerId;
+}
+
+}  // namespace
+
+bool AddTransaction(State& state) {
+  LeagueRecord& league = state.League;
+  if (CheckedTransCount(league) == kMaxTransactions) {
+    RefuseFullLog(state);
+    return false;
+  }
+  TransactionRecord& staged = state.NewTransaction;
+  if (staged.Kind == kTransKeeper) {
+    staged.Week = 0;
+    ++state.KeeperCount;
+  } else {
+    staged.Week = static_cast<std::int8_t>(state.CurrentWeek);
+  }
+  ++league.TransCount;
+  league.Transactions[league.TransCount] = staged;
+  state.LeagueChanged = true;
+  return true;
+}
+
+bool AddTrade(State& state, int fromTeam, int toTeam, std::int16_t playerId) {
+  LeagueRecord& league = state.League;
+  CheckRange(fromTeam, 0, kMaxTeams);
+  CheckRange(toTeam, 0, kMaxTeams);
+  if (CheckedTradeCount(league) == kMaxTrades) {
+    state.host.Information("The trade table is full (" + std::to_string(kMaxTrades) +
+                           " trade records): the trade was not recorded");
+    return false;
+  }
+  if (CheckedTransCount(league) == kMaxTransactions) {
+    RefuseFullLog(state);
+    return false;
+  }
+  ++league.TradeCount;
+  TradeRecord& trade = league.Trades[league.TradeCount];
+  trade = TradeRecord{};
+  trade.Week = static_cast<std::int8_t>(state.CurrentWeek);
+  trade.FromTeam = static_cast<std::int8_t>(fromTeam);
+  trade.ToTeam = static_cast<std::int8_t>(toTeam);
+  trade.PlayerId = playerId;
+
+  state.NewTransaction = TransactionRecord{};
+  state.NewTransaction.PlayerId = playerId;
+  state.NewTransaction.Team = static_cast<std::int8_t>(fromTeam);
+  state.NewTransaction.Kind = kTransTrade;
+  return AddTransaction(state);
+}
+
+void SortTransactionsByWeek(State& state) {
+  LeagueRecord& league = state.League;
+  auto& log = league.Transactions.Items();
+  std::stable_sort(log.begin(), log.begin() + CheckedTransCount(league),
+                   [](const TransactionRecord& a, const TransactionRecord& b) { return a.Week < b.Week; });
+  RebuildRosterStatus(state);
+}
+
+void DeleteTransaction(State& state, int n) {
+  LeagueRecord& league = state.League;
+  CheckRange(n, 1, CheckedTransCount(league));
+  const TransactionRecord t = league.Transactions[n];
+
+  CheckedKittyCount(league);
+  for (int k = 1; k <= league.KittyCount;) {
+    if (FeeMatches(state.Kitty[k], t)) {
+      DeleteKittyEntry(state, k);
+      state.host.Notice("A Matching Kitty Transaction was Deleted");
+      state.KittyChanged = true;
+    } else {
+      ++k;
+    }
+  }
+
+  // Only a trade owns trade records: a pick-up or drop of a player whom the
+  // same team traded away that week leaves the trade's record alone.
+  if (t.Kind == kTransTrade) {
+    CheckedTradeCount(league);
+    for (int k = 1; k <= league.TradeCount;) {
+      if (TradeMatches(league.Trades[k], t)) {
+        DeleteTrade(state, k);
+        state.host.Notice("A Matching Trade Record was Deleted");
+      } else {
+        ++k;
+      }
+    }
+  }
+
+  auto& log = league.Transactions.Items();
+  std::copy(log.begin() + n, log.begin() + league.TransCount, log.begin() + n - 1);
+  --league.TransCount;
+  if (t.Kind == kTransKeeper) --state.KeeperCount;
+  state.LeagueChanged = true;
+}
+
+void DeleteTrade(State& state, int n) {
+  LeagueRecord& league = state.League;
+  CheckRange(n, 1, CheckedTradeCount(league));
+  auto& trades = league.Trades.Items();
+  std::copy(trades.begin() + n, trades.begin() + league.TradeCount, trades.begin() + n - 1);
+  --league.TradeCount;
+}
+
+}  // namespace vexa

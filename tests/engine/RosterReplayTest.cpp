@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/RosterReplay.h"
+#include "support/RosterFixture.h"
+
+namespace vexa {
+namespace {
+
+using test::HostEvent;
+using test::RosterFixture;
+
+bool Contains(const std::vector<std::int16_t>& ids, std::int16_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// One league whose moves spread over several weeks; each row asks where one
+// player stands at one current week.
+class SeasonReplay : public RosterFixture, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (std::int16_t id = 1000; id <= 1006; ++id) AddPlayer(id);
+    Keeper(1, 1004);
+    Pick(1, 3, 1000);
+    Pick(1, 2, 1002);
+    Pick(2, 1, 1005);
+    s.League.NumRounds = 1;  // round 2 is set up but not in use
+    Log(1, 1, kTransPutInProtectedPool, 1004);
+    Log(2, 2, kTransPutOnIR, 1002);
+    Log(2, 2, kTransIRReplacement, 1003);
+    Trade(2, 1, 4, 1004);
+    Log(4, 3, kTransDropped, 1000);
+    Log(6, 2, kTransPickedUp, 1001);
+  }
+};
+
+struct Standing {
+  int week;
+  std::int16_t id;
+  int team;  // also the only roster among teams 1..4 that holds him
+  int status;
+};
+
+TEST_F(SeasonReplay, StatusTeamAndRosterFollowTheMovesUpToTheCurrentWeek) {
+  const Standing table[] = {
+      // drafted by team 3, dropped in week 4
+      {3, 1000, 3, kStatusActive},
+      {4, 1000, 0, kStatusAvailable},
+      {7, 1000, 0, kStatusAvailable},
+      // a pick-up dated week 6 has no effect before week 6
+      {5, 1001, 0, kStatusAvailable},
+      {6, 1001, 2, kStatusActive},
+      // injured reserve keeps the player on the roster; the replacement joins
+      {1, 1002, 2, kStatusActive},
+      {2, 1002, 2, kStatusInjuredReserve},
+      {2, 1003, 2, kStatusIRReplacement},
+      // a keeper protected in week 1 and traded from team 1 to team 4 in week 2
+      {1, 1004, 1, kStatusProtected},
+      {2, 1004, 4, kStatusProtected},
+      {9, 1004, 4, kStatusProtected},
+      // a pick of a round beyond NumRounds counts for nothing
+      {9, 1005, 0, kStatusAvailable},
+  };
+  for (const Standing& row : table) {
+    SCOPED_TRACE(testing::Message() << "week " << row.week << ", player " << row.id);
+    SetCurrentWeek(s, row.week);
+    RebuildRosterStatus(s);
+    EXPECT_EQ(Player(row.id).FantasyTeam, row.team);
+    EXPECT_EQ(Player(row.id).RosterStatus, row.status);
+    for (int team = 1; team <= 4; ++team)
+      EXPECT_EQ(Contains(Roster(team), row.id), team == row.team) << "team " << team;
+  }
+  EXPECT_EQ(host.Count(HostEvent::Beep), 0);
+}
+
+TEST_F(SeasonReplay, RebuildStartsFromScratchAndRestoresTheNflTeam) {
+  PlayerRecord& stale = s.Players[7];  // 1006: on no team at all
+  stale.FantasyTeam = 5;
+  stale.RosterStatus = kStatusActive;
+  stale.StoredNflTeam = 12;
+  stale.NflTeam = 3;
+  RebuildRosterStatus(s);
+  EXPECT_EQ(stale.FantasyTeam, 0);
+  EXPECT_EQ(stale.RosterStatus, kStatusAvailable);
+  EXPECT_EQ(stale.NflTeam, 12);
+}
+
+TEST(RosterReplay, TradeThereAndBackInOneWeekLeavesThePlayerWhereHeStarted) {
+  RosterFixture f;
+  f.AddPlayer(1000);
+  f.Pick(1, 1, 1000);
+  f.Trade(3, 1, 2, 1000);
+  f.Trade(3, 2, 1, 1000);
+  SetCurrentWeek(f.s, 3);
+  RebuildRosterStatus(f.s);
+  EXPECT_EQ(f.Player(1000).FantasyTeam, 1);
+  EXPECT_EQ(f.Roster(1), std::vector<std::int16_t>{1000});
+  EXPECT_TRUE(f.Roster(2).empty());
+  EXPECT_EQ(f.host.Count(HostEvent::Beep), 0);
+}
+
+TEST(RosterReplay, RemovingAPlayerWhoIsNotOnTheRosterBeepsAndChangesNothing) {
+  RosterFixture f;
+  f.AddPlayer(1000);
+  f.AddPlayer(1001);
+  f.Pick(1, 2, 1000);
+  f.Log(1, 1, kTransDropped, 1000);  // team 1 has nobody
+  f.Log(1, 2, kTransDropped, 1001);  // team 2 never had him
+  f.Trade(1, 2, 3, 1001);            // nor can it trade him away
+  EXPECT_TRUE(f.Roster(1).empty());
+  EXPECT_EQ(f.host.Count(HostEvent::Beep), 1);
+  EXPECT_EQ(f.Roster(2), std::vector<std::int16_t>{1000});
+  EXPECT_EQ(f.host.Count(HostEvent::Beep), 3);
+}
+
+TEST(RosterReplay, TeamWithoutPlayersGetsAnAllZeroList) {
+  RosterFixture f;
+  f.AddPlayer(1000);
+  f.Pick(1, 1, 1000);
+  f.s.Players[1].StarterFlags[1] = 1;
+  BuildTeamRoster(f.s, 1);
+  ASSERT_EQ(f.s.Roster.StarterCount, 1);
+  for (int team : {0, 5}) {
+    BuildTeamRoster(f.s, team);
+    EXPECT_EQ(f.s.Roster.Count, 0);
+    EXPECT_EQ(f.s.Roster.StarterCount, 0);
+    for (const RosterEntry& e : f.s.Roster.Entries) EXPECT_EQ(e, RosterEntry{});
+  }
+}
+
+TEST(RosterReplay, RosterIsOrderedByPositionThenNameWithItsStarterMarks) {
+  RosterFixture f;
+  f.AddPlayer(2001, kPosRB, "SMITH, BOB");
+  f.AddPlayer(2002, kPosQB, "YOUNG, STEVE");
+  f.AddPlayer(2003, kPosRB, "ALLEN, MARCUS");
+  f.AddPlayer(2004, kPosQB, "AIKMAN, TROY");
+  f.AddPlayer(2005, kPosRB, "SMITH, BO");
+  f.s.Players[1].StarterFlags[2] = 1;  // 2001
+  f.s.Players[4].StarterFlags[2] = 1;  // 2004
+  f.s.Players[2].StarterFlags[1] = 1;  // 2002, but only in week 1
+  for (std::int16_t id = 2001; id <= 2005; ++id) f.Pick(1, 7, id);
+  SetCurrentWeek(f.s, 2);
+
+  EXPECT_EQ(f.Roster(7), (std::vector<std::int16_t>{2004, 2002, 2003, 2005, 2001}));
+  const RosterList& r = f.s.Roster;
+  EXPECT_EQ(r.StarterCount, 2);
+  const int starters[] = {1, 0, 0, 0, 1};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(r[k].IsStarter, starters[k - 1]) << "entry " << k;
+}
+
+TEST(RosterReplay, RosterNeverHoldsMoreThanFiftyPlayers) {
+  RosterFixture f;
+  // 52 players join team 1 (keepers and picks); two of them are dropped in
+  // week 2, so the roster is over capacity in week 1 only.
+  for (int i = 0; i < 52; ++i) {
+    const auto id = static_cast<std::int16_t>(3000 + i);
+    f.AddPlayer(id, kPosWR, "WR " + std::to_string(10 + i));
+    if (i < 12)
+      f.Keeper(1, id);
+    else
+      f.Pick(1 + (i - 12) / 20, 1, id);
+  }
+  f.Log(2, 1, kTransDropped, 3000);
+  f.Log(2, 1, kTransDropped, 3051);
+
+  const auto week1 = f.Roster(1);
+  EXPECT_EQ(week1.size(), 50u);
+  EXPECT_EQ(std::set<std::int16_t>(week1.begin(), week1.end()).size(), 50u);
+
+  SetCurrentWeek(f.s, 2);
+  const auto week2 = f.Roster(1);
+  std::vector<std::int16_t> expected;
+  for (int i = 1; i <= 50; ++i) expected.push_back(static_cast<std::int16_t>(3000 + i));
+  EXPECT_EQ(week2, expected);
+  EXPECT_EQ(f.host.Count(HostEvent::Beep), 0);
+}
+
+TEST(RosterReplay, FindRosterIndexGivesTheFirstPositionOrZero) {
+  const RosterEntry entries[] = {{5, 0}, {7, 1}, {7, 0}};
+  EXPECT_EQ(FindRosterIndex(entries, 7), 2);
+  EXPECT_EQ(FindRosterIndex(entries, 5), 1);
+  EXPECT_EQ(FindRosterIndex(entries, 9), 0);
+  EXPECT_EQ(FindRosterIndex({}, 5), 0);
+}
+
+}  // namespace
+}  // namespace vexa

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "engine/Kitty.h"
+#include "engine/Transactions.h"
+#include "support/RosterFixture.h"
+
+namespace vexa {
+namespace {
+
+using test::HostEvent;
+using test::RosterFixture;
+
+const std::string kKittyNotice = "A Matching Kitty Transaction was Deleted";
+const std::string kTradeNotice = "A Matching Trade Record was Deleted";
+
+class Ledgers : public RosterFixture, public ::testing::Test {
+ protected:
+  void Stage(int team, std::uint8_t kind, std::int16_t id) {
+    s.NewTransaction = TransactionRecord{};
+    s.NewTransaction.Team = static_cast<std::int8_t>(team);
+    s.NewTransaction.Kind = kind;
+    s.NewTransaction.PlayerId = id;
+  }
+  // A roster-move fee as the pick-up and drop dialogs file it.
+  void Fee(int week, int team, std::uint8_t kind, std::int16_t id, float amount = 5.0f) {
+    KittyEntry& e = s.Kitty[++s.League.KittyCount];
+    e = KittyEntry{};
+    e.Week = static_cast<std::uint8_t>(week);
+    e.Team = static_cast<std::uint8_t>(team);
+    e.TransKind = kind;
+    e.PlayerId = id;
+    e.Amount = amount;
+  }
+  std::vector<float> KittyAmounts() {
+    std::vector<float> v;
+    for (int k = 1; k <= s.League.KittyCount; ++k) v.push_back(s.Kitty[k].Amount);
+    return v;
+  }
+  std::vector<std::int16_t> LogIds() {
+    std::vector<std::int16_t> v;
+    for (int k = 1; k <= s.League.TransCount; ++k) v.push_back(s.League.Transactions[k].PlayerId);
+    return v;
+  }
+};
+
+TEST_F(Ledgers, AddTransactionStampsTheWeekAndCountsKeepers) {
+  SetCurrentWeek(s, 5);
+  Stage(3, kTransKeeper, 1000);
+  s.NewTransaction.Week = 9;
+  ASSERT_TRUE(AddTransaction(s));
+  Stage(3, kTransPickedUp, 1001);
+  ASSERT_TRUE(AddTransaction(s));
+
+  EXPECT_EQ(s.League.TransCount, 2);
+  EXPECT_EQ(s.KeeperCount, 1);
+  EXPECT_TRUE(s.LeagueChanged);
+  EXPECT_EQ(s.League.Transactions[1].Week, 0);
+  EXPECT_EQ(s.League.Transactions[1].PlayerId, 1000);
+  EXPECT_EQ(s.League.Transactions[2].Week, 5);
+  EXPECT_EQ(s.League.Transactions[2].Team, 3);
+  EXPECT_EQ(s.League.Transactions[2].Kind, kTransPickedUp);
+}
+
+TEST_F(Ledgers, SortIsStableByWeekWithKeepersFirstAndReplays) {
+  // As the log stands after trades were appended behind later weeks and a
+  // keeper was entered late.
+  Log(1, 1, kTransPickedUp, 1001);
+  Log(3, 1, kTransPickedUp, 1002);
+  Log(0, 2, kTransKeeper, 1003);
+  Log(1, 1, kTransTrade, 1004);
+  Log(3, 2, kTransPickedUp, 1005);
+  Log(1, 2, kTransPickedUp, 1006);
+  Log(0, 4, kTransKeeper, 1007);
+  AddPlayer(1003);
+
+  SortTransactionsByWeek(s);
+  EXPECT_EQ(LogIds(), (std::vector<std::int16_t>{1003, 1007, 1001, 1004, 1006, 1002, 1005}));
+  EXPECT_EQ(Player(1003).FantasyTeam, 2);
+}
+
+TEST_F(Ledgers, SortingAnAlmostEmptyLogStillReplays) {
+  AddPlayer(1000);
+  PlayerRecord& stale = s.Players[1];
+  for (int count : {0, 1}) {
+    if (count == 1) Log(1, 3, kTransDropped, 1000);
+    stale.FantasyTeam = 9;
+    stale.RosterStatus = kStatusActive;
+    SortTransactionsByWeek(s);
+    EXPECT_EQ(s.League.TransCount, count);
+    EXPECT_EQ(stale.FantasyTeam, 0);
+    EXPECT_EQ(stale.RosterStatus, kStatusAvailable);
+  }
+}
+
+TEST_F(Ledgers, DeletingMovesTheRestDownAndCountsKeepers) {
+  Keeper(1, 1000);
+  Keeper(2, 1001);
+  Log(1, 1, kTransPickedUp, 1002);
+  Log(1, 1, kTransDropped, 1003);
+
+  DeleteTransaction(s, 4);  // the last: nothing moves
+  EXPECT_EQ(LogIds(), (std::vector<std::int16_t>{1000, 1001, 1002}));
+  EXPECT_EQ(s.KeeperCount, 2);
+  EXPECT_TRUE(s.LeagueChanged);
+
+  DeleteTransaction(s, 1);
+  EXPECT_EQ(LogIds(), (std::vector<std::int16_t>{1001, 1002}));
+  EXPECT_EQ(s.KeeperCount, 1);
+  EXPECT_TRUE(host.events.empty());
+  EXPECT_FALSE(s.KittyChanged);
+
+  EXPECT_THROW(DeleteTransaction(s, 0), RunError);
+  EXPECT_THROW(DeleteTransaction(s, 3), RunError);
+  EXPECT_EQ(s.League.TransCount, 2);
+}
+
+TEST_F(Ledgers, DeletingAMoveTakesEveryMatchingFeeWithIt) {
+  Log(2, 1, kTransPickedUp, 1000);
+  Fee(2, 1, kTransPickedUp, 1000, 1.0f);
+  Fee(2, 1, kTransPickedUp, 1000, 2.0f);  // stands right behind the first
+  Fee(3, 1, kTransPickedUp, 1000, 3.0f);  // another week
+  Fee(2, 2, kTransPickedUp, 1000, 4.0f);  // another team
+  Fee(2, 1, kTransDropped, 1000, 5.0f);   // another kind
+  Fee(2, 1, kTransPickedUp, 1001, 6.0f);  // another player
+  Fee(2, 1, kTransPickedUp, 1000, 7.0f);
+  // A stale copy of a matching fee behind the last entry is never examined.
+  s.Kitty[s.League.KittyCount + 1] = s.Kitty[1];
+
+  DeleteTransaction(s, 1);
+  EXPECT_EQ(KittyAmounts(), (std::vector<float>{3.0f, 4.0f, 5.0f, 6.0f}));
+  EXPECT_EQ(host.events, std::vector<HostEvent>(3, {HostEvent::Notice, kKittyNotice}));
+  EXPECT_TRUE(s.KittyChanged);
+  EXPECT_EQ(s.League.TransCount, 0);
+}
+
+TEST_F(Ledgers, DeletingAKeeperTakesItsFeeFiledUnderWeekOne) {
+  Keeper(4, 1000);
+  Fee(1, 4, kTransKeeper, 1000, 10.0f);
+  Fee(1, 4, kTransPickedUp, 1000, 20.0f);
+
+  DeleteTransaction(s, 1);
+  EXPECT_EQ(KittyAmounts(), std::vector<float>{20.0f});
+  EXPECT_EQ(host.Count(HostEvent::Notice), 1);
+  EXPECT_EQ(s.KeeperCount, 0);
+}
+
+TEST_F(Ledgers, DeletingATradeTakesItsTradeRecord) {
+  Trade(2, 1, 4, 1000);
+  Trade(2, 1, 5, 1001);
+  Trade(3, 1, 4, 1000);
+
+  DeleteTransaction(s, 1);
+  ASSERT_EQ(s.League.TradeCount, 2);
+  EXPECT_EQ(s.League.Trades[1].PlayerId, 1001);
+  EXPECT_EQ(s.League.Trades[2].Week, 3);
+  EXPECT_EQ(host.events, (std::vector<HostEvent>{{HostEvent::Notice, kTradeNotice}}));
+  EXPECT_FALSE(s.KittyChanged);
+}
+
+TEST_F(Ledgers, DeletingAnotherMoveOfATradedPlayerKeepsTheTradeRecord) {
+  // Team 1 picks him up and trades him to team 4 in the same week; undoing a
+  // mistaken drop entered for him must not undo the trade.
+  AddPlayer(1000);
+  Log(2, 1, kTransPickedUp, 1000);
+  Trade(2, 1, 4, 1000);
+  Log(2, 1, kTransDropped, 1000);
+
+  DeleteTransaction(s, 3);
+  EXPECT_EQ(s.League.TradeCount, 1);
+  EXPECT_TRUE(host.events.empty());
+  SetCurrentWeek(s, 2);
+  RebuildRosterStatus(s);
+  EXPECT_EQ(Player(1000).FantasyTeam, 4);
+}
+
+TEST_F(Ledgers, DeleteTradeMovesTheRestDown) {
+  Trade(1, 1, 2, 1000);
+  Trade(1, 1, 2, 1001);
+  Trade(1, 1, 2, 1002);
+  DeleteTrade(s, 2);
+  ASSERT_EQ(s.League.TradeCount, 2);
+  EXPECT_EQ(s.League.Trades[2].PlayerId, 1002);
+  DeleteTrade(s, 2);
+  EXPECT_EQ(s.League.TradeCount, 1);
+  EXPECT_THROW(DeleteTrade(s, 2), RunError);
+}
+
+TEST_F(Ledgers, AddTradeWritesTheRecordAndItsTransactionWithoutSorting) {
+  AddPlayer(1000);
+  Pick(1, 1, 1000);
+  Log(5, 2, kTransPickedUp, 1001);
+  SetCurrentWeek(s, 3);
+  ASSERT_TRUE(AddTrade(s, 1, 2, 1000));
+
+  ASSERT_EQ(s.League.TradeCount, 1);
+  const TradeRecord& trade = s.League.Trades[1];
+  EXPECT_EQ(trade.Week, 3);
+  EXPECT_EQ(trade.FromTeam, 1);
+  EXPECT_EQ(trade.ToTeam, 2);
+  EXPECT_EQ(trade.PlayerId, 1000);
+  ASSERT_EQ(s.League.TransCount, 2);
+  EXPECT_EQ(s.League.Transactions[2], (TransactionRecord{1000, 3, 1, kTransTrade}));
+  EXPECT_TRUE(s.LeagueChanged);
+  EXPECT_EQ(Roster(2), std::vector<std::int16_t>{1000});
+}
+
+TEST_F(Ledgers, AddKittyEntryFilesSeasonEntriesUnderWeekZero) {
+  SetCurrentWeek(s, 7);
+  s.NewKittyEntry.Team = 2;
+  s.NewKittyEntry.Description = "Team Fee";
+  s.NewKittyEntry.Amount = 50.0f;
+  s.NewKittyEntry.Week = 12;
+  ASSERT_TRUE(AddKittyEntry(s, true));
+  s.NewKittyEntry.Description = "Player Payment";
+  ASSERT_TRUE(AddKittyEntry(s, false));
+
+  EXPECT_EQ(s.League.KittyCount, 2);
+  EXPECT_TRUE(s.KittyChanged);
+  EXPECT_EQ(s.Kitty[1].Week, 0);
+  EXPECT_EQ(s.Kitty[1].Description.Str(), "Team Fee");
+  EXPECT_EQ(s.Kitty[2].Week, 7);
+  EXPECT_EQ(s.Kitty[2].Amount, 50.0f);
+}
+
+TEST_F(Ledgers, DeleteKittyEntryMovesTheRestDownAndLeavesTheFlagToItsCaller) {
+  for (float amount : {1.0f, 2.0f, 3.0f}) Fee(1, 1, 0, 0, amount);
+  DeleteKittyEntry(s, 1);
+  EXPECT_EQ(KittyAmounts(), (std::vector<float>{2.0f, 3.0f}));
+  DeleteKittyEntry(s, 2);
+  EXPECT_EQ(KittyAmounts(), std::vector<float>{2.0f});
+  EXPECT_FALSE(s.KittyChanged);
+  EXPECT_THROW(DeleteKittyEntry(s, 2), RunError);
+}
+
+// A full table refuses the append with a message and changes nothing.
+TEST_F(Ledgers, FullTablesRefuseTheAppend) {
+  struct Case {
+    const char* what;
+    void (*fill)(State&);
+    bool (*append)(State&);
+  };
+  const Case cases[] = {
+      {"log", [](State& st) { st.League.TransCount = kMaxTransactions; },
+       [](State& st) { return AddTransaction(st); }},
+      {"log, by a trade", [](State& st) { st.League.TransCount = kMaxTransactions; },
+       [](State& st) { return AddTrade(st, 1, 2, 1000); }},
+      {"trade table", [](State& st) { st.League.TradeCount = kMaxTrades; },
+       [](State& st) { return AddTrade(st, 1, 2, 1000); }},
+      {"kitty", [](State& st) { st.League.KittyCount = kKittyCapacity; },
+       [](State& st) { return AddKittyEntry(st, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RosterFixture f;
+    c.fill(f.s);
+    f.s.NewTransaction = TransactionRecord{1000, 0, 1, kTransKeeper};
+    const LeagueRecord before = f.s.League;
+    const std::int16_t keepers = f.s.KeeperCount;
+
+    EXPECT_FALSE(c.append(f.s));
+    EXPECT_TRUE(f.s.League == before);
+    EXPECT_EQ(f.s.KeeperCount, keepers);
+    EXPECT_FALSE(f.s.LeagueChanged);
+    EXPECT_FALSE(f.s.KittyChanged);
+    ASSERT_EQ(f.host.events.size(), 1u);
+    EXPECT_EQ(f.host.events[0].kind, HostEvent::Information);
+    EXPECT_NE(f.host.events[0].text.find("full"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vexa
