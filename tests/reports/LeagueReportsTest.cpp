@@ -32,7 +32,8 @@ class LeagueReportTest : public ReportTest {
 TEST_F(LeagueReportTest, InfoWithoutTeamsIsTitleAndCommissioner) {
   ReportLeagueInfo(state, out);
   const std::string title = std::string(34, ' ') + "Test League" + std::string(35, ' ');
-  EXPECT_EQ(FileLines(), (Lines{title, std::string(80, '='), std::string(29, ' ') + "Commissioner: Pat Smith"}));
+  EXPECT_EQ(FileLines(),
+            (Lines{title, std::string(80, '='), std::string(29, ' ') + "Commissioner: Pat Smith"}));
 }
 
 TEST_F(LeagueReportTest, InfoPairsTeamsInTwoColumns) {

@@ -1,0 +1,57 @@
+#include "engine/InitGlobals.h"
+
+#include <filesystem>
+
+#include "engine/FileIO.h"
+#include "engine/NflDataRecords.h"
+#include "engine/NflTeams.h"
+
+namespace vexa {
+namespace {
+
+// The directory of the program file, ending in "/".
+std::string DirectoryOf(const std::string& programFilePath) {
+  const std::filesystem::path full = std::filesystem::absolute(programFilePath).lexically_normal();
+  std::string dir = full.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+bool InitGlobals(State& state, const std::string& programFilePath) {
+  state.ShortDateFormat = kShortDateFormat;
+  state.host.SetBusyCursor(true);
+  SetCurrentWeek(state, 1);
+  state.PlayerSort.ClearFlags();
+  state.ProgramDir = DirectoryOf(programFilePath);
+
+  // Both files are checked, so that the user learns of every missing one.
+  bool missing = false;
+  for (const char* name : {kNflInfoFileName, kPlayersFileName}) {
+    const std::string path = state.ProgramDir + name;
+    if (FileExists(path)) continue;
+    state.host.Beep();
+    missing = true;
+    state.host.Error("File is Missing: " + path);
+  }
+
+  state.League = LeagueRecord{};
+  state.League.FormatTag = kLeagueFormatTag;
+  state.WeekStats = WeekStatRecord{};
+  state.PlayerPoints = PlayerPointsTable{};
+  state.Kitty = KittyTable{};
+  state.ScoringRules.Clear();
+
+  // The NFL team table and the name tables are constant and built on first use.
+  NflTeamTable();
+
+  if (missing) {
+    state.host.Notice(kFatalInitMessage);
+    return false;
+  }
+  LoadNflInfo(state);
+  return true;
+}
+
+}  // namespace vexa
