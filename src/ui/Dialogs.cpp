@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -203,6 +204,10 @@ std::optional<QString> RunFileDialog(bool save, const FileDialogSpec& spec, QWid
     QString path = cancelled ? QString() : *script->fileNames.front();
     script->fileNames.pop_front();
     if (cancelled) return std::nullopt;
+    // As the save dialog does, a name typed without an extension gets the default one.
+    if (save && !spec.defaultExtension.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+      path += QLatin1Char('.') + spec.defaultExtension;
+    }
     return path;
   }
   QFileDialog dialog(parent, spec.title, spec.directory, ToQtFilter(spec.filter));

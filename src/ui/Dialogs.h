@@ -155,7 +155,8 @@ struct ShownFontDialog {
 };
 
 // While a script lives, boxes and dialogs are not shown: each takes the next
-// queued answer of its kind and is recorded. A box offering only OK needs no
+// queued answer of its kind and is recorded; a file name queued for a save
+// dialog gets the default extension when it has none, as the dialog gives it. A box offering only OK needs no
 // queued answer. A question or dialog with nothing queued takes its escape
 // answer (Cancel, No, Retry; Cancel for dialogs) and counts in `unanswered`.
 // Beeps and the pointer state are recorded too. Scripts do not nest.
