@@ -1,8 +1,10 @@
 #include "ui/Program.h"
 
 #include <QApplication>
-#include <memory>
+#include <QFile>
 
+#include "engine/InitGlobals.h"
+#include "engine/RunError.h"
 #include "engine/State.h"
 #include "ui/Dialogs.h"
 #include "ui/QtHost.h"
@@ -10,6 +12,22 @@
 #include "ui/W_Main.h"
 
 namespace vexa::ui {
+
+std::unique_ptr<TwMain> StartProgram(State& state, const std::string& programFilePath) {
+  bool ready = false;
+  try {
+    ready = InitGlobals(state, programFilePath);
+  } catch (const RunError& e) {
+    SetBusyCursor(false);
+    ShowRunError(e);
+  }
+  QApplication::setApplicationName(ApplicationTitle());
+  if (!ready) {
+    SetBusyCursor(false);
+    return nullptr;
+  }
+  return std::make_unique<TwMain>(state);
+}
 
 int RunProgram(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,12 +38,12 @@ int RunProgram(int argc, char** argv) {
 
   QtHost host;
   auto state = std::make_unique<State>(host);
+  std::unique_ptr<TwMain> wMain =
+      StartProgram(*state, QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+  if (!wMain) return 1;
 
-  QApplication::setApplicationName(ApplicationTitle());
-
-  TwMain wMain(*state);
-  QObject::connect(&wMain, &TwMain::FirstShown, [&splash] { splash.reset(); });
-  wMain.show();
+  QObject::connect(wMain.get(), &TwMain::FirstShown, [&splash] { splash.reset(); });
+  wMain->show();
   return app.exec();
 }
 
