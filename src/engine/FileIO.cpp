@@ -102,8 +102,12 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t o
   return bytes;
 }
 
-void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string temp = path + ".tmp~";
+namespace {
+
+std::string TempNameFor(const std::string& path) { return path + ".tmp~"; }
+
+// Writes and syncs the whole temporary file; removes it again on failure.
+void WriteTempFile(const std::string& temp, std::span<const std::uint8_t> bytes) {
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (fd.Get() < 0) ThrowErrno(errno);
   try {
@@ -111,11 +115,54 @@ void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
     if (::fsync(fd.Get()) != 0) ThrowErrno(errno);
     const int raw = fd.Release();
     if (::close(raw) != 0) ThrowErrno(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno(errno);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
+}
+
+void RenameInto(const std::string& temp, const std::string& path) {
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    ThrowErrno(err);
+  }
+}
+
+}  // namespace
+
+void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const std::string temp = TempNameFor(path);
+  WriteTempFile(temp, bytes);
+  RenameInto(temp, path);
+}
+
+void FileSetWrite::Write(const std::string& path, std::vector<std::uint8_t> bytes) {
+  items_.push_back({path, std::move(bytes), false});
+}
+
+void FileSetWrite::Remove(const std::string& path) { items_.push_back({path, {}, true}); }
+
+void FileSetWrite::Commit() {
+  std::vector<std::string> written;
+  try {
+    for (const auto& item : items_) {
+      if (item.remove) continue;
+      WriteTempFile(TempNameFor(item.path), item.bytes);
+      written.push_back(TempNameFor(item.path));
+    }
+  } catch (...) {
+    for (const auto& temp : written) ::unlink(temp.c_str());
+    throw;
+  }
+  for (const auto& item : items_) {
+    if (item.remove) {
+      RemoveFileIfExists(item.path);
+    } else {
+      RenameInto(TempNameFor(item.path), item.path);
+    }
+  }
+  items_.clear();
 }
 
 void RemoveFileIfExists(const std::string& path) {

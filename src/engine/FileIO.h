@@ -37,4 +37,25 @@ void WriteFileBytesAt(const std::string& path, std::uint64_t offset, std::span<c
 // replaced by `extension` (given without the dot).
 std::string ChangeFileExt(const std::string& path, const std::string& extension);
 
+
+// A group of file writes and removals that lands together: every file is first
+// written in full under a temporary name beside its target; only when all of
+// them are written are they renamed into place and the removals done. A
+// failure before that leaves every target file as it was.
+class FileSetWrite {
+ public:
+  void Write(const std::string& path, std::vector<std::uint8_t> bytes);
+  void Remove(const std::string& path);
+  // Throws the run-time error of the first failure.
+  void Commit();
+
+ private:
+  struct Item {
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+    bool remove;
+  };
+  std::vector<Item> items_;
+};
+
 }  // namespace vexa

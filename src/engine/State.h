@@ -21,6 +21,7 @@
 #include "engine/PlayerRecord.h"
 #include "engine/RosterReplay.h"
 #include "engine/ScoringRules.h"
+#include "engine/WeekScores.h"
 
 namespace vexa {
 
@@ -70,6 +71,9 @@ struct State {
   // entry (AddTransaction, AddKittyEntry stamp the week).
   TransactionRecord NewTransaction;
   KittyEntry NewKittyEntry;
+  WeekScoreTable WeekScores;              // every team's week scores, also the week scores file
+  TeamWeekTotals TeamTotals;              // the computed week's team totals and category sums
+  StandingsTable Standings;               // the standings through the computed week
 
   // ------------------------------------------------------------ run globals
   std::int16_t PlayerCount = 0;  // 0..1500
