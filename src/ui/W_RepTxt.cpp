@@ -14,6 +14,7 @@
 #include "engine/FileIO.h"
 #include "ui/Cp1252.h"
 #include "ui/Dialogs.h"
+#include "ui/FormSupport.h"
 #include "ui/TextFileLines.h"
 
 namespace vexa::ui {
@@ -28,8 +29,7 @@ QPushButton* MakeButton(const QString& name, const QString& text, const QString&
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setAutoDefault(false);
-  // The hint has no short part (no tool tip); its long part goes to the status line.
-  if (!hint.isEmpty()) button->setStatusTip(hint);
+  if (!hint.isEmpty()) SetTwoPartHint(*button, hint);
   return button;
 }
 
@@ -73,11 +73,11 @@ void TwReportText::BuildLayout() {
   okBtn_ = MakeButton(QStringLiteral("OKBtn"), QStringLiteral("OK"), {}, this);
   okBtn_->setDefault(true);
   sfFont_ = MakeButton(QStringLiteral("sfFont"), QStringLiteral("&Font"),
-                       QStringLiteral("Select a Font for the Report"), this);
+                       QStringLiteral("|Select a Font for the Report"), this);
   sfPrintFile_ = MakeButton(QStringLiteral("sfPrintFile"), QStringLiteral("&Print"),
-                            QStringLiteral("Print this Report to the Printer"), this);
+                            QStringLiteral("|Print this Report to the Printer"), this);
   sfSaveFile_ = MakeButton(QStringLiteral("sfSaveFile"), QStringLiteral("&Save"),
-                           QStringLiteral("Save the Report to an ASCII text file"), this);
+                           QStringLiteral("|Save the Report to an ASCII text file"), this);
   auto* cancelBtn = MakeButton(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {}, this);
   auto* helpBtn = MakeButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help"), {}, this);
   cancelBtn->hide();
