@@ -37,11 +37,6 @@ bool NameBefore(const PlayerRecord& a, const PlayerRecord& b) {
   return CompareNames(a.Name, b.Name) < 0;
 }
 
-bool PositionNameBefore(const PlayerRecord& a, const PlayerRecord& b) {
-  if (a.Position != b.Position) return a.Position < b.Position;
-  return NameBefore(a, b);
-}
-
 bool DraftBefore(const PlayerRecord& a, const PlayerRecord& b) {
   if (a.NflDraftRound != b.NflDraftRound) return a.NflDraftRound < b.NflDraftRound;
   return a.NflDraftPick < b.NflDraftPick;
@@ -71,6 +66,11 @@ void SortIndex(State& state, PlayerSortOrder order, Before before) {
 }
 
 }  // namespace
+
+bool PositionNameBefore(const PlayerRecord& a, const PlayerRecord& b) {
+  if (a.Position != b.Position) return a.Position < b.Position;
+  return NameBefore(a, b);
+}
 
 void SortPlayers(State& state, PlayerSortOrder order) {
   BusyCursor busy(state.host);

@@ -12,6 +12,7 @@
 
 namespace vexa {
 
+struct PlayerRecord;
 struct State;
 
 enum class PlayerSortOrder : std::int8_t {
@@ -29,6 +30,10 @@ void SortPlayers(State& state, PlayerSortOrder order);
 // The player-table index of the k-th player (1..PlayerCount) in `order`, as
 // the last SortPlayers of that order left it.
 int SortedPlayerIndex(const State& state, PlayerSortOrder order, int k);
+
+// The order of sort order 2: position, then packed name. Team rosters are
+// listed in it too.
+bool PositionNameBefore(const PlayerRecord& a, const PlayerRecord& b);
 
 // Every player's current NFL team back to the stored one.
 void RestoreNflTeams(State& state);

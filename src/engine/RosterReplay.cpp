@@ -1,7 +1,6 @@
 #include "engine/RosterReplay.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/PlayerLookup.h"
@@ -55,33 +54,18 @@ class TradeIndex {
   std::vector<Row> rows_;
 };
 
-int CheckedTransCount(const LeagueRecord& league) {
-  CheckRange(static_cast<int>(league.TransCount), 0, kMaxTransactions);
-  return league.TransCount;
-}
-
 // Calls f(pick) for every pick of rounds 1..NumRounds, picks 1..PickCount.
+// (Counts beyond their tables are range errors of the indexed arrays.)
 template <class F>
 void ForEachDraftPick(const LeagueRecord& league, F f) {
-  const int rounds = league.NumRounds;
-  if (rounds > kMaxDraftRounds) throw RunError(RunErrorKind::RangeCheck);
-  for (int r = 1; r <= rounds; ++r) {
+  for (int r = 1; r <= league.NumRounds; ++r) {
     const DraftRound& round = league.DraftRounds[r];
-    if (round.PickCount > kMaxPicksPerRound) throw RunError(RunErrorKind::RangeCheck);
     for (int k = 1; k <= round.PickCount; ++k) f(round.Picks[k]);
   }
 }
 
 bool InReplayedWeeks(const TransactionRecord& t, int currentWeek) {
   return t.Week >= 1 && t.Week <= currentWeek;
-}
-
-// Packed names order like their texts: byte by byte, a prefix first.
-bool NameLess(const PString<15>& a, const PString<15>& b) {
-  const auto& ra = a.Raw();
-  const auto& rb = b.Raw();
-  return std::lexicographical_compare(ra.begin() + 1, ra.begin() + 1 + a.Length(), rb.begin() + 1,
-                                      rb.begin() + 1 + b.Length());
 }
 
 }  // namespace
@@ -118,7 +102,7 @@ void RebuildRosterStatus(State& state) {
     }
   };
 
-  const int transCount = CheckedTransCount(league);
+  const int transCount = league.TransCount;
   for (int i = 1; i <= transCount; ++i) {
     const TransactionRecord& t = league.Transactions[i];
     if (t.Kind == kTransKeeper) join(t.PlayerId, t.Team);
@@ -192,7 +176,7 @@ void BuildTeamRoster(State& state, int team) {
     filled.pop_back();
   };
 
-  const int transCount = CheckedTransCount(league);
+  const int transCount = league.TransCount;
   for (int i = 1; i <= transCount; ++i) {
     const TransactionRecord& t = league.Transactions[i];
     if (t.Kind == kTransKeeper && t.Team == team) append(t.PlayerId);
@@ -252,10 +236,8 @@ void SortRosterList(State& state) {
     keyed[static_cast<std::size_t>(k - 1)] = {roster[k],
                                               &state.Players[FindPlayerIndex(state, roster[k].PlayerId)]};
   // Stable, as the exchange of neighbours only when the first is greater is.
-  std::stable_sort(keyed.begin(), keyed.begin() + roster.Count, [](const Keyed& a, const Keyed& b) {
-    if (a.player->Position != b.player->Position) return a.player->Position < b.player->Position;
-    return NameLess(a.player->Name, b.player->Name);
-  });
+  std::stable_sort(keyed.begin(), keyed.begin() + roster.Count,
+                   [](const Keyed& a, const Keyed& b) { return PositionNameBefore(*a.player, *b.player); });
   for (int k = 1; k <= roster.Count; ++k) roster[k] = keyed[static_cast<std::size_t>(k - 1)].entry;
 }
 

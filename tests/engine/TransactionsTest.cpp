@@ -268,5 +268,23 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
   }
 }
 
+// Counts come from the league file: one beyond its table is a range error,
+// never a walk or a write beyond the table.
+TEST_F(Ledgers, CountsBeyondTheirTablesAreRangeErrors) {
+  s.League.TransCount = kMaxTransactions + 1;
+  EXPECT_THROW(AddTransaction(s), RunError);
+  EXPECT_THROW(DeleteTransaction(s, 1), RunError);
+  EXPECT_THROW(SortTransactionsByWeek(s), RunError);
+  EXPECT_THROW(RebuildRosterStatus(s), RunError);
+  EXPECT_THROW(BuildTeamRoster(s, 1), RunError);
+  s.League.TransCount = 0;
+  s.League.KittyCount = kKittyCapacity + 1;
+  EXPECT_THROW(AddKittyEntry(s, false), RunError);
+  EXPECT_THROW(DeleteKittyEntry(s, 1), RunError);
+  s.League.KittyCount = 0;
+  s.League.NumRounds = kMaxDraftRounds + 1;
+  EXPECT_THROW(RebuildRosterStatus(s), RunError);
+}
+
 }  // namespace
 }  // namespace vexa
