@@ -220,12 +220,16 @@ void LoadPlayers(State& state) {
 void UpdatePlayersFile(State& state) {
   const std::string path = state.ProgramDir + kPlayersFileName;
   std::vector<std::uint8_t> database;  // read when the first database player needs it
-  std::vector<int> written;            // the players whose record was set in `database`
+  bool databaseRead = false;
+  std::vector<int> written;  // the players whose record was set in `database`
   for (int i = 1; i <= state.PlayerCount; ++i) {
     PlayerRecord& p = state.Players[i];
     if (!p.Changed) continue;
     if (p.Id >= kFirstDatabasePlayerId) {
-      if (database.empty()) database = ReadWholeFile(path);
+      if (!databaseRead) {
+        database = ReadWholeFile(path);
+        databaseRead = true;
+      }
       const std::size_t records = database.size() / PlayerFileRecord::kSize;
       for (std::size_t r = 1; r < records; ++r) {
         const std::span<std::uint8_t> bytes(database.data() + r * PlayerFileRecord::kSize,

@@ -73,7 +73,8 @@ void LoadPlayers(State& state);
 // Writes back the name, position and NFL team of every changed player: a
 // database player into his record of PLAYERS.F95 (one beep each), a
 // league-defined player into his league slot (the league changes). Players not
-// written keep their Changed flag.
+// written keep their Changed flag. The database is replaced as a whole, so a
+// failed write leaves it as it was.
 void UpdatePlayersFile(State& state);
 
 }  // namespace vexa
