@@ -22,6 +22,16 @@ struct PlayerPointsRow {
 // them are zero. A player without a row has 0 points that week.
 using PlayerPointsTable = IndexedArray<PlayerPointsRow, 1, kMaxPlayers>;
 
+// Loads NFL week `week` (1..21) of the two-digit `season` into
+// state.WeekStats and scores it into state.PlayerPoints. A missing statistics
+// file gives an empty week.
+void ComputePlayerPoints(State& state, int season, int week);
+
+// Scores the week already in state.WeekStats into state.PlayerPoints: one row
+// per run of one player's events, highest points first. Returns the number of
+// rows filled; the rows after them are zero.
+int ScoreWeekStats(State& state);
+
 // Orders rows 1..n by points, highest first; equal rows keep their order.
 void SortPlayerPoints(PlayerPointsTable& table, int n);
 void SortPlayerPoints(State& state, int n);
