@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FixedPitchFontDialog.h"
 #include "ui/W_RepTxt.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/support/PdfText.h"
 
 namespace vexa::ui {
@@ -268,6 +270,31 @@ TEST(FixedPitchFontDialog, ListsFixedPitchFacesAndKeepsEveryAttribute) {
   // A face outside the list is still shown by name.
   dialog.SetChoice({QFont("System", 10), Qt::black});
   EXPECT_EQ(dialog.Choice().font.family(), "System");
+}
+
+}  // namespace
+}  // namespace vexa::ui
+
+namespace vexa::ui {
+namespace {
+
+TEST(FixedPitchFontDialog, RunsAsTheViewersFontDialogWithoutAScript) {
+  test::ModalDriver modal;
+  QFont initial(FixedPitchFontDialog::FixedPitchFamilies().value(0), 10);
+  modal.ThenAccept([](QDialog& d) {
+    d.findChild<QComboBox*>("FontColor")->setCurrentText("Red");
+    d.findChild<QCheckBox*>("FontUnderline")->setChecked(true);
+  });
+  const std::optional<ReportFont> chosen = ChooseReportFont({initial, Qt::black});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->font.family(), initial.family());
+  EXPECT_EQ(chosen->font.pointSize(), 10);
+  EXPECT_TRUE(chosen->font.underline());
+  EXPECT_EQ(chosen->color, QColor(Qt::red));
+
+  modal.Reject();
+  EXPECT_EQ(ChooseReportFont({initial, Qt::black}), std::nullopt);
+  EXPECT_EQ(modal.unexpected, 0);
 }
 
 }  // namespace
