@@ -1,0 +1,11 @@
+#pragma once
+// Writes every NFL data file of the program directory.
+
+#include <string>
+
+namespace vexa::sampledata {
+
+// `dir` ends in "/". The same bytes on every run.
+void WriteSampleData(const std::string& dir);
+
+}  // namespace vexa::sampledata
