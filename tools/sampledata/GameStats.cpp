@@ -33,7 +33,8 @@ int FromBuckets(std::span<const Bucket> buckets, Random& random) {
   return random.Between(b.lo, b.hi);
 }
 
-constexpr Bucket kRushTdLength[] = {{35, 1, 2}, {25, 3, 5}, {15, 6, 10}, {12, 11, 20}, {9, 21, 40}, {4, 41, 80}};
+constexpr Bucket kRushTdLength[] = {{35, 1, 2},   {25, 3, 5},  {15, 6, 10},
+                                    {12, 11, 20}, {9, 21, 40}, {4, 41, 80}};
 constexpr Bucket kPassTdLength[] = {{15, 1, 5}, {30, 6, 15}, {27, 16, 30}, {18, 31, 50}, {10, 51, 80}};
 constexpr Bucket kDefenseTdLength[] = {{30, 1, 20}, {35, 21, 50}, {35, 51, 99}};
 constexpr Bucket kPuntReturnLength[] = {{100, 40, 90}};
@@ -48,7 +49,7 @@ int CarryYards(Random& random) {
 }
 
 int CatchYards(int position, Random& random) {
-  int yards = position == kRB ? random.Between(-1, 7) + random.Between(0, 4)
+  int yards = position == kRB   ? random.Between(-1, 7) + random.Between(0, 4)
               : position == kTE ? random.Between(2, 10) + random.Between(0, 6)
                                 : random.Between(3, 12) + random.Between(0, 8);
   if (random.Percent(position == kWR ? 7 : 3)) yards += random.Between(15, 50);
@@ -113,7 +114,10 @@ class Participants {
       const auto& all = club.At(position);
       for (std::size_t i = position == kRB ? 2 : 3; i < all.size(); ++i) reserves.push_back(all[i]);
     }
-    returner = reserves.empty() ? rbs.back() : reserves[static_cast<std::size_t>(random.Between(0, static_cast<int>(reserves.size()) - 1))];
+    returner =
+        reserves.empty()
+            ? rbs.back()
+            : reserves[static_cast<std::size_t>(random.Between(0, static_cast<int>(reserves.size()) - 1))];
   }
 
   std::vector<const Player*> qbs, rbs, wrs, tes;
@@ -121,7 +125,9 @@ class Participants {
   const Player* returner = nullptr;
 };
 
-int TalentWeight(const Player* p, int base) { return base * (p->talent + 50) / 10; }
+int TalentWeight(const Player* p, int base) {
+  return base * (p->talent + 50) / 10;
+}
 
 class ClubGameBuilder {
  public:
@@ -215,7 +221,8 @@ class ClubGameBuilder {
     };
     std::vector<Catch> catches;
     const int touchdowns = Count(Touchdown::Pass);
-    for (int i = 0; i < touchdowns; ++i) catches.push_back({Pick(Targets(true)), FromBuckets(kPassTdLength, random_), true});
+    for (int i = 0; i < touchdowns; ++i)
+      catches.push_back({Pick(Targets(true)), FromBuckets(kPassTdLength, random_), true});
     const int others = random_.Between(10, 24);
     for (int i = 0; i < others; ++i) {
       const Player* r = Pick(Targets(false));
@@ -227,7 +234,8 @@ class ClubGameBuilder {
     // last part of the game.
     std::size_t reliefFrom = catches.size();
     if (who_.qbs.size() > 1 && random_.Percent(7)) {
-      reliefFrom -= static_cast<std::size_t>(random_.Between(1, std::max(1, static_cast<int>(catches.size()) / 3)));
+      reliefFrom -=
+          static_cast<std::size_t>(random_.Between(1, std::max(1, static_cast<int>(catches.size()) / 3)));
     }
     for (std::size_t i = 0; i < catches.size(); ++i) {
       Line& passer = LineOf(who_.qbs[i < reliefFrom ? 0 : 1]);
@@ -274,8 +282,12 @@ class ClubGameBuilder {
   void Conversions() {
     for (Conversion c : plan_.conversions) {
       switch (c) {
-        case Conversion::KickGood: LineOf(who_.kicker).extraPointsMade += 1; break;
-        case Conversion::KickMissed: LineOf(who_.kicker).extraPointsMissed += 1; break;
+        case Conversion::KickGood:
+          LineOf(who_.kicker).extraPointsMade += 1;
+          break;
+        case Conversion::KickMissed:
+          LineOf(who_.kicker).extraPointsMissed += 1;
+          break;
         case Conversion::PassGood:
           game_.twoPointMade += 1;
           LineOf(who_.qbs.front()).twoPointPass += 1;
@@ -285,7 +297,9 @@ class ClubGameBuilder {
           game_.twoPointMade += 1;
           LineOf(Pick(Rushers(true))).twoPointRush += 1;
           break;
-        case Conversion::TwoPointFailed: game_.twoPointFailed += 1; break;
+        case Conversion::TwoPointFailed:
+          game_.twoPointFailed += 1;
+          break;
       }
     }
   }
@@ -299,10 +313,13 @@ class ClubGameBuilder {
 
   void Returns() {
     for (Touchdown td : plan_.touchdowns) {
-      if (td == Touchdown::Defense) game_.defensiveTouchdowns.push_back(FromBuckets(kDefenseTdLength, random_));
+      if (td == Touchdown::Defense)
+        game_.defensiveTouchdowns.push_back(FromBuckets(kDefenseTdLength, random_));
       if (td == Touchdown::PuntReturn || td == Touchdown::KickReturn) {
         const bool punt = td == Touchdown::PuntReturn;
-        const int length = FromBuckets(punt ? std::span<const Bucket>(kPuntReturnLength) : std::span<const Bucket>(kKickReturnLength), random_);
+        const int length = FromBuckets(
+            punt ? std::span<const Bucket>(kPuntReturnLength) : std::span<const Bucket>(kKickReturnLength),
+            random_);
         Line& l = LineOf(who_.returner);
         (punt ? l.puntReturnTouchdowns : l.kickReturnTouchdowns).push_back(length);
         game_.returnTouchdowns.push_back(length);
@@ -332,7 +349,8 @@ void EmitLine(std::vector<Event>& out, const Line& l) {
   for (int length : l.receivingTouchdowns) Emit(out, id, kReceivingTouchdown, length);
   if (l.receptions > 0) Emit(out, id, kReceiving, l.receivingYards, l.receptions);
   for (int distance : l.fieldGoals) Emit(out, id, kFieldGoal, distance);
-  if (l.extraPointsMade + l.extraPointsMissed > 0) Emit(out, id, kExtraPoints, 0, l.extraPointsMade, l.extraPointsMissed);
+  if (l.extraPointsMade + l.extraPointsMissed > 0)
+    Emit(out, id, kExtraPoints, 0, l.extraPointsMade, l.extraPointsMissed);
   for (int length : l.puntReturnTouchdowns) Emit(out, id, kPuntReturnTouchdown, length);
   for (int length : l.kickReturnTouchdowns) Emit(out, id, kKickReturnTouchdown, length);
   if (l.twoPointPass + l.twoPointRush + l.twoPointReception > 0) {
@@ -344,7 +362,8 @@ void EmitClub(std::vector<Event>& out, const ClubGame& us, const ClubGame& them,
   const int t = us.team;
   const int defensiveTds = static_cast<int>(us.defensiveTouchdowns.size());
   // A defensive touchdown needs a turnover to return.
-  const int fumbles = std::max(static_cast<int>(random.Weighted({45, 35, 15, 5})), defensiveTds - them.interceptionsThrown);
+  const int fumbles =
+      std::max(static_cast<int>(random.Weighted({45, 35, 15, 5})), defensiveTds - them.interceptionsThrown);
   const int sacks = static_cast<int>(random.Weighted({12, 22, 25, 18, 11, 7, 3, 2}));
   Emit(out, t, kDefenseFirst, them.rushYards, them.interceptionsThrown, fumbles, sacks);
   // The second points figure leaves out what the defense could not help:

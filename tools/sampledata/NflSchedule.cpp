@@ -35,11 +35,20 @@ std::vector<Kickoff> KickoffsOfWeek(const std::vector<const RealGame*>& games) {
   for (const RealGame* g : games) {
     int hour = 1;
     switch (g->dayCode) {
-      case kSunday: hour = g == lastSunday ? 8 : PlaysLateSundayAtHome(g->homeTeam) ? 4 : 1; break;
-      case kMonday: hour = 9; break;
-      case kThursday: hour = thursdays < 2 ? 8 : g->homeTeam == kDetroit ? 0 : 4; break;
-      case kSaturday: hour = saturdayGames++ % 2 == 0 ? 0 : 4; break;
-      default: throw std::logic_error("unexpected game day");
+      case kSunday:
+        hour = g == lastSunday ? 8 : PlaysLateSundayAtHome(g->homeTeam) ? 4 : 1;
+        break;
+      case kMonday:
+        hour = 9;
+        break;
+      case kThursday:
+        hour = thursdays < 2 ? 8 : g->homeTeam == kDetroit ? 0 : 4;
+        break;
+      case kSaturday:
+        hour = saturdayGames++ % 2 == 0 ? 0 : 4;
+        break;
+      default:
+        throw std::logic_error("unexpected game day");
     }
     out.push_back({g, hour});
   }

@@ -19,7 +19,7 @@ struct PositionProfile {
   int heightLo, heightHi;
   int weightLo, weightHi;
   std::array<std::pair<int, int>, 2> jerseys;  // preferred range first
-  int minOld, minRecent;  // players a team needs in 1990..93 and in 1994
+  int minOld, minRecent;                       // players a team needs in 1990..93 and in 1994
 };
 
 // The order of the positions is also the order of the ids within a team.
@@ -52,7 +52,9 @@ std::size_t PositionOrder(int position) {
 constexpr int kRookiesPerTeam = 7;  // one per round of the 1995 draft
 constexpr int kRoundsBefore93 = 12;
 
-int DraftRounds(int year) { return year <= 92 ? kRoundsBefore93 : year == 93 ? 8 : 7; }
+int DraftRounds(int year) {
+  return year <= 92 ? kRoundsBefore93 : year == 93 ? 8 : 7;
+}
 
 int DaysInMonth(int month) {
   constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -129,7 +131,8 @@ class Generator {
     random_.Shuffle(rounds);
 
     for (const PositionProfile& prof : kProfiles) {
-      const int rookies = static_cast<int>(std::count(rookiePositions.begin(), rookiePositions.end(), prof.position));
+      const int rookies =
+          static_cast<int>(std::count(rookiePositions.begin(), rookiePositions.end(), prof.position));
       for (int i = 0; i < prof.perTeam; ++i) {
         Player p;
         p.position = prof.position;
@@ -153,9 +156,10 @@ class Generator {
         } else {
           // Years in the league before 1995; quarterbacks and kickers last longer.
           const bool longCareer = prof.position == kQB || prof.position == kK;
-          const int years = 1 + static_cast<int>(longCareer
-                                                     ? random_.Weighted({9, 9, 9, 9, 8, 8, 7, 7, 6, 6, 5, 4, 4, 3, 3, 2})
-                                                     : random_.Weighted({14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 2, 1}));
+          const int years =
+              1 + static_cast<int>(
+                      longCareer ? random_.Weighted({9, 9, 9, 9, 8, 8, 7, 7, 6, 6, 5, 4, 4, 3, 3, 2})
+                                 : random_.Weighted({14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 2, 1}));
           p.draftYear = kCurrentSeason - years;
           p.birthYear = std::max(p.draftYear - EntryAge(), kCurrentSeason - 38);
           p.talent = random_.Between(35, 95);
@@ -221,7 +225,8 @@ class Generator {
           for (std::size_t i = 0; i < players_.size(); ++i) {
             const Player& p = players_[i];
             if (p.position != prof.position || p.team == team || !PlaysInSeason(p, 94)) continue;
-            if (Count(TeamInSeason(p, 94), 94, p.position) > Profile(p.position).minRecent) candidates.push_back(i);
+            if (Count(TeamInSeason(p, 94), 94, p.position) > Profile(p.position).minRecent)
+              candidates.push_back(i);
           }
           if (candidates.empty()) throw std::logic_error("cannot staff the 1994 rosters");
           Player& moved = players_[candidates[static_cast<std::size_t>(
@@ -275,7 +280,8 @@ class Generator {
           teams.insert(teams.begin(), {kCarolina, kJacksonville});
         }
         order.assign(kTeamCount + 1, 0);
-        for (std::size_t i = 0; i < teams.size(); ++i) order[static_cast<std::size_t>(teams[i])] = static_cast<int>(i) + 1;
+        for (std::size_t i = 0; i < teams.size(); ++i)
+          order[static_cast<std::size_t>(teams[i])] = static_cast<int>(i) + 1;
       }
       return order[static_cast<std::size_t>(team)];
     };
@@ -305,7 +311,8 @@ class Generator {
   // 1994 clubs in the same way.
   void AssignIds() {
     auto rank = [](const Player& p, int team) {
-      return std::make_tuple(p.lastSeason < kCurrentSeason, team, PositionOrder(p.position), -p.talent, p.name);
+      return std::make_tuple(p.lastSeason < kCurrentSeason, team, PositionOrder(p.position), -p.talent,
+                             p.name);
     };
     std::stable_sort(players_.begin(), players_.end(),
                      [&](const Player& a, const Player& b) { return rank(a, a.team) < rank(b, b.team); });
@@ -345,6 +352,8 @@ bool PlaysInSeason(const Player& player, int season) {
   return player.position != kHC && player.draftYear <= season && season <= player.lastSeason;
 }
 
-PlayerDatabase GeneratePlayers(Random& random) { return Generator(random).Run(); }
+PlayerDatabase GeneratePlayers(Random& random) {
+  return Generator(random).Run();
+}
 
 }  // namespace vexa::sampledata

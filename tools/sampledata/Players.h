@@ -27,8 +27,8 @@ inline constexpr int kFirstSeason = 90;
 
 struct Player {
   int id = 0;
-  int prevId = 0;      // id in the 1994 numbering; 0 for rookies and retired players
-  std::string name;    // "LAST, FIRST", upper case, at most 20 characters
+  int prevId = 0;    // id in the 1994 numbering; 0 for rookies and retired players
+  std::string name;  // "LAST, FIRST", upper case, at most 20 characters
   int position = 0;
   int team = 0;         // 1995 team; a retired player's last team
   int formerTeam = 0;   // the team he played for through 1994, when not `team`
@@ -47,7 +47,7 @@ struct Player {
 };
 
 struct PlayerDatabase {
-  std::vector<Player> players;   // ids ascending
+  std::vector<Player> players;        // ids ascending
   std::vector<std::string> colleges;  // the college table, index 1 first
 };
 

@@ -19,30 +19,42 @@ constexpr int kMostUnusual = 4;
 
 Touchdown RandomTouchdown(Random& random) {
   switch (random.Weighted({55, 36, 5, 2, 2})) {
-    case 0: return Touchdown::Pass;
-    case 1: return Touchdown::Rush;
-    case 2: return Touchdown::Defense;
-    case 3: return Touchdown::PuntReturn;
-    default: return Touchdown::KickReturn;
+    case 0:
+      return Touchdown::Pass;
+    case 1:
+      return Touchdown::Rush;
+    case 2:
+      return Touchdown::Defense;
+    case 3:
+      return Touchdown::PuntReturn;
+    default:
+      return Touchdown::KickReturn;
   }
 }
 
 int ConversionPoints(Conversion c) {
   switch (c) {
-    case Conversion::KickGood: return 1;
+    case Conversion::KickGood:
+      return 1;
     case Conversion::PassGood:
-    case Conversion::RushGood: return 2;
-    default: return 0;
+    case Conversion::RushGood:
+      return 2;
+    default:
+      return 0;
   }
 }
 
-Conversion GoodTwoPoint(Random& random) { return random.Percent(60) ? Conversion::PassGood : Conversion::RushGood; }
+Conversion GoodTwoPoint(Random& random) {
+  return random.Percent(60) ? Conversion::PassGood : Conversion::RushGood;
+}
 
 Conversion Miss(bool twoPointConversions, Random& random) {
   return twoPointConversions && random.Percent(40) ? Conversion::TwoPointFailed : Conversion::KickMissed;
 }
 
-int ExtraMissedFieldGoals(Random& random) { return static_cast<int>(random.Weighted({60, 30, 10})); }
+int ExtraMissedFieldGoals(Random& random) {
+  return static_cast<int>(random.Weighted({60, 30, 10}));
+}
 
 }  // namespace
 
@@ -67,7 +79,8 @@ ScoringPlan PlanForScore(int score, bool twoPointConversions, Random& random) {
           if (kicks < 0 || kicks + two > t) continue;
           const int unusual = (t - kicks - two) + two;
           if (unusual > kMostUnusual) continue;
-          std::uint64_t w = kFieldGoalWeight[static_cast<std::size_t>(f)] * kSafetyWeight[static_cast<std::size_t>(s)];
+          std::uint64_t w =
+              kFieldGoalWeight[static_cast<std::size_t>(f)] * kSafetyWeight[static_cast<std::size_t>(s)];
           for (int u = unusual; u < kMostUnusual; ++u) w *= kUnusualConversion;
           ways.push_back({t, f, s, kicks, two});
           weights.push_back(w);
@@ -85,7 +98,8 @@ ScoringPlan PlanForScore(int score, bool twoPointConversions, Random& random) {
   for (int i = 0; i < way.touchdowns; ++i) plan.touchdowns.push_back(RandomTouchdown(random));
   for (int i = 0; i < way.kicksGood; ++i) plan.conversions.push_back(Conversion::KickGood);
   for (int i = 0; i < way.twoPointsGood; ++i) plan.conversions.push_back(GoodTwoPoint(random));
-  while (plan.conversions.size() < plan.touchdowns.size()) plan.conversions.push_back(Miss(twoPointConversions, random));
+  while (plan.conversions.size() < plan.touchdowns.size())
+    plan.conversions.push_back(Miss(twoPointConversions, random));
   random.Shuffle(plan.conversions);
   if (Points(plan) != score) throw std::logic_error("scoring plan does not add up");
   return plan;

@@ -10,6 +10,7 @@ namespace vexa::sampledata {
 namespace {
 
 // week, year, month, day, day code, away team, away score, home team, home score
+// clang-format off
 constexpr std::array<RealGame, 251> kGames{{
     {1, 1995, 9, 3, 0, 24, 14, 21, 31},
     {1, 1995, 9, 3, 0, 1, 7, 11, 22},
@@ -263,9 +264,12 @@ constexpr std::array<RealGame, 251> kGames{{
     {20, 1996, 1, 14, 0, 2, 16, 10, 20},
     {21, 1996, 1, 28, 0, 10, 17, 16, 27},
 }};
+// clang-format on
 
 }  // namespace
 
-std::span<const RealGame> Season1995Games() { return kGames; }
+std::span<const RealGame> Season1995Games() {
+  return kGames;
+}
 
 }  // namespace vexa::sampledata

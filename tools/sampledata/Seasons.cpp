@@ -17,8 +17,8 @@ constexpr int kClubsPerByeWeek = 4;
 constexpr int kMostMeetings = 2;  // division rivals meet twice
 
 // Pairs the clubs of one week, avoiding a third meeting of any pair.
-std::vector<std::pair<int, int>> PairWeek(std::vector<int> clubs, const std::map<std::pair<int, int>, int>& met,
-                                          Random& random) {
+std::vector<std::pair<int, int>> PairWeek(std::vector<int> clubs,
+                                          const std::map<std::pair<int, int>, int>& met, Random& random) {
   std::vector<std::pair<int, int>> best;
   int bestRepeats = 1 << 30;
   for (int attempt = 0; attempt < 200 && bestRepeats > 0; ++attempt) {
@@ -40,7 +40,9 @@ std::vector<std::pair<int, int>> PairWeek(std::vector<int> clubs, const std::map
 
 }  // namespace
 
-int WeeksInSeason(int season) { return season == 93 ? 18 : 17; }
+int WeeksInSeason(int season) {
+  return season == 93 ? 18 : 17;
+}
 
 std::vector<ScheduledGame> GenerateSchedule(int season, Random& random) {
   const std::vector<int> clubs = TeamsOfSeason(season);
@@ -54,7 +56,8 @@ std::vector<ScheduledGame> GenerateSchedule(int season, Random& random) {
     random.Shuffle(order);
     const int weeksPerRound = static_cast<int>(order.size()) / kClubsPerByeWeek;
     for (std::size_t i = 0; i < order.size(); ++i) {
-      byeClubs[firstByeWeek + round * weeksPerRound + static_cast<int>(i) / kClubsPerByeWeek].insert(order[i]);
+      byeClubs[firstByeWeek + round * weeksPerRound + static_cast<int>(i) / kClubsPerByeWeek].insert(
+          order[i]);
     }
   }
 

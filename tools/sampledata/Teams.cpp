@@ -1,26 +1,14 @@
 #include "sampledata/Teams.h"
 
-#include <array>
 #include <stdexcept>
 
+#include "engine/NflTeams.h"
+
 namespace vexa::sampledata {
-namespace {
 
-constexpr std::array<std::string_view, kTeamCount> kNames{
-    "Buffalo Bills",        "Indianapolis Colts",  "Miami Dolphins",     "New England Patriots",
-    "New York Jets",        "Cincinnati Bengals",  "Cleveland Browns",   "Houston Oilers",
-    "Jacksonville Jaguars", "Pittsburgh Steelers", "Denver Broncos",     "Kansas City Chiefs",
-    "Oakland Raiders",      "San Diego Chargers",  "Seattle Seahawks",   "Dallas Cowboys",
-    "New York Giants",      "Philadelphia Eagles", "Arizona Cardinals",  "Washington Redskins",
-    "Chicago Bears",        "Detroit Lions",       "Green Bay Packers",  "Minnesota Vikings",
-    "Tampa Bay Buccaneers", "Atlanta Falcons",     "Carolina Panthers",  "St. Louis Rams",
-    "New Orleans Saints",   "San Francisco 49ers"};
-
-}  // namespace
-
-std::string_view TeamName(int team) {
+std::string TeamName(int team) {
   if (team < 1 || team > kTeamCount) throw std::out_of_range("NFL team number");
-  return kNames[static_cast<std::size_t>(team - 1)];
+  return NflTeamTable()[team].FullName.Str();
 }
 
 std::vector<int> TeamsOfSeason(int season) {

@@ -1,7 +1,7 @@
 #pragma once
 // The NFL teams by their numbers in the program's NFL team table.
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace vexa::sampledata {
@@ -11,7 +11,7 @@ inline constexpr int kJacksonville = 9;
 inline constexpr int kCarolina = 27;
 
 // Full club name of team 1..30.
-std::string_view TeamName(int team);
+std::string TeamName(int team);
 
 // Jacksonville and Carolina joined the league in 1995.
 inline bool TeamExisted(int team, int season) {

@@ -63,8 +63,8 @@ constexpr std::array<PreseasonWeek, 4> kWeeks{{
 }};
 
 std::string GameLine(int away, int home, bool neutral, std::string_view time) {
-  std::string line = "    " + Padded(TeamName(away), 22) + (neutral ? "vs  " : "at  ") +
-                     Padded(TeamName(home), 22);
+  std::string line =
+      "    " + Padded(TeamName(away), 22) + (neutral ? "vs  " : "at  ") + Padded(TeamName(home), 22);
   if (time.size() < 8) line.append(8 - time.size(), ' ');
   return line + std::string(time);
 }
