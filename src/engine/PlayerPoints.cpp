@@ -45,8 +45,16 @@ class BusyCursor {
   Host& host_;
 };
 
+// Averages and percentages of counts, rounded once to a single from the
+// double result: two of three is then 66.666664, the single nearest to two
+// thirds of 100. Single arithmetic throughout would round twice and give
+// 66.66667, above two thirds, reaching a step the kicker did not earn.
 float Ratio(int numerator, int denominator) {
-  return static_cast<float>(numerator) / static_cast<float>(denominator);
+  return static_cast<float>(static_cast<double>(numerator) / denominator);
+}
+
+float Percentage(int part, int whole) {
+  return static_cast<float>(static_cast<double>(part) / whole * 100.0);
 }
 
 // The points of one run of events of one player.
@@ -90,7 +98,7 @@ class RunScorer {
       case kGroupK: {
         Rule(20, static_cast<float>(yards_));  // Total Yardage
         const int attempts = made_ + missed_;
-        if (attempts >= misc_.MinFGAtt && attempts > 0) Rule(2, Ratio(made_, attempts) * 100.0f);
+        if (attempts >= misc_.MinFGAtt && attempts > 0) Rule(2, Percentage(made_, attempts));
         break;
       }
       case kGroupD:
@@ -125,7 +133,7 @@ class RunScorer {
         Rule(4, e.B6);
         Rule(6, e.B7);
         if (e.B6 >= misc_.MinCmpAvg && e.B6 > 0) Rule(2, Ratio(value, e.B6));
-        if (e.B6 >= misc_.MinCmpPct && e.B5 > 0) Rule(5, Ratio(e.B6, e.B5) * 100.0f);
+        if (e.B6 >= misc_.MinCmpPct && e.B5 > 0) Rule(5, Percentage(e.B6, e.B5));
         break;
       case kRushingTd:
         Rule(8, static_cast<float>(value));
@@ -184,7 +192,7 @@ class RunScorer {
         Rule(3, e.B5);
         Rule(4, e.B6);
         const int attempts = e.B5 + e.B6;
-        if (attempts >= misc_.MinEPAtt && attempts > 0) Rule(5, Ratio(e.B5, attempts) * 100.0f);
+        if (attempts >= misc_.MinEPAtt && attempts > 0) Rule(5, Percentage(e.B5, attempts));
         break;
       }
       default:

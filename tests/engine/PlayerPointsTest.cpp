@@ -178,11 +178,25 @@ TEST_F(PlayerPointsTest, KickerFieldGoalsAndPercentage) {
   Event(kK, FieldGoal, 0);  // neither made nor missed
   Event(kK, FieldGoal, -45);
   Event(kK, FieldGoal, 45);
-  const float pct = 2.0f / 3.0f * 100.0f;  // computed in single precision, as the rules see it
+  const float pct = 66.666664f;
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 3 - 2 + 3 + 0.75f + pct);
 
   Misc().MinFGAtt = 4;  // the event of value 0 is no attempt
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 3 - 2 + 3 + 0.75f);
+}
+
+TEST_F(PlayerPointsTest, TwoOfThreeIsTheSingleNearestTwoThirds) {
+  AddPlayer(kK, kGroupK);
+  ScoringRule& pct = Rule(kGroupK, 2);
+  pct.UseTable = 1;
+  pct.Steps[0] = {0, 1};
+  pct.Steps[1] = {66.666664f, 5};
+  Event(kK, FieldGoal, 30);
+  Event(kK, FieldGoal, 35);
+  Event(kK, FieldGoal, -40);
+  EXPECT_EQ(PointsOfOnlyPlayer(), 5);
+  pct.Steps[1].Qty = 66.66667f;  // the next single up lies above two thirds
+  EXPECT_EQ(PointsOfOnlyPlayer(), 1);
 }
 
 TEST_F(PlayerPointsTest, ExtraPoints) {
