@@ -42,6 +42,7 @@ bool InitGlobals(State& state, const std::string& programFilePath) {
   state.PlayerPoints = PlayerPointsTable{};
   state.Kitty = KittyTable{};
   state.ScoringRules.Clear();
+  state.Auction = AuctionTable{};
 
   // The NFL team table and the name tables are constant and built on first use.
   NflTeamTable();

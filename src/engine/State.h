@@ -13,6 +13,7 @@
 #include "engine/Host.h"
 #include "engine/IndexedArray.h"
 #include "engine/Kitty.h"
+#include "engine/LeagueFiles.h"
 #include "engine/LeagueRecord.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
@@ -74,6 +75,7 @@ struct State {
   WeekScoreTable WeekScores;              // every team's week scores, also the week scores file
   TeamWeekTotals TeamTotals;              // the computed week's team totals and category sums
   StandingsTable Standings;               // the standings through the computed week
+  AuctionTable Auction;                   // auction amounts per draft round and pick
 
   // ------------------------------------------------------------ run globals
   std::int16_t PlayerCount = 0;  // 0..1500

@@ -27,7 +27,7 @@ void Transfer(Io& io, WeekScore& s) {
 // Week w (1..21), team t (1..20) at byte 180 * (w - 1) + 9 * (t - 1).
 struct WeekScoreTable {
   static constexpr std::size_t kSize = kMaxWeeks * kMaxTeams * WeekScore::kSize;  // 3780
-  IndexedArray<IndexedArray<WeekScore, 1, kMaxTeams>, 1, kMaxWeeks> Weeks;  // [week][team]
+  IndexedArray<IndexedArray<WeekScore, 1, kMaxTeams>, 1, kMaxWeeks> Weeks;        // [week][team]
 
   // A week or team outside its range is a range-check error.
   WeekScore& At(int week, int team) { return Weeks[week][team]; }

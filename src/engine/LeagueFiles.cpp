@@ -1,0 +1,420 @@
+#include "engine/LeagueFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "engine/FileIO.h"
+#include "engine/NflDataFiles.h"
+#include "engine/PlayerLookup.h"
+#include "engine/State.h"
+
+namespace vexa {
+namespace {
+
+// Written into the first 42 bytes of every new league record; nothing reads it.
+constexpr std::string_view kLeagueBanner = "VEXA for Windows 1995 Fantasy League File.";
+static_assert(kLeagueBanner.size() == 42);
+
+constexpr int kCtrlZ = 26;
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The hourglass for the lifetime of the object, also when an error leaves early.
+class BusyCursor {
+ public:
+  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
+  ~BusyCursor() { host_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Host& host_;
+};
+
+// ------------------------------------------------------------------ checks
+
+// A stored count or index outside its table would make later code read or
+// write outside it: refuse the file instead, naming it and the value.
+void CheckStored(const std::string& file, const char* what, int value, int lo, int hi) {
+  if (value < lo || value > hi) {
+    throw RunError(RunErrorKind::RangeCheck, "Range check error in " + BaseName(file) + ": " + what + " " +
+                                                 std::to_string(value) + " is outside " + std::to_string(lo) +
+                                                 ".." + std::to_string(hi));
+  }
+}
+
+void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
+  CheckStored(file, "the number of teams", league.NumTeams, 0, kMaxTeams);
+  CheckStored(file, "the saved week", league.SavedWeek, 1, kMaxWeeks);
+  CheckStored(file, "the number of draft rounds", league.NumRounds, 0, kMaxDraftRounds);
+  for (int r = 1; r <= kMaxDraftRounds; ++r) {
+    CheckStored(file, "the pick count of a draft round", league.DraftRounds[r].PickCount, 0,
+                kMaxPicksPerRound);
+  }
+  CheckStored(file, "the number of league-defined players", league.ManualPlayerCount, 0, kMaxManualPlayers);
+  CheckStored(file, "the number of transactions", league.TransCount, 0, kMaxTransactions);
+  CheckStored(file, "the number of trade records", league.TradeCount, 0, kMaxTrades);
+}
+
+// ------------------------------------------------------------------ the parts
+
+// Everything an Open reads from disk, gathered before any of it reaches the
+// league in memory.
+struct LoadedFileSet {
+  LeagueRecord league;
+  std::vector<std::uint8_t> starterTail;
+  KittyTable kitty;
+  std::int16_t kittyCount = 0;
+  ScoringRuleBlock rules;
+  MiscScoringSettings misc;
+  CategoryBonusSettings bonuses;
+  bool previewScoringFile = false;
+  WeekScoreTable weekScores;
+  AuctionTable auction;
+};
+
+void ReadKittyFile(const std::string& file, LoadedFileSet& set) {
+  set.kittyCount = 0;
+  if (!FileExists(file)) return;
+  const auto bytes = ReadWholeFile(file);
+  if (bytes.size() % KittyEntry::kSize != 0) throw RunError(RunErrorKind::ReadBeyondEndOfFile);
+  const std::size_t records = bytes.size() / KittyEntry::kSize;
+  if (records > static_cast<std::size_t>(kKittyCapacity)) {
+    CheckStored(file, "the number of kitty entries", static_cast<int>(std::min<std::size_t>(records, 32767)),
+                0, kKittyCapacity);
+  }
+  for (std::size_t i = 0; i < records; ++i) {
+    set.kitty[static_cast<int>(i) + 1] =
+        DecodeRecord<KittyEntry>(std::span(bytes).subspan(i * KittyEntry::kSize, KittyEntry::kSize));
+  }
+  set.kittyCount = static_cast<std::int16_t>(records);
+}
+
+struct ScoringFileRule {
+  static constexpr std::size_t kSize = 292;
+  Reserved<1> Unused0;
+  ScoringRule Rule;
+  std::uint8_t Kind = 0;  // the position group 1..12
+  std::int8_t Index = 0;  // the category within the group, from 0
+};
+template <class Io>
+void Transfer(Io& io, ScoringFileRule& r) {
+  io(r.Unused0, r.Rule, r.Kind, r.Index);
+}
+
+void ReadScoringFile(const std::string& file, LoadedFileSet& set) {
+  if (!FileExists(file)) return;
+  const auto bytes = ReadWholeFile(file);
+  if (bytes.size() == kPreviewScoringFileSize) {
+    set.previewScoringFile = true;
+    return;
+  }
+  ByteReader in(bytes);
+  FieldReader io(in);
+  io(set.misc, set.bonuses, set.bonuses);
+  while (in.Remaining() > 0) {
+    ScoringFileRule record;
+    io(record);
+    if (record.Kind < kFirstScoringGroup || record.Kind > kLastScoringGroup) continue;
+    CheckStored(file, "the category of a scoring rule", record.Index, 0,
+                ScoringCategoryCount(record.Kind) - 1);
+    set.rules.At(record.Kind, record.Index) = record.Rule;
+  }
+}
+
+void ReadWeekScoresFile(const std::string& file, LoadedFileSet& set) {
+  if (!FileExists(file)) return;
+  set.weekScores = DecodeRecord<WeekScoreTable>(ReadWholeFile(file));
+}
+
+void ReadAuctionFile(const std::string& file, LoadedFileSet& set) {
+  if (!set.league.AuctionDraft || !FileExists(file)) return;
+  set.auction = DecodeRecord<AuctionTable>(ReadWholeFile(file));
+}
+
+LoadedFileSet ReadFileSet(const std::string& fileName) {
+  LoadedFileSet set;
+  const auto leagueBytes = ReadWholeFile(fileName);
+  set.league = DecodeRecord<LeagueRecord>(leagueBytes);
+  CheckLeagueRecord(set.league, fileName);
+  set.starterTail.assign(leagueBytes.begin() + LeagueRecord::kSize, leagueBytes.end());
+  ReadKittyFile(ChangeFileExt(fileName, "KM5"), set);
+  ReadScoringFile(ChangeFileExt(fileName, "SD5"), set);
+  ReadWeekScoresFile(ChangeFileExt(fileName, "WR5"), set);
+  ReadAuctionFile(ChangeFileExt(fileName, "AA5"), set);
+  return set;
+}
+
+// The player id of a tail entry is a 16-bit two's-complement value stored
+// high byte first, the one big-endian value of the file set.
+void ApplyStarterTail(State& state, std::span<const std::uint8_t> tail) {
+  for (int p = 1; p <= state.PlayerCount; ++p) state.Players[p].StarterFlags.Fill(0);
+  ByteReader in(tail);
+  while (in.Remaining() > 0) {
+    const std::int16_t id = in.ReadI16BE();
+    IndexedArray<std::int8_t, 1, kMaxWeeks> flags;
+    for (auto& f : flags) f = in.ReadI8();
+    const int index = FindPlayerIndex(state, id);
+    if (index != 0) state.Players[index].StarterFlags = flags;  // flags of a player not loaded are dropped
+  }
+}
+
+std::vector<std::uint8_t> EncodeLeagueFile(const State& state) {
+  ByteWriter out(LeagueRecord::kSize);
+  EncodeRecord(state.League, out);
+  for (int p = 1; p <= state.PlayerCount; ++p) {
+    const PlayerRecord& player = state.Players[p];
+    const bool starts = std::any_of(player.StarterFlags.begin(), player.StarterFlags.end(),
+                                    [](std::int8_t f) { return f != 0; });
+    if (!starts) continue;
+    out.WriteI16BE(player.Id);
+    for (std::int8_t f : player.StarterFlags) out.WriteI8(f);
+  }
+  return out.Take();
+}
+
+std::vector<std::uint8_t> EncodeKittyFile(const State& state) {
+  ByteWriter out(static_cast<std::size_t>(state.League.KittyCount) * KittyEntry::kSize);
+  for (int n = 1; n <= state.League.KittyCount; ++n) EncodeRecord(state.Kitty[n], out);
+  return out.Take();
+}
+
+std::vector<std::uint8_t> EncodeScoringFile(const State& state) {
+  ByteWriter out;
+  EncodeRecord(state.MiscScoring, out);
+  EncodeRecord(state.MiscScoring, out);
+  EncodeRecord(state.CategoryBonuses, out);
+  for (int group = kFirstScoringGroup; group <= kLastScoringGroup; ++group) {
+    for (int category = 0; category < ScoringCategoryCount(group); ++category) {
+      const ScoringRule& rule = state.ScoringRules.At(group, category);
+      if (!IsScoringRuleUsed(rule)) continue;
+      ScoringFileRule record;
+      record.Rule = rule;
+      record.Kind = static_cast<std::uint8_t>(group);
+      record.Index = static_cast<std::int8_t>(category);
+      EncodeRecord(record, out);
+    }
+  }
+  return out.Take();
+}
+
+int CountKeepers(const LeagueRecord& league) {
+  int keepers = 0;
+  for (int t = 1; t <= league.TransCount; ++t) keepers += league.Transactions[t].Kind == kTransKeeper;
+  return keepers;
+}
+
+// What an Open replaces, kept so that a failure part-way can put it back.
+struct OpenSnapshot {
+  explicit OpenSnapshot(const State& s)
+      : league(s.League),
+        kitty(s.Kitty),
+        rules(s.ScoringRules),
+        misc(s.MiscScoring),
+        bonuses(s.CategoryBonuses),
+        weekScores(s.WeekScores),
+        auction(s.Auction),
+        players(s.Players),
+        playerCount(s.PlayerCount),
+        browseIndex(s.BrowseIndex),
+        sort(s.PlayerSort),
+        leagueOpen(s.LeagueOpen),
+        fileName(s.LeagueFileName),
+        keeperCount(s.KeeperCount),
+        currentWeek(s.CurrentWeek),
+        leagueChanged(s.LeagueChanged),
+        scoringChanged(s.ScoringChanged),
+        kittyChanged(s.KittyChanged),
+        weekScoresChanged(s.WeekScoresChanged),
+        startersChanged(s.StartersChanged) {}
+
+  void Restore(State& s) const {
+    s.League = league;
+    s.Kitty = kitty;
+    s.ScoringRules = rules;
+    s.MiscScoring = misc;
+    s.CategoryBonuses = bonuses;
+    s.WeekScores = weekScores;
+    s.Auction = auction;
+    s.Players = players;
+    s.PlayerCount = playerCount;
+    s.BrowseIndex = browseIndex;
+    s.PlayerSort = sort;
+    s.PlayerSort.ClearFlags();
+    s.LeagueOpen = leagueOpen;
+    s.LeagueFileName = fileName;
+    s.KeeperCount = keeperCount;
+    SetCurrentWeek(s, currentWeek);
+    s.LeagueChanged = leagueChanged;
+    s.ScoringChanged = scoringChanged;
+    s.KittyChanged = kittyChanged;
+    s.WeekScoresChanged = weekScoresChanged;
+    s.StartersChanged = startersChanged;
+  }
+
+  LeagueRecord league;
+  KittyTable kitty;
+  ScoringRuleBlock rules;
+  MiscScoringSettings misc;
+  CategoryBonusSettings bonuses;
+  WeekScoreTable weekScores;
+  AuctionTable auction;
+  PlayerTable players;
+  std::int16_t playerCount;
+  std::int16_t browseIndex;
+  PlayerSortState sort;
+  bool leagueOpen;
+  std::string fileName;
+  std::int16_t keeperCount;
+  std::uint8_t currentWeek;
+  bool leagueChanged, scoringChanged, kittyChanged, weekScoresChanged, startersChanged;
+};
+
+}  // namespace
+
+bool AuctionTable::AllZero() const {
+  for (const auto& round : Amounts) {
+    for (const Real6& amount : round) {
+      if (amount.ToDouble() != 0.0) return false;
+    }
+  }
+  return true;
+}
+
+void CreateNewLeague(State& state) {
+  BusyCursor busy(state.host);
+  LeagueRecord& league = state.League;
+  league = LeagueRecord{};
+  state.LeagueChanged = true;
+  state.ScoringChanged = true;
+
+  for (std::size_t i = 0; i < kLeagueBanner.size(); ++i) {
+    league.LeagueBanner[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(kLeagueBanner[i]);
+  }
+  league.LeagueBanner[43] = kCtrlZ;
+  league.FormatTag = kLeagueFormatTag;
+
+  league.LeagueName = "1995 Fantasy Football League";
+  league.SavedWeek = 1;
+  for (int t = 1; t <= kMaxTeams; ++t) league.Teams[t].Division = 1;
+  league.NumDivisions = 1;
+  league.DivisionNames[1] = "Division 1";
+
+  static constexpr std::int16_t kFirstPickSeconds[] = {300, 240, 180, 120};
+  for (int r = 1; r <= kMaxDraftRounds; ++r)
+    league.DraftRounds[r].PickSeconds = r <= 4 ? kFirstPickSeconds[r - 1] : 60;
+  static constexpr std::int16_t kAlarmSeconds[] = {1, 15, 30, 60, 120};
+  static constexpr std::int16_t kAlarmBeeps[] = {3, 1, 1, 1, 2};
+  for (int a = 1; a <= kNumDraftAlarms; ++a) {
+    league.DraftAlarms[a].Seconds = kAlarmSeconds[a - 1];
+    league.DraftAlarms[a].Beeps = kAlarmBeeps[a - 1];
+  }
+
+  state.Auction = AuctionTable{};
+  state.ScoringRules.Clear();
+  state.MiscScoring = MiscScoringSettings{};
+  state.CategoryBonuses = CategoryBonusSettings{};
+  state.Kitty = KittyTable{};
+  state.WeekScores = WeekScoreTable{};
+
+  state.NewLeague = true;
+  state.LeagueOpen = false;
+  state.LeagueFileName.clear();
+  state.KeeperCount = 0;
+  SetCurrentWeek(state, 1);
+
+  for (Bool8& on : league.PlayerDbPositions) on = true;
+  league.UseTeamQB = true;
+  league.UseTeamKicker = true;
+
+  LoadPlayers(state);
+}
+
+void LoadLeague(State& state, const std::string& fileName) {
+  BusyCursor busy(state.host);
+  // Everything is read and checked before the league in memory is touched.
+  LoadedFileSet set = ReadFileSet(fileName);
+
+  const OpenSnapshot before(state);
+  try {
+    state.LeagueFileName = fileName;
+    state.League = set.league;
+    state.LeagueChanged = false;
+    state.ScoringChanged = false;
+    state.KittyChanged = false;
+    state.WeekScoresChanged = false;
+    state.StartersChanged = false;
+
+    LeagueRecord& league = state.League;
+    if (std::none_of(league.PlayerDbPositions.begin(), league.PlayerDbPositions.end(),
+                     [](Bool8 on) { return static_cast<bool>(on); })) {
+      // A file from before the league chose its player-database positions.
+      for (Bool8& on : league.PlayerDbPositions) on = true;
+      league.UseTeamQB = true;
+      league.UseTeamKicker = true;
+      state.LeagueChanged = true;
+    }
+
+    state.Kitty = set.kitty;
+    league.KittyCount = set.kittyCount;
+    state.ScoringRules = set.rules;
+    state.MiscScoring = set.misc;
+    state.CategoryBonuses = set.bonuses;
+    if (set.previewScoringFile) {
+      state.host.SetBusyCursor(false);
+      state.host.Information("Scoring Definition File is From VEXA Preview #1\nIt will be Reset.");
+      state.host.SetBusyCursor(true);
+    }
+    state.WeekScores = set.weekScores;
+    state.Auction = set.auction;
+
+    LoadPlayers(state);
+    ApplyStarterTail(state, set.starterTail);
+
+    state.KeeperCount = static_cast<std::int16_t>(CountKeepers(league));
+    SetCurrentWeek(state, league.SavedWeek);
+    state.LeagueOpen = true;
+  } catch (...) {
+    before.Restore(state);
+    throw;
+  }
+}
+
+void SaveLeague(State& state) {
+  BusyCursor busy(state.host);
+  const std::string& fileName = state.LeagueFileName;
+  state.League.SavedWeek = state.CurrentWeek;
+
+  FileSetWrite files;
+  files.Write(fileName, EncodeLeagueFile(state));
+  const bool writeKitty = state.KittyChanged;
+  if (writeKitty) {
+    if (state.League.KittyCount > 0) {
+      files.Write(ChangeFileExt(fileName, "KM5"), EncodeKittyFile(state));
+    } else {
+      files.Remove(ChangeFileExt(fileName, "KM5"));
+    }
+  }
+  if (state.ScoringChanged) files.Write(ChangeFileExt(fileName, "SD5"), EncodeScoringFile(state));
+  files.Write(ChangeFileExt(fileName, "WR5"), EncodeRecord(state.WeekScores));
+  if (state.Auction.AllZero()) {
+    files.Remove(ChangeFileExt(fileName, "AA5"));
+  } else {
+    files.Write(ChangeFileExt(fileName, "AA5"), EncodeRecord(state.Auction));
+  }
+  files.Commit();
+
+  // Only a save that reached the disk whole clears the flags.
+  state.LeagueChanged = false;
+  state.KittyChanged = false;
+  state.ScoringChanged = false;
+  state.WeekScoresChanged = false;
+  state.StartersChanged = false;
+  state.LeagueOpen = true;
+}
+
+}  // namespace vexa
