@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -14,11 +15,18 @@
 
 #include "engine/BinaryIO.h"
 #include "engine/FileIO.h"
+#include "engine/InitGlobals.h"
 #include "engine/NamePacking.h"
+#include "engine/NflDataFiles.h"
 #include "engine/NflDataRecords.h"
+#include "engine/PlayerLookup.h"
+#include "engine/PlayerPoints.h"
 #include "engine/ScheduleTemplates.h"
+#include "engine/StandardScoring.h"
+#include "engine/State.h"
 #include "sampledata/SampleFiles.h"
 #include "sampledata/Season1995.h"
+#include "support/RecordingHost.h"
 #include "support/TempDir.h"
 
 namespace vexa {
@@ -484,6 +492,38 @@ TEST(SampleData, TextFilesAreSampleDataThatFitsTheViewer) {
       start = end + 2;
     }
   }
+}
+
+TEST(SampleData, LoadsThroughTheProgramsLoadersAndScoresEveryWeek) {
+  test::RecordingHost host;
+  auto state = std::make_unique<State>(host);
+  ASSERT_TRUE(InitGlobals(*state, kProgramDir + "vexawin"));
+  EXPECT_EQ(host.Count(test::HostEvent::Error), 0);
+  EXPECT_EQ(state->NflInfo, Data().info);
+
+  for (int p = 0; p <= kMaxPositionCode; ++p) state->League.PlayerDbPositions[p] = true;
+  state->League.UseTeamQB = true;
+  state->League.UseTeamKicker = true;
+  LoadPlayers(*state);
+  const auto loadable = std::count_if(Data().players.begin(), Data().players.end(), Loadable);
+  EXPECT_EQ(state->PlayerCount, loadable + 5 * 30);
+
+  SetBasicScoring(*state, true);
+  for (int season = 90; season <= 95; ++season) {
+    const int weeks = season == 95 ? 21 : season == 93 ? 18 : 17;
+    for (int w = 1; w <= weeks; ++w) {
+      ComputePlayerPoints(*state, season, w);
+      const auto& rows = state->PlayerPoints;
+      EXPECT_GT(rows[1].Points, 0) << "season " << season << " week " << w << ": nobody scored";
+      if (season != 95) continue;
+      for (const PlayerPointsRow& row : rows) {
+        if (row.PlayerId == 0) break;
+        EXPECT_GT(FindPlayerIndex(*state, row.PlayerId), 0) << "week " << w << ": player " << row.PlayerId;
+      }
+    }
+  }
+  EXPECT_EQ(host.Count(test::HostEvent::Beep), 0) << "a statistics file is missing";
+  EXPECT_EQ(host.Count(test::HostEvent::Error), 0);
 }
 
 TEST(SampleData, GeneratingAgainGivesTheSameBytes) {
