@@ -39,6 +39,8 @@ class TwMain : public QMainWindow {
   void DoShowHint(const QString& hint);
 
   // File menu (W_MainFile.cpp).
+  void mFileUpdateClick();
+  void mFileDefaultsClick();
   void mExitClick();
 
   // Week commands (W_MainLeague.cpp).

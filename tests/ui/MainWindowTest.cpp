@@ -208,6 +208,21 @@ TEST(MainWindow, WeeksWrapAndMarkTheLeagueChanged) {
   EXPECT_FALSE(h.window->MenuItem("mFileSaveAs")->isEnabled());
 }
 
+TEST(MainWindow, UpdateStatsAndDefaultsOnlyShowTheirNotices) {
+  test::MainWindowHarness h;
+  h.state->LeagueOpen = true;
+  h.window->UpdateMenus();
+  h.Click("mFileUpdate");
+  h.window->mFileDefaultsClick();  // a hidden item, reached through its handler
+  ASSERT_EQ(h.script.boxes.size(), 2u);
+  EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Notice);
+  EXPECT_TRUE(h.script.boxes[0].text.startsWith(
+      QStringLiteral("This function will allow you to import the stats each week.\nIt will be activated")));
+  EXPECT_TRUE(h.script.boxes[0].text.endsWith(QStringLiteral("sample Preseason stats at that time...")));
+  EXPECT_EQ(h.script.boxes[1].text, QStringLiteral("To be Developed"));
+  EXPECT_FALSE(h.state->LeagueChanged);
+}
+
 TEST(Splash, BorderlessOnTopWithItsTexts) {
   TSplashForm splash;
   EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
