@@ -204,6 +204,9 @@ void TwMain::FormCreate() {
   }
   for (std::string_view name : ItemsDisabledAtCreation()) SetItemEnabled(name, false);
   mSpeedDraft_->setEnabled(false);
+  // The always-enabled buttons are off only while their command is not built.
+  SpeedButton4_->setEnabled(wired_.count(MenuItem("mFileOpen")) > 0);
+  SpeedButton3_->setEnabled(wired_.count(MenuItem("mFileSave")) > 0);
   SetCurrentWeek(state_, state_.CurrentWeek);
   ShowWeek();
 }
