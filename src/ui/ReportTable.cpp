@@ -3,6 +3,8 @@
 // options dialog, and the viewer shows the report file as it stands.
 #include "reports/FantasyScheduleReports.h"
 #include "reports/LeagueReports.h"
+#include "reports/NflPlayerReports.h"
+#include "reports/NflScheduleReports.h"
 #include "reports/ReportOutput.h"
 #include "ui/ReportRunner.h"
 
@@ -12,26 +14,30 @@ namespace {
 
 using enum ReportOptions;
 
+void PlayersAlphabetical(State& state, Report& out, const NflReportChoice& choice) {
+  ReportPlayersAlphabetical(state, out, choice.playersToSelect);
+}
+
 const ReportEntry kReports[] = {
     {-99, None, nullptr, "VEXAW95A.DOC"},  // Help, View VEXAW95A.DOC
     {-2, None, nullptr},                   // draft worksheet
     {-1, None, nullptr},                   // predraft list
     {0, None, nullptr, "PRESEAS.F95"},     // NFL preseason schedule
-    {1, None, nullptr},                    // NFL schedule, this week
-    {2, None, nullptr},                    // NFL schedule, all weeks
-    {3, NflTeam, nullptr},                 // NFL schedule by team
-    {10, None, nullptr},                   // NFL rookies
-    {11, NflTeam, nullptr},                // NFL rosters by team
-    {12, NflPlayersToSelect, nullptr},     // NFL rosters, alphabetical
-    {13, NflPosition, nullptr},            // NFL rosters by position
-    {14, NflPlayer, nullptr},              // player profile
-    {15, NflStats, nullptr},               // player statistics
-    {31, None, nullptr},                   // draft summary
-    {32, None, nullptr},                   // fantasy team rosters
-    {33, None, nullptr},                   // transactions, all weeks
-    {34, None, nullptr},                   // transactions, this week
-    {35, ScoresStandings, nullptr},        // weekly results and standings
-    {37, ScoringBreakdown, nullptr},       // individual scores breakdown
+    {1, None, Plain<ReportNflWeekSchedule>},
+    {2, None, Plain<ReportNflSeasonSchedule>},
+    {3, NflTeam, ByTeam<ReportAllNflTeamSchedules, ReportNflTeamSchedule>},
+    {10, None, Plain<ReportRookieList>},
+    {11, NflTeam, ByTeam<ReportAllNflTeamRosters, ReportNflTeamRoster>},
+    {12, NflPlayersToSelect, PlayersAlphabetical},
+    {13, NflPosition, ByPosition<ReportAllPositionPlayers, ReportPositionPlayers>},
+    {14, NflPlayer, nullptr},         // player profile
+    {15, NflStats, nullptr},          // player statistics
+    {31, None, nullptr},              // draft summary
+    {32, None, nullptr},              // fantasy team rosters
+    {33, None, nullptr},              // transactions, all weeks
+    {34, None, nullptr},              // transactions, this week
+    {35, ScoresStandings, nullptr},   // weekly results and standings
+    {37, ScoringBreakdown, nullptr},  // individual scores breakdown
     {40, None, Plain<ReportLeagueInfo>},
     {41, None, Plain<ReportTeamSchedules>},
     {42, None, Plain<ReportWeeklySchedule>},
