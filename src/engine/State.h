@@ -15,6 +15,7 @@
 #include "engine/Kitty.h"
 #include "engine/LeagueFiles.h"
 #include "engine/LeagueRecord.h"
+#include "engine/LineUp.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
 #include "engine/PlayerIdIndex.h"
@@ -76,6 +77,7 @@ struct State {
   TeamWeekTotals TeamTotals;              // the computed week's team totals and category sums
   StandingsTable Standings;               // the standings through the computed week
   AuctionTable Auction;                   // auction amounts per draft round and pick
+  LineUpTable LineUp;                     // the line-up of the team of the last AnalyzeLineUp
 
   // ------------------------------------------------------------ run globals
   std::int16_t PlayerCount = 0;  // 0..1500
