@@ -1,5 +1,6 @@
 #include "reports/LeagueReports.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
