@@ -39,6 +39,10 @@ class TwMain : public QMainWindow {
   void DoShowHint(const QString& hint);
 
   // File menu (W_MainFile.cpp).
+  void mFileNewClick();
+  void mFileOpenClick();
+  void mFileSaveClick();
+  void mFileSaveAsClick();
   void mFileUpdateClick();
   void mFileDefaultsClick();
   void mExitClick();
@@ -54,6 +58,7 @@ class TwMain : public QMainWindow {
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void BuildForm();
@@ -69,6 +74,11 @@ class TwMain : public QMainWindow {
   void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
   void ConnectCommands();
   void ConnectFileMenu();
+  // The save question of New, Open and closing: whether the command goes on.
+  bool SaveQuestion(const char* question);
+  // Whether the window may close (after the closing question).
+  bool FormCloseQuery();
+  void ShowLeagueCaption();
   void ConnectLeagueMenu();
   void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);

@@ -12,7 +12,11 @@
 namespace vexa::test {
 
 struct MainWindowHarness {
-  MainWindowHarness() : state(std::make_unique<State>(host)), window(std::make_unique<ui::TwMain>(*state)) {}
+  // The state takes the generated sample data as its program directory, so
+  // that New and Open load the player database.
+  MainWindowHarness() : state(std::make_unique<State>(host)), window(std::make_unique<ui::TwMain>(*state)) {
+    state->ProgramDir = VEXA_PROGRAM_DIR;
+  }
 
   // Triggers a menu item by its component name, as a click would.
   void Click(const char* item) { window->MenuItem(item)->trigger(); }
