@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <utility>
 
 #include "engine/PlayerLookup.h"
@@ -18,14 +19,20 @@ constexpr int kFirstMarkedPosition = kPosQB;
 constexpr int kLastMarkedPosition = kPosST;
 
 // The points of rows 1..count from the first row of each player in the points
-// table, in one pass over the table rather than one pass per player.
+// table, in one pass over the table rather than one pass per player; a bit
+// per player id screens out the rows of players of other teams.
 void FillPoints(const RosterList& roster, const PlayerPointsTable& table, LineUpTable& rows, int count) {
   struct Wanted {
     std::int16_t id;
     int row;
   };
   std::array<Wanted, kRosterCapacity> wanted;
-  for (int k = 1; k <= count; ++k) wanted[static_cast<std::size_t>(k - 1)] = {roster[k].PlayerId, k};
+  std::bitset<1 << 16> onRoster;
+  auto bit = [](std::int16_t id) { return static_cast<std::size_t>(static_cast<std::uint16_t>(id)); };
+  for (int k = 1; k <= count; ++k) {
+    wanted[static_cast<std::size_t>(k - 1)] = {roster[k].PlayerId, k};
+    onRoster.set(bit(roster[k].PlayerId));
+  }
   auto idLess = [](const Wanted& a, const Wanted& b) { return a.id < b.id; };
   const auto first = wanted.begin();
   const auto last = wanted.begin() + count;
@@ -35,7 +42,7 @@ void FillPoints(const RosterList& roster, const PlayerPointsTable& table, LineUp
   int missing = count;
   for (const PlayerPointsRow& pointsRow : table) {
     if (missing == 0) break;
-    if (pointsRow.PlayerId == kNoPlayerId) continue;
+    if (pointsRow.PlayerId == kNoPlayerId || !onRoster.test(bit(pointsRow.PlayerId))) continue;
     const auto [from, to] = std::equal_range(first, last, Wanted{pointsRow.PlayerId, 0}, idLess);
     for (auto it = from; it != to; ++it) {
       if (found[static_cast<std::size_t>(it->row)]) continue;
@@ -49,9 +56,11 @@ void FillPoints(const RosterList& roster, const PlayerPointsTable& table, LineUp
 // An exchange over every pair of rows: row j moves ahead of row i when it has
 // more points, or equal points and started. A started row thereby moves
 // ahead of an equal bench row.
-void OrderRows(LineUpTable& rows, int count) {
-  for (int i = 1; i <= count - 1; ++i) {
-    for (int j = i + 1; j <= count; ++j) {
+void OrderRows(LineUpTable& table, int count) {
+  auto& rows = table.Items();  // 0-based; count is within the table
+  const auto n = static_cast<std::size_t>(count);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
       const LineUpRow& a = rows[i];
       const LineUpRow& b = rows[j];
       if (b.Points > a.Points || (b.Points == a.Points && b.Flags == kLineUpStarted))
