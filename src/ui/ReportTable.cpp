@@ -3,6 +3,7 @@
 // options dialog, and the viewer shows the report file as it stands.
 #include "reports/FantasyScheduleReports.h"
 #include "reports/LeagueReports.h"
+#include "reports/LineUpReports.h"
 #include "reports/NflPlayerReports.h"
 #include "reports/NflScheduleReports.h"
 #include "reports/ReportOutput.h"
@@ -30,18 +31,18 @@ const ReportEntry kReports[] = {
     {11, NflTeam, ByTeam<ReportAllNflTeamRosters, ReportNflTeamRoster>},
     {12, NflPlayersToSelect, PlayersAlphabetical},
     {13, NflPosition, ByPosition<ReportAllPositionPlayers, ReportPositionPlayers>},
-    {14, NflPlayer, nullptr},         // player profile
-    {15, NflStats, nullptr},          // player statistics
-    {31, None, nullptr},              // draft summary
-    {32, None, nullptr},              // fantasy team rosters
-    {33, None, nullptr},              // transactions, all weeks
-    {34, None, nullptr},              // transactions, this week
+    {14, NflPlayer, nullptr},  // player profile
+    {15, NflStats, nullptr},   // player statistics
+    {31, None, nullptr},       // draft summary
+    {32, None, Plain<ReportRosters>},
+    {33, None, Plain<ReportTransactionsToDate>},
+    {34, None, Plain<ReportTransactionsThisWeek>},
     {35, ScoresStandings, nullptr},   // weekly results and standings
     {37, ScoringBreakdown, nullptr},  // individual scores breakdown
     {40, None, Plain<ReportLeagueInfo>},
     {41, None, Plain<ReportTeamSchedules>},
     {42, None, Plain<ReportWeeklySchedule>},
-    {43, None, nullptr},  // starting line-ups
+    {43, None, Plain<ReportStartingLineUps>},
     {44, None, Plain<ReportKittyTransactions>},
 };
 
