@@ -21,9 +21,11 @@
 #include "engine/NflDataRecords.h"
 #include "engine/PlayerLookup.h"
 #include "engine/PlayerPoints.h"
+#include "engine/RosterReplay.h"
 #include "engine/ScheduleTemplates.h"
 #include "engine/StandardScoring.h"
 #include "engine/State.h"
+#include "engine/WeekCompute.h"
 #include "sampledata/SampleFiles.h"
 #include "sampledata/Season1995.h"
 #include "support/RecordingHost.h"
@@ -523,6 +525,73 @@ TEST(SampleData, LoadsThroughTheProgramsLoadersAndScoresEveryWeek) {
     }
   }
   EXPECT_EQ(host.Count(test::HostEvent::Beep), 0) << "a statistics file is missing";
+  EXPECT_EQ(host.Count(test::HostEvent::Error), 0);
+}
+
+// A twelve-team head-to-head league on the standard schedule, each team
+// starting a quarterback, two backs, two receivers, a tight end, a kicker and
+// a defense, plays its regular season.
+TEST(SampleData, AFullLeaguePlaysItsSeasonOnTheSampleData) {
+  test::RecordingHost host;
+  auto state = std::make_unique<State>(host);
+  ASSERT_TRUE(InitGlobals(*state, kProgramDir + "vexawin"));
+  LeagueRecord& league = state->League;
+  constexpr int kTeams = 12, kWeeks = 13;
+  league.NumTeams = kTeams;
+  league.SeasonLength = kWeeks;
+  league.CompetitionType = kHeadToHead;
+  for (int p = 0; p <= kMaxPositionCode; ++p) league.PlayerDbPositions[p] = true;
+  LoadPlayers(*state);
+  SetBasicScoring(*state, true);
+
+  const ScheduleTemplateFile templates = LoadScheduleTemplates(kProgramDir + kScheduleTemplateFileName);
+  const int t = ScheduleTemplateForTeams(kTeams);
+  for (int w = 1; w <= kWeeks; ++w) {
+    int game = 0;
+    for (int j = 1; j <= kScheduleTemplateTeams; ++j) {
+      const int away = templates.At(t, w, j);
+      if (away > 0)
+        league.Schedule[w][++game] = {static_cast<std::int8_t>(j), static_cast<std::int8_t>(away)};
+    }
+  }
+
+  // The draft: round by round the next players of the round's position in
+  // table order, each starting every week.
+  const int positions[] = {1, 2, 2, 3, 3, 4, 5, 9};
+  int next = 1;
+  for (int r = 1; r <= 8; ++r) {
+    league.NumRounds = static_cast<std::int8_t>(r);
+    for (int team = 1; team <= kTeams; ++team) {
+      while (state->Players[next].Position != positions[r - 1] || state->Players[next].StarterFlags[1] != 0) {
+        next = next % state->PlayerCount + 1;
+      }
+      PlayerRecord& player = state->Players[next];
+      for (int w = 1; w <= kMaxWeeks; ++w) player.StarterFlags[w] = 1;
+      DraftRound& round = league.DraftRounds[r];
+      round.Picks[++round.PickCount] = {static_cast<std::int8_t>(team), player.Id};
+    }
+  }
+  RebuildRosterStatus(*state);
+
+  for (int w = 1; w <= kWeeks; ++w) {
+    ComputeWeek(*state, w);
+    float total = 0;
+    for (int team = 1; team <= kTeams; ++team) {
+      const WeekScore& score = state->WeekScores.At(w, team);
+      EXPECT_NE(score.Opponent, 0) << "week " << w << " team " << team;
+      EXPECT_EQ(score.OppPoints, state->WeekScores.At(w, score.Opponent).Points) << "week " << w;
+      total += score.Points;
+    }
+    EXPECT_GT(total, 3 * kTeams) << "week " << w << ": the starters hardly scored";
+  }
+  int wins = 0, losses = 0;
+  for (int team = 1; team <= kTeams; ++team) {
+    const StandingsRow& row = state->Standings[team];
+    EXPECT_EQ(row.Wins + row.Losses + row.Ties, kWeeks) << "team " << team;
+    wins += row.Wins;
+    losses += row.Losses;
+  }
+  EXPECT_EQ(wins, losses);
   EXPECT_EQ(host.Count(test::HostEvent::Error), 0);
 }
 
