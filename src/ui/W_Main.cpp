@@ -18,6 +18,7 @@
 #include "ui/Cp1252.h"
 #include "ui/Dialogs.h"
 #include "ui/FormSupport.h"
+#include "ui/ReportRunner.h"
 #include "ui/W_MainEnabling.h"
 #include "ui/W_MainMenu.h"
 
@@ -63,7 +64,11 @@ TwMain::TwMain(State& state, QWidget* parent) : QMainWindow(parent), state_(stat
   BuildForm();
   ConnectCommands();
   FormCreate();
+  // The report forms come after the window and live as long as it does.
+  reports_ = std::make_unique<ReportForms>(this);
 }
+
+TwMain::~TwMain() = default;
 
 void TwMain::BuildForm() {
   setWindowTitle(QStringLiteral("Vexadesk"));
@@ -181,10 +186,15 @@ QAction* TwMain::MenuItem(std::string_view name) const {
 }
 
 void TwMain::Connect(std::string_view item, Handler handler, QToolButton* button) {
+  Connect(
+      item, [this, handler] { (this->*handler)(); }, button);
+}
+
+void TwMain::Connect(std::string_view item, std::function<void()> command, QToolButton* button) {
   QAction* action = MenuItem(item);
   Q_ASSERT(action);
   wired_.insert(action);
-  auto run = [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); };
+  auto run = [this, command = std::move(command)] { RunCommand(command, this); };
   connect(action, &QAction::triggered, this, run);
   if (button) connect(button, &QToolButton::clicked, this, run);
 }
@@ -250,6 +260,7 @@ void TwMain::DoShowHint(const QString& hint) {
 void TwMain::ConnectCommands() {
   ConnectFileMenu();
   ConnectLeagueMenu();
+  ConnectReports();
 }
 
 }  // namespace vexa::ui

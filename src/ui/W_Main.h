@@ -3,6 +3,8 @@
 // the status bar. It owns no league data; the commands work on the state.
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -17,6 +19,7 @@ struct State;
 
 namespace vexa::ui {
 
+class ReportForms;
 struct MenuInputs;
 
 // What the menu enabling reads from the state.
@@ -27,6 +30,10 @@ class TwMain : public QMainWindow {
 
  public:
   explicit TwMain(State& state, QWidget* parent = nullptr);
+  ~TwMain() override;
+
+  // The report forms that live as long as the window.
+  ReportForms& Reports() { return *reports_; }
 
   // A menu item (or a submenu's action) by its component name; null if none.
   QAction* MenuItem(std::string_view name) const;
@@ -72,6 +79,7 @@ class TwMain : public QMainWindow {
   // handler. Items left unwired stay disabled whatever the enabling says.
   using Handler = void (TwMain::*)();
   void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
+  void Connect(std::string_view item, std::function<void()> command, QToolButton* button = nullptr);
   void ConnectCommands();
   void ConnectFileMenu();
   // The save question of New, Open and closing: whether the command goes on.
@@ -80,10 +88,12 @@ class TwMain : public QMainWindow {
   bool FormCloseQuery();
   void ShowLeagueCaption();
   void ConnectLeagueMenu();
+  void ConnectReports();
   void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);
 
   State& state_;
+  std::unique_ptr<ReportForms> reports_;
   std::set<const QAction*> wired_;
   bool shown_ = false;
 
