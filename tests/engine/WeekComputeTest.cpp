@@ -28,6 +28,7 @@ TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead
     f.Starter(1, 1002, kPosRB, 5.5f);
     f.Bench(1, 1003, kPosWR, 100.0f);
     f.Join(1, 1004, kPosTE, true);  // no points row: 0
+    f.AddPoints(1001, 50.0f);       // a second run of his: only the first row counts
     f.Starter(3, 1005, kPosQB, 40.0f);
     f.Starter(4, 1006, kPosK, 3.0f);
     f.Score(3, 1).Opponent = 2;
