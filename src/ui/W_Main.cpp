@@ -64,6 +64,7 @@ TwMain::TwMain(State& state, QWidget* parent) : QMainWindow(parent), state_(stat
   BuildForm();
   ConnectCommands();
   FormCreate();
+  qApp->installEventFilter(this);
   // The report forms come after the window and live as long as it does.
   reports_ = std::make_unique<ReportForms>(this);
 }
@@ -245,11 +246,15 @@ void TwMain::FormShow() {
   SetBusyCursor(false);
 }
 
+// The hint panel is the status line of the whole program: the hints of the
+// dialogs' controls show there too.
+bool TwMain::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::StatusTip) DoShowHint(static_cast<QStatusTipEvent*>(e)->tip());
+  return QMainWindow::eventFilter(watched, e);
+}
+
 bool TwMain::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    DoShowHint(static_cast<QStatusTipEvent*>(e)->tip());
-    return true;
-  }
+  if (e->type() == QEvent::StatusTip) return true;  // shown by the filter already
   return QMainWindow::event(e);
 }
 

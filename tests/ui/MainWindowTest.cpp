@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -144,6 +146,12 @@ TEST(MainWindow, HintsGoToTheHintPanel) {
   EXPECT_EQ(panel->text(), QStringLiteral("Open an Existing League File"));
   w.MenuItem("CompuserveHTH1")->showStatusText(w.menuBar());
   EXPECT_EQ(panel->text(), QString());
+  // A dialog's controls have their hints shown there too.
+  QDialog dialog(&w);
+  QPushButton button(&dialog);
+  QStatusTipEvent buttonTip(QStringLiteral("Select a Font for the Report"));
+  QApplication::sendEvent(&button, &buttonTip);
+  EXPECT_EQ(panel->text(), QStringLiteral("Select a Font for the Report"));
 }
 
 TEST(MainWindow, StatusPanelsFillOnTheTick) {
