@@ -1,6 +1,7 @@
 // The reports by number: the options dialog each runs and its writer. A
 // report whose writer is not built yet has a null writer: it still runs its
 // options dialog, and the viewer shows the report file as it stands.
+#include "reports/DraftReports.h"
 #include "reports/FantasyScheduleReports.h"
 #include "reports/LeagueReports.h"
 #include "reports/LineUpReports.h"
@@ -21,9 +22,9 @@ void PlayersAlphabetical(State& state, Report& out, const NflReportChoice& choic
 
 const ReportEntry kReports[] = {
     {-99, None, nullptr, "VEXAW95A.DOC"},  // Help, View VEXAW95A.DOC
-    {-2, None, nullptr},                   // draft worksheet
-    {-1, None, nullptr},                   // predraft list
-    {0, None, nullptr, "PRESEAS.F95"},     // NFL preseason schedule
+    {-2, None, Plain<ReportDraftWorksheet>},
+    {-1, None, Plain<ReportDraftOrder>},
+    {0, None, nullptr, "PRESEAS.F95"},  // NFL preseason schedule
     {1, None, Plain<ReportNflWeekSchedule>},
     {2, None, Plain<ReportNflSeasonSchedule>},
     {3, NflTeam, ByTeam<ReportAllNflTeamSchedules, ReportNflTeamSchedule>},
@@ -33,7 +34,7 @@ const ReportEntry kReports[] = {
     {13, NflPosition, ByPosition<ReportAllPositionPlayers, ReportPositionPlayers>},
     {14, NflPlayer, nullptr},  // player profile
     {15, NflStats, nullptr},   // player statistics
-    {31, None, nullptr},       // draft summary
+    {31, None, Plain<ReportDraftPickSummary>},
     {32, None, Plain<ReportRosters>},
     {33, None, Plain<ReportTransactionsToDate>},
     {34, None, Plain<ReportTransactionsThisWeek>},
