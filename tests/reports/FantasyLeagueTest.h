@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/BinaryIO.h"
 #include "engine/LeagueRecord.h"
 #include "engine/NamePacking.h"
+#include "engine/NflDataRecords.h"
 #include "engine/PlayerRecord.h"
 #include "reports/ReportTest.h"
 
@@ -29,6 +31,7 @@ class FantasyLeagueTest : public ReportTest {
     state.League.NumDivisions = 1;
     state.League.DivisionNames[1] = "All";
     for (auto& team : state.League.Teams) team.Division = 1;
+    state.ProgramDir = dir.Path();
   }
 
   // Teams 1..n with these names; coach "Coach t", code "Ct".
@@ -82,6 +85,17 @@ class FantasyLeagueTest : public ReportTest {
     t.ToTeam = static_cast<std::int8_t>(to);
     t.PlayerId = static_cast<std::int16_t>(id);
     Log(week, from, kTransTrade, id);
+  }
+
+  // The season's statistics file in the program directory, holding `events`
+  // in NFL week `week` and nothing in the weeks before it.
+  void WriteStats(int week, const std::vector<StatEvent>& events) {
+    std::vector<WeekStatRecord> weeks(static_cast<std::size_t>(week));
+    WeekStatRecord& last = weeks.back();
+    for (const StatEvent& e : events) last.Events[++last.Count] = e;
+    ByteWriter bytes;
+    for (const WeekStatRecord& w : weeks) EncodeRecord(w, bytes);
+    dir.Write("STATS95.F95", bytes.Take());
   }
 
   void Game(int week, int game, int home, int away) {
