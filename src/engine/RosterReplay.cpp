@@ -172,8 +172,9 @@ void BuildTeamRoster(State& state, int team) {
       state.host.Beep();
       return;
     }
-    filled[static_cast<std::size_t>(k - 1)] = filled.back();
-    filled.pop_back();
+    // Shift the rest down: the order decides which players a roster over
+    // capacity keeps.
+    filled.erase(filled.begin() + (k - 1));
   };
 
   const int transCount = league.TransCount;

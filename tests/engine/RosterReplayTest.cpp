@@ -177,6 +177,25 @@ TEST(RosterReplay, RosterNeverHoldsMoreThanFiftyPlayers) {
   EXPECT_EQ(f.host.Count(HostEvent::Beep), 0);
 }
 
+TEST(RosterReplay, OverCapacityTheLatestArrivalsAreCut) {
+  RosterFixture f;
+  // 52 players join team 1 and the first is dropped in the same week: the 51
+  // left keep their order of arrival, so the last to arrive is the one cut.
+  for (int i = 0; i < 52; ++i) {
+    const auto id = static_cast<std::int16_t>(3000 + i);
+    f.AddPlayer(id, kPosWR, "WR " + std::to_string(10 + i));
+    if (i < 50) {
+      f.Pick(1 + i / 20, 1, id);
+    } else {
+      f.Log(1, 1, kTransPickedUp, id);
+    }
+  }
+  f.Log(1, 1, kTransDropped, 3000);
+  std::vector<std::int16_t> expected;
+  for (int i = 1; i <= 50; ++i) expected.push_back(static_cast<std::int16_t>(3000 + i));
+  EXPECT_EQ(f.Roster(1), expected);
+}
+
 TEST(RosterReplay, FindRosterIndexGivesTheFirstPositionOrZero) {
   const RosterEntry entries[] = {{5, 0}, {7, 1}, {7, 0}};
   EXPECT_EQ(FindRosterIndex(entries, 7), 2);
