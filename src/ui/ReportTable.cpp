@@ -7,6 +7,7 @@
 #include "reports/LineUpReports.h"
 #include "reports/NflPlayerReports.h"
 #include "reports/NflScheduleReports.h"
+#include "reports/PlayerProfileReport.h"
 #include "reports/ReportOutput.h"
 #include "ui/ReportRunner.h"
 
@@ -18,6 +19,10 @@ using enum ReportOptions;
 
 void PlayersAlphabetical(State& state, Report& out, const NflReportChoice& choice) {
   ReportPlayersAlphabetical(state, out, choice.playersToSelect);
+}
+
+void PerformanceInfo(State& state, Report& out, const NflReportChoice& choice) {
+  ReportPerformanceInfo(state, out, choice.playerId);
 }
 
 const ReportEntry kReports[] = {
@@ -32,8 +37,8 @@ const ReportEntry kReports[] = {
     {11, NflTeam, ByTeam<ReportAllNflTeamRosters, ReportNflTeamRoster>},
     {12, NflPlayersToSelect, PlayersAlphabetical},
     {13, NflPosition, ByPosition<ReportAllPositionPlayers, ReportPositionPlayers>},
-    {14, NflPlayer, nullptr},  // player profile
-    {15, NflStats, nullptr},   // player statistics
+    {14, NflPlayer, PerformanceInfo},
+    {15, NflStats, nullptr},  // player statistics
     {31, None, Plain<ReportDraftPickSummary>},
     {32, None, Plain<ReportRosters>},
     {33, None, Plain<ReportTransactionsToDate>},

@@ -1,0 +1,188 @@
+#include <string>
+#include <vector>
+
+#include "engine/BinaryIO.h"
+#include "engine/PlayerLookup.h"
+#include "engine/RosterReplay.h"
+#include "engine/RunError.h"
+#include "engine/StandardScoring.h"
+#include "reports/PlayerProfileReport.h"
+#include "reports/ReportTest.h"
+#include "support/PlayerFixtures.h"
+
+namespace vexa::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int kQb = 1001, kKicker = 1005, kCoach = 1010, kDefense = 3, kSpecialTeams = 103;
+
+// Stat event kinds, as the statistics files number them.
+enum Kind : int {
+  PassTd = 1,
+  Pass = 2,
+  RushTd = 3,
+  Rush = 4,
+  RecTd = 5,
+  Rec = 6,
+  DefRush = 7,
+  DefPass = 8,
+  DefTd = 9,
+  FieldGoal = 10,
+  ExtraPoints = 11,
+  StTd = 12,
+  St = 13,
+  PuntRetTd = 14,
+  KickRetTd = 15,
+  TwoPoint = 16,
+};
+
+class PlayerProfileTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    state.ProgramDir = dir.Path();
+    std::vector<PlayerRecord> players = {
+        MakePlayer(kQb, "MARINO, DAN", kPosQB), MakePlayer(kKicker, "STOYANOVICH, PETE", kPosK),
+        MakePlayer(kCoach, "SHULA, DON", kPosHC), MakePlayer(kDefense, "DOLPHINS", kPosD),
+        MakePlayer(kSpecialTeams, "DOLPHINS ST", kPosST)};
+    for (auto& p : players) p.NflTeam = p.StoredNflTeam = 3;
+    SetPlayers(state, players);
+    SetBasicScoring(state.ScoringRules, true);
+  }
+
+  // An event as the statistics file holds it: special teams under the team.
+  static void Event(WeekStatRecord& week, int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+    if (kind == StTd || kind == St) id -= 100;
+    week.Events[++week.Count] = {static_cast<std::int16_t>(id),   static_cast<std::int16_t>(value),
+                                 static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(b5),
+                                 static_cast<std::uint8_t>(b6),   static_cast<std::uint8_t>(b7)};
+  }
+
+  void WriteStats(const std::vector<WeekStatRecord>& weeks) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& w : weeks) {
+      const auto rec = EncodeRecord(w);
+      bytes.insert(bytes.end(), rec.begin(), rec.end());
+    }
+    dir.Write("STATS95.F95", bytes);
+  }
+
+  // Four weeks: a full first week for every player, then the kicker's and
+  // the defense's partial weeks, then a week without events.
+  void WriteSeason() {
+    WeekStatRecord w1;
+    Event(w1, kQb, PassTd, 12);
+    Event(w1, kQb, Pass, 250, 30, 18, 1);
+    Event(w1, kQb, PassTd, 45);
+    Event(w1, kQb, Rush, 15, 3);
+    Event(w1, kQb, RushTd, 5);
+    Event(w1, kQb, RecTd, 20);  // no receiving line to show it in
+    Event(w1, kQb, TwoPoint, 0, 1, 0, 0);
+    Event(w1, kQb, PuntRetTd, 70);
+    Event(w1, kQb, KickRetTd, 95);
+    Event(w1, kKicker, FieldGoal, 45);
+    Event(w1, kKicker, ExtraPoints, 0, 2, 1);
+    Event(w1, kKicker, FieldGoal, -50);
+    Event(w1, kKicker, FieldGoal, 32);
+    Event(w1, kKicker, FieldGoal, 0);  // in neither list
+    Event(w1, kKicker, ExtraPoints, 0, 4, 0);
+    Event(w1, kCoach, Rush, 10, 1);  // a head coach gets the week line only
+    Event(w1, kDefense, DefTd, 30);
+    Event(w1, kDefense, DefRush, 95, 2, 1, 4);
+    Event(w1, kDefense, DefPass, 180, 17, 1);
+    Event(w1, kDefense, DefTd, 60);
+    Event(w1, kSpecialTeams, St, 120, 1, 1);
+    Event(w1, kSpecialTeams, StTd, 88);
+    Event(w1, kSpecialTeams, St, 0, 1, 0);  // no return yards: no line
+    Event(w1, 1002, Rec, 40, 3);            // another player's
+    WeekStatRecord w2;
+    Event(w2, kKicker, ExtraPoints, 0, 4, 0);
+    Event(w2, kDefense, DefPass, 200, 10, 0);
+    Event(w2, kQb, Rec, 12, 1);
+    WeekStatRecord w3;
+    Event(w3, kKicker, FieldGoal, -40);
+    Event(w3, kDefense, DefRush, 50, 0, 0, 3);
+    WriteStats({w1, w2, w3, WeekStatRecord{}});
+  }
+};
+
+TEST_F(PlayerProfileTest, WeekBlocksByPosition) {
+  WriteSeason();
+  SetCurrentWeek(state, 4);
+  const struct {
+    int id;
+    const char* golden;
+  } cases[] = {{kQb, "profile_quarterback"},
+               {kKicker, "profile_kicker"},
+               {kDefense, "profile_defense"},
+               {kSpecialTeams, "profile_special_teams"},
+               {kCoach, "profile_head_coach"}};
+  for (const auto& c : cases) {
+    ReportPerformanceInfo(state, out, c.id);
+    EXPECT_TRUE(Golden(c.golden)) << c.golden;
+    EXPECT_EQ(state.CurrentWeek, 4);
+  }
+  // The nickname style names the team with its article.
+  state.NflTeamNameStyle = kNflTeamNameNickname;
+  SetCurrentWeek(state, 1);
+  ReportPerformanceInfo(state, out, kCoach);
+  EXPECT_EQ(FileLines(), (Lines{"Performance Info for SHULA, DON           of the Dolphins thru Week #1",
+                                std::string(70, '='), "", "Week 1:   0 FFL points "}));
+}
+
+TEST_F(PlayerProfileTest, PointsTruncatedOrWithTwoDecimals) {
+  state.ScoringRules.Clear();
+  state.ScoringRules.At(kGroupQB, 0).BasePts = 7.5f;  // a touchdown pass
+  WeekStatRecord week;
+  Event(week, kQb, PassTd, 30);
+  WriteStats({week});
+  for (bool decimal : {false, true}) {
+    state.MiscScoring.DecimalScoring = decimal;
+    Report report(dir.Path(), host, decimal);
+    ReportPerformanceInfo(state, report, kQb);
+    const Lines lines = FileLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], decimal ? "Week 1:  7.50 FFL points " : "Week 1:   7 FFL points ");
+  }
+}
+
+TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
+  WriteSeason();  // four weeks on file
+  // The quarterback joins team 1 in week 5: only a replay of week 5 puts him
+  // on the roster.
+  state.League.NumTeams = 2;
+  state.League.TransCount = 1;
+  TransactionRecord& pickUp = state.League.Transactions[1];
+  pickUp.PlayerId = kQb;
+  pickUp.Week = 5;
+  pickUp.Team = 1;
+  pickUp.Kind = kTransPickedUp;
+  SetCurrentWeek(state, 5);
+  RebuildRosterStatus(state);
+  ASSERT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
+
+  try {
+    ReportPerformanceInfo(state, out, kQb);
+    ADD_FAILURE() << "week 5 is beyond the end of the file";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.Kind(), RunErrorKind::ReadBeyondEndOfFile);
+  }
+  EXPECT_EQ(state.CurrentWeek, 5);
+  EXPECT_EQ(state.WeekText, " 5");
+  EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
+  EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].FantasyTeam, 1);
+  // The title and weeks 1 to 4, as in profile_quarterback, stay in the file.
+  EXPECT_EQ(FileLines().size(), 16u);
+}
+
+TEST_F(PlayerProfileTest, MissingStatisticsFileGivesEmptyWeeks) {
+  SetCurrentWeek(state, 2);
+  ReportPerformanceInfo(state, out, kQb);
+  EXPECT_EQ(FileLines(),
+            (Lines{"Performance Info for MARINO, DAN          of Miami Dolphins thru Week #2",
+                   std::string(72, '='), "", "Week 1:   0 FFL points ", "", "Week 2:   0 FFL points "}));
+  EXPECT_EQ(host.Count(HostEvent::Beep), 2);
+}
+
+}  // namespace
+}  // namespace vexa::test
