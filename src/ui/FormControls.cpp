@@ -3,10 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include "ui/Cp1252.h"
 
 namespace vexa::ui {
 
@@ -36,6 +41,26 @@ QSpinBox* MakeSpinBox(const char* name, int lo, int hi, QWidget* parent) {
   return box;
 }
 
+QLineEdit* MakeTextField(const char* name, int maxLength, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaxLength(maxLength);
+  field->setValidator(new Cp1252Validator(field));
+  return field;
+}
+
+QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidget* parent) {
+  auto* box = new QDoubleSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setPrefix(QStringLiteral("$"));
+  box->setDecimals(2);
+  box->setRange(lo, hi);
+  // Written as $12,345.67 whatever the system's locale.
+  box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  box->setGroupSeparatorShown(true);
+  return box;
+}
+
 QHBoxLayout* OkCancelButtons(QDialog& dialog) {
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OKBtn"));
@@ -48,6 +73,18 @@ QHBoxLayout* OkCancelButtons(QDialog& dialog) {
   row->addStretch();
   row->addWidget(ok);
   row->addWidget(cancel);
+  return row;
+}
+
+QHBoxLayout* OkButton(QDialog& dialog) {
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->setObjectName(QStringLiteral("OKBtn"));
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addStretch();
   return row;
 }
 

@@ -7,8 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 class QWidget;
 
@@ -21,8 +23,16 @@ QComboBox* MakeComboBox(const char* name, const QStringList& items, QWidget* par
 // A numeric field with its spinner, refusing values outside lo..hi.
 QSpinBox* MakeSpinBox(const char* name, int lo, int hi, QWidget* parent);
 
+// A text field taking at most maxLength characters, all of code page 1252.
+QLineEdit* MakeTextField(const char* name, int maxLength, QWidget* parent);
+// A dollar amount with cents, "$" before the digits, refusing values outside
+// lo..hi.
+QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidget* parent);
+
 // Creates the OK and Cancel buttons (OKBtn, CancelBtn) on the dialog, OK the
 // default button, wired to accept and reject; returns their row.
 QHBoxLayout* OkCancelButtons(QDialog& dialog);
+// The OK button (OKBtn) alone, centred, for boxes that only show something.
+QHBoxLayout* OkButton(QDialog& dialog);
 
 }  // namespace vexa::ui

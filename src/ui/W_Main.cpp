@@ -265,6 +265,7 @@ void TwMain::DoShowHint(const QString& hint) {
 void TwMain::ConnectCommands() {
   ConnectFileMenu();
   ConnectLeagueMenu();
+  ConnectSetupDialogs();
   ConnectReports();
 }
 

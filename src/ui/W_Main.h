@@ -58,6 +58,14 @@ class TwMain : public QMainWindow {
   void mNextWeekClick();
   void mPrevWeekClick();
 
+  // League setup dialogs and the information boxes (W_MainSetup.cpp).
+  void mSetupBasicInfoClick();
+  void mSetupDivisionsClick();
+  void mSetupTeamsClick();
+  void mLeagueOptionsClick();
+  void mLeagueInfoClick();
+  void mAboutClick();
+
  signals:
   // The window was shown for the first time (the splash goes now).
   void FirstShown();
@@ -89,6 +97,7 @@ class TwMain : public QMainWindow {
   bool FormCloseQuery();
   void ShowLeagueCaption();
   void ConnectLeagueMenu();
+  void ConnectSetupDialogs();
   void ConnectReports();
   void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);

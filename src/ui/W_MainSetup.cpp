@@ -1,0 +1,69 @@
+// The main window's commands that open the league setup dialogs and the
+// information boxes. Each creates its form, runs the form's execute routine
+// and releases the form; some build the form under the hourglass, and those
+// that change what the menus depend on recompute the enabling afterwards.
+#include <memory>
+
+#include "engine/State.h"
+#include "ui/Dialogs.h"
+#include "ui/W_About.h"
+#include "ui/W_Divisn.h"
+#include "ui/W_LInfBx.h"
+#include "ui/W_LgInfo.h"
+#include "ui/W_LgOpt.h"
+#include "ui/W_Main.h"
+#include "ui/W_Teams.h"
+
+namespace vexa::ui {
+namespace {
+
+template <class Form, class... Args>
+std::unique_ptr<Form> CreateUnderHourglass(Args&&... args) {
+  BusyCursor busy;
+  return std::make_unique<Form>(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+void TwMain::ConnectSetupDialogs() {
+  Connect("mSetupBasicInfo", &TwMain::mSetupBasicInfoClick);
+  Connect("mSetupDivisions", &TwMain::mSetupDivisionsClick);
+  Connect("mSetupTeams", &TwMain::mSetupTeamsClick);
+  Connect("mLeagueOptions", &TwMain::mLeagueOptionsClick);
+  Connect("mLeagueInfo", &TwMain::mLeagueInfoClick);
+  Connect("mAbout", &TwMain::mAboutClick);
+}
+
+void TwMain::mSetupBasicInfoClick() {
+  auto form = CreateUnderHourglass<TwLeagueInfo>(this);
+  EditLeagueInfo(*form, state_);
+  form.reset();
+  UpdateMenus();
+}
+
+void TwMain::mSetupDivisionsClick() {
+  auto form = CreateUnderHourglass<TwDivisions>(this);
+  EditDivisions(*form, state_);
+}
+
+void TwMain::mSetupTeamsClick() {
+  auto form = CreateUnderHourglass<TwTeams>(state_, this);
+  EditTeams(*form, state_);
+}
+
+void TwMain::mLeagueOptionsClick() {
+  TwLeagueOptions form(this);
+  ShowLeagueOptions(form);
+}
+
+void TwMain::mLeagueInfoClick() {
+  TwLeagueInfoBox form(this);
+  ShowLeagueInfoBox(form, state_);
+}
+
+void TwMain::mAboutClick() {
+  TwAboutBox form(this);
+  ShowAboutBox(form);
+}
+
+}  // namespace vexa::ui
