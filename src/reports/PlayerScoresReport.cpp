@@ -1,0 +1,238 @@
+#include "reports/PlayerScoresReport.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/LineUp.h"
+#include "engine/NameTables.h"
+#include "engine/PlayerLookup.h"
+#include "engine/State.h"
+#include "engine/WeekCompute.h"
+#include "reports/ReportOutput.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kStartersAndBench = 0;
+
+// One part of a statistics line: at most 60 characters, the rest cut.
+class StatPart {
+ public:
+  static constexpr std::size_t kMaxLength = 60;
+
+  explicit StatPart(std::string_view start = "") { Set(start); }
+  void Set(std::string_view text) { text_ = text.substr(0, std::min(text.size(), kMaxLength)); }
+  StatPart& operator+=(std::string_view text) {
+    text_ += text.substr(0, kMaxLength - std::min(text_.size(), kMaxLength));
+    return *this;
+  }
+  const std::string& Text() const { return text_; }
+  // The text with its last "," turned into the closing ")".
+  std::string Closed() const {
+    std::string closed = text_;
+    if (const std::size_t comma = closed.rfind(','); comma != std::string::npos) closed[comma] = ')';
+    return closed;
+  }
+
+ private:
+  std::string text_;
+};
+
+std::string N(int value) {
+  return std::to_string(value);
+}
+
+// The line-up row of roster entry `slot`; a zero row for a slot the analysis
+// did not list.
+LineUpRow RowOfSlot(const State& state, int slot) {
+  for (int r = 1; r <= state.Roster.Count; ++r)
+    if (state.LineUp[r].Slot == slot) return state.LineUp[r];
+  return {};
+}
+
+}  // namespace
+
+void ReportIndividualScores(State& state, Report& out) {
+  out.Open();
+  out.WriteLine(state.League.LeagueName.Str() + " Individual Player Scores for WEEK #" +
+                std::to_string(state.CurrentWeek));
+  if (state.League.BreakdownOptions.BreakdownSelect == kStartersAndBench) {
+    out.WriteLine("(an * indicates a player started)");
+    out.WriteLine("(an ! indicates a player should have started)");
+  }
+  ComputeWeek(state, state.CurrentWeek);
+  for (int team = 1; team <= state.League.NumTeams; ++team) WriteTeamPlayerScores(state, out, team);
+  out.Close();
+}
+
+void WriteTeamPlayerScores(State& state, Report& out, int team) {
+  const LeagueRecord& league = state.League;
+  const TeamRecord& t = league.Teams[team];
+  const bool withBench = league.BreakdownOptions.BreakdownSelect == kStartersAndBench;
+  out.WriteLine("");
+  out.WriteLine(
+      "Team #" + std::to_string(team) + ": " + t.TeamName.Str() + " (Coach " + t.CoachName.Str() + ")",
+      Underline::Equals);
+  // The analysis builds the team's roster itself; the lines follow its order.
+  AnalyzeLineUp(state, team);
+  float starters = 0;
+  float bench = 0;
+  int previous = 0;
+  for (int i = 1; i <= state.Roster.Count; ++i) {
+    const int id = state.Roster[i].PlayerId;
+    const PlayerRecord& player = state.Players[FindPlayerIndex(state, id)];
+    const std::string abbr = PositionTable()[player.Position].Abbr.Str() + ":";
+    std::string label = withBench ? "   " : abbr;
+    if (player.Position != previous) {
+      previous = player.Position;
+      // With TEequalWR the tight ends continue the wide receivers' group.
+      label = player.Position == kPosTE && league.TEequalWR ? "   " : abbr;
+    }
+    const LineUpRow row = RowOfSlot(state, i);
+    const bool started = (row.Flags & kLineUpStarted) != 0;
+    std::string line = label + PlayerNameById(state, id) + NFLTeamName(state, player.NflTeam, true, false) +
+                       out.ScoreToStr(row.Points, 3);
+    bool marked = false;
+    if (started) {
+      starters += row.Points;
+      if (withBench) {
+        line += '*';
+        marked = true;
+      }
+    } else {
+      bench += row.Points;
+      if ((row.Flags & kLineUpShouldStart) != 0) {
+        line += '!';
+        marked = true;
+      }
+    }
+    line += marked ? " " : "  ";
+    // A bench player left out of a starters-only report takes his
+    // statistics line with him.
+    if (withBench || started) {
+      out.WriteLine(line);
+      if (league.BreakdownOptions.BreakdownStatsDetail)
+        WritePlayerStatDetail(state, out, id, player.Position);
+    }
+  }
+  out.WriteLine("");
+  out.WriteLine("  --> Score for Starters :" + out.ScoreToStr(starters, 3) + "  ");
+  out.WriteLine("  --> Score for Bench    :" + out.ScoreToStr(bench, 3));
+}
+
+void WritePlayerStatDetail(const State& state, Report& out, int playerId, int position) {
+  StatPart passing, rushing, receiving, extraPoints, returns;
+  StatPart fieldGoals("  (FG:"), defense("  ("), touchdowns("  (TDs:"), twoPoint("  (2pt Conv:");
+  const std::size_t twoPointStart = twoPoint.Text().size();
+  int rushingYardsAllowed = 0;
+  int passingYardsAllowed = 0;
+  bool anyEvent = false;
+  bool anyFieldGoal = false;
+  bool anyTouchdown = false;
+
+  const WeekStatRecord& stats = state.WeekStats;
+  for (int k = 1; k <= stats.Count; ++k) {
+    const StatEvent& e = stats.Events[k];
+    if (e.PlayerId != playerId) continue;
+    anyEvent = true;
+    const std::string v = N(e.Value);
+    const auto touchdown = [&](std::string_view prefix) {
+      touchdowns += std::string(prefix) + v + ",";
+      anyTouchdown = true;
+    };
+    switch (e.Kind) {
+      case 1:
+        touchdown(" P");
+        break;
+      case 2:
+        passing.Set("  (Pass: " + N(e.B6) + "-" + N(e.B5) + "-" + N(e.B7) + "-" + v + ")");
+        break;
+      case 3:
+        touchdown(" R");
+        break;
+      case 4:
+        rushing.Set("  (Rush: " + N(e.B5) + "-" + v + ")");
+        break;
+      case 5:
+        touchdown(" C");
+        break;
+      case 6:
+        receiving.Set("  (Rec: " + N(e.B5) + "-" + v + ")");
+        break;
+      case 7:
+        defense += N(e.B5) + " Int, " + N(e.B6) + " FR, " + N(e.B7) + " Sak, ";
+        rushingYardsAllowed = e.Value;
+        break;
+      case 8:
+        defense += N(e.B6) + " Saf, " + N(e.B5) + "/" + N(e.B7) + " PA, ";
+        passingYardsAllowed = e.Value;
+        break;
+      case 9:
+      case 12:
+        touchdown("");
+        break;
+      case 10:
+        fieldGoals += " " + v + ",";  // a missed kick has its distance negative
+        anyFieldGoal = true;
+        break;
+      case 11:
+        extraPoints += "  (Extra Points: " + N(e.B5) + "/" + N(e.B5 + e.B6) + ")";
+        break;
+      case 13: {
+        std::string text = "  (Return Yardage: " + v;
+        if (e.B5 != 0 || e.B6 != 0) text += ",  2-pt Conversions: " + N(e.B5) + "/" + N(e.B5 + e.B6);
+        returns.Set(text + ")");
+        break;
+      }
+      case 14:
+        touchdown(" PR");
+        break;
+      case 15:
+        touchdown(" KR");
+        break;
+      case 16:
+        if (e.B5 > 0) twoPoint += "Pass(" + N(e.B5) + ")";
+        if (e.B6 > 0) twoPoint += "Rush(" + N(e.B6) + ")";
+        if (e.B7 > 0) twoPoint += "Catch(" + N(e.B7) + ")";
+        twoPoint += ")";
+        break;
+      default:
+        break;
+    }
+  }
+  if (!anyEvent) return;
+
+  std::string line = "  ";
+  switch (position) {
+    case kPosQB:
+      line += passing.Text() + rushing.Text() + receiving.Text();
+      break;
+    case kPosRB:
+      line += rushing.Text() + receiving.Text() + passing.Text();
+      break;
+    case kPosWR:
+    case kPosTE:
+      line += receiving.Text() + rushing.Text() + passing.Text();
+      break;
+    case kPosK:
+      line += extraPoints.Text();
+      if (anyFieldGoal) line += fieldGoals.Closed();
+      break;
+    case kPosST:
+      line += returns.Text();
+      break;
+    case kPosD:
+      line += defense.Text() + N(rushingYardsAllowed) + " RYA, " + N(passingYardsAllowed) + " PYA)";
+      break;
+    default:
+      break;
+  }
+  if (anyTouchdown) line += touchdowns.Closed();
+  // Only when a count was added: more than the start and one ")".
+  if (twoPoint.Text().size() > twoPointStart + 1) line += twoPoint.Text();
+  out.WriteLine(line);
+}
+
+}  // namespace vexa

@@ -1,0 +1,190 @@
+#include <string>
+#include <vector>
+
+#include "reports/FantasyLeagueTest.h"
+#include "reports/PlayerScoresReport.h"
+
+namespace vexa::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+StatEvent Ev(int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+  return {static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), static_cast<std::uint8_t>(kind),
+          static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
+}
+
+class PlayerScoresTest : public FantasyLeagueTest {
+ protected:
+  // Points for touchdowns and field goals only.
+  void TouchdownScoring() {
+    state.ScoringRules.At(kGroupQB, 0).BasePts = 4;   // passing touchdown
+    state.ScoringRules.At(kGroupRB, 8).BasePts = 6;   // rushing touchdown
+    state.ScoringRules.At(kGroupWR, 12).BasePts = 6;  // receiving touchdown
+    state.ScoringRules.At(kGroupTE, 12).BasePts = 6;
+    state.ScoringRules.At(kGroupK, 0).BasePts = 3;  // field goal made
+    state.ScoringRules.At(kGroupD, 0).BasePts = 6;  // defensive touchdown
+    state.ScoringRules.At(kGroupST, 0).BasePts = 6;
+  }
+
+  // Week 1 of a league with tight ends counted as wide receivers. Team 1: a
+  // starting quarterback outscored by the bench one; a starting receiver and
+  // a starting tight end without events, one of them outscored by a bench
+  // tight end; a league-defined player without events; a kicker, special teams and a defense with every kind
+  // of their statistics. Team 2 has nobody.
+  void TwoTeams() {
+    Teams({"Bears", "Empty"});
+    state.League.TEequalWR = true;
+    state.League.BreakdownOptions.BreakdownStatsDetail = true;
+    TouchdownScoring();
+    Keep(1, Add(1001, kPosQB, "TROY AIKMAN", 16), {1});
+    Keep(1, Add(1002, kPosQB, "STEVE YOUNG", 30));
+    Keep(1, Add(1003, kPosRB, "EMMITT SMITH", 16), {1});
+    Keep(1, Add(1004, kPosWR, "JERRY RICE", 30), {1});
+    Keep(1, Add(1005, kPosTE, "BEN COATES", 4));
+    Keep(1, Add(1006, kPosTE, "JAY NOVACEK", 16), {1});
+    Keep(1, Add(-9001, kPosWR, "LOCAL HERO", 0));
+    Keep(1, Add(1007, kPosK, "MORTEN ANDERSEN", 26), {1});
+    Keep(1, Add(101, kPosST, "BILLS", 1), {1});
+    Keep(1, Add(16, kPosD, "COWBOYS", 16), {1});
+    WriteStats(1, {
+                      Ev(1001, 2, 245, 31, 20, 1),  // 20 of 31, 1 interception, 245 yards
+                      Ev(1001, 4, 12, 3),
+                      Ev(1001, 1, 12),
+                      Ev(1001, 1, 45),
+                      Ev(1002, 1, 5),
+                      Ev(1002, 1, 60),
+                      Ev(1002, 1, 7),
+                      Ev(1003, 4, 110, 20),
+                      Ev(1003, 6, 25, 3),
+                      Ev(1003, 3, 5),
+                      Ev(1003, 16, 0, 0, 1, 0),
+                      Ev(1004, 6, 120, 8),
+                      Ev(1004, 5, 30),
+                      Ev(1004, 15, 98),
+                      Ev(1005, 5, 10),
+                      Ev(1005, 5, 20),
+                      Ev(1007, 11, 0, 3, 0),
+                      Ev(1007, 10, 45),
+                      Ev(1007, 10, -38),
+                      Ev(1, 13, 150, 1, 1),  // the file holds special teams by NFL team
+                      Ev(1, 12, 1),
+                      Ev(16, 7, 88, 2, 1, 4),
+                      Ev(16, 8, 210, 17, 1, 20),
+                      Ev(16, 9, 1),
+                  });
+  }
+};
+
+TEST_F(PlayerScoresTest, StartersAndBenchInFullNames) {
+  TwoTeams();
+  ReportIndividualScores(state, out);
+  EXPECT_TRUE(Golden("player_scores_starters_and_bench"));
+}
+
+TEST_F(PlayerScoresTest, StartersOnlyInNicknames) {
+  // The bench still counts in its total; a bench player's statistics line is
+  // left out with him.
+  TwoTeams();
+  state.League.BreakdownOptions.BreakdownSelect = 1;
+  state.NflTeamNameStyle = kNflTeamNameNickname;
+  ReportIndividualScores(state, out);
+  EXPECT_TRUE(Golden("player_scores_starters_only_nicknames"));
+}
+
+TEST_F(PlayerScoresTest, DecimalScoringWidensPointsAndTotals) {
+  Report decimalOut{dir.Path(), host, true};
+  state.MiscScoring.DecimalScoring = true;
+  ScoringRule& yards = state.ScoringRules.At(kGroupQB, 1);
+  yards.IncQty = 10;
+  yards.IncPts = 1;
+  Teams({"Bears"});
+  Keep(1, Add(1001, kPosQB, "TROY AIKMAN", 16), {1});
+  Keep(1, Add(1002, kPosQB, "STEVE YOUNG", 30));
+  WriteStats(1, {Ev(1001, 2, 245, 31, 20, 1), Ev(1002, 2, 7)});
+  ReportIndividualScores(state, decimalOut);
+  const Lines lines = [&] {
+    std::string error;
+    auto l = ReadReportLines(decimalOut.Path(), &error);
+    EXPECT_EQ(error, "");
+    return l;
+  }();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[6], "QB:STEVE YOUNG         San Francisco 49ers   0.70  ");
+  EXPECT_EQ(lines[7], "   TROY AIKMAN         Dallas Cowboys       24.50* ");
+  EXPECT_EQ(lines[9], "  --> Score for Starters : 24.50  ");
+  EXPECT_EQ(lines[10], "  --> Score for Bench    :  0.70");
+}
+
+class StatDetailTest : public PlayerScoresTest {
+ protected:
+  Lines Detail(int playerId, int position, const std::vector<StatEvent>& events) {
+    state.WeekStats = WeekStatRecord{};
+    for (const StatEvent& e : events) state.WeekStats.Events[++state.WeekStats.Count] = e;
+    out.Open();
+    WritePlayerStatDetail(state, out, playerId, position);
+    out.Close();
+    return FileLines();
+  }
+};
+
+TEST_F(StatDetailTest, LinesByPosition) {
+  struct Case {
+    const char* name;
+    int position;
+    std::vector<StatEvent> events;  // of player 7; player 8's are never shown
+    std::string line;
+  };
+  const Case cases[] = {
+      {"quarterback",
+       kPosQB,
+       {Ev(7, 2, 245, 31, 20, 1), Ev(7, 4, 12, 3), Ev(7, 1, 12), Ev(8, 1, 99), Ev(7, 1, 45)},
+       "    (Pass: 20-31-1-245)  (Rush: 3-12)  (TDs: P12, P45)"},
+      {"kicker",
+       kPosK,
+       {Ev(7, 11, 0, 3, 0), Ev(7, 10, 45), Ev(7, 10, -38)},
+       "    (Extra Points: 3/3)  (FG: 45, -38)"},
+      {"kicker without a field goal", kPosK, {Ev(7, 11, 0, 2, 1)}, "    (Extra Points: 2/3)"},
+      {"running back: rushing first, a later line replaces an earlier one",
+       kPosRB,
+       {Ev(7, 6, 25, 3), Ev(7, 4, 1, 1), Ev(7, 4, 110, 20), Ev(7, 2, 4, 1, 1), Ev(7, 3, 5)},
+       "    (Rush: 20-110)  (Rec: 3-25)  (Pass: 1-1-0-4)  (TDs: R5)"},
+      {"tight end: receiving first",
+       kPosTE,
+       {Ev(7, 4, 3, 1), Ev(7, 6, 40, 2)},
+       "    (Rec: 2-40)  (Rush: 1-3)"},
+      {"defense with both kinds of lines and touchdowns without letters",
+       kPosD,
+       {Ev(7, 7, 88, 2, 1, 4), Ev(7, 8, 210, 17, 1, 20), Ev(7, 9, 1), Ev(7, 12, 1)},
+       "    (2 Int, 1 FR, 4 Sak, 1 Saf, 17/20 PA, 88 RYA, 210 PYA)  (TDs:1,1)"},
+      {"special teams with conversions",
+       kPosST,
+       {Ev(7, 13, 150, 1, 1)},
+       "    (Return Yardage: 150,  2-pt Conversions: 1/2)"},
+      {"special teams without", kPosST, {Ev(7, 13, 80)}, "    (Return Yardage: 80)"},
+      {"return touchdowns and two-point conversions",
+       kPosWR,
+       {Ev(7, 14, 75), Ev(7, 15, 98), Ev(7, 16, 0, 1, 0, 2)},
+       "    (TDs: PR75, KR98)  (2pt Conv:Pass(1)Catch(2))"},
+      {"a two-point line without a count is left out", kPosWR, {Ev(7, 16, 0)}, "  "},
+      {"a position without a layout shows the touchdowns only",
+       kPosLB,
+       {Ev(7, 6, 10, 1), Ev(7, 9, 30)},
+       "    (TDs:30)"},
+      {"touchdowns cut at 60 characters, the last comma kept before the cut closing them", kPosQB,
+       std::vector<StatEvent>(12, Ev(7, 1, 10)),
+       "    (TDs: P10, P10, P10, P10, P10, P10, P10, P10, P10, P10) P1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Detail(7, c.position, c.events), Lines{c.line});
+  }
+}
+
+TEST_F(StatDetailTest, NoLineWithoutEvents) {
+  EXPECT_EQ(Detail(7, kPosQB, {Ev(8, 1, 10)}), Lines{});
+  EXPECT_EQ(Detail(-9001, kPosQB, {Ev(8, 1, 10)}), Lines{});
+}
+
+}  // namespace
+}  // namespace vexa::test
