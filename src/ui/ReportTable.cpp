@@ -8,7 +8,9 @@
 #include "reports/NflPlayerReports.h"
 #include "reports/NflScheduleReports.h"
 #include "reports/PlayerProfileReport.h"
+#include "reports/PlayerScoresReport.h"
 #include "reports/ReportOutput.h"
+#include "reports/WeeklyResultsReport.h"
 #include "ui/ReportRunner.h"
 
 namespace vexa::ui {
@@ -43,8 +45,8 @@ const ReportEntry kReports[] = {
     {32, None, Plain<ReportRosters>},
     {33, None, Plain<ReportTransactionsToDate>},
     {34, None, Plain<ReportTransactionsThisWeek>},
-    {35, ScoresStandings, nullptr},   // weekly results and standings
-    {37, ScoringBreakdown, nullptr},  // individual scores breakdown
+    {35, ScoresStandings, Plain<ReportWeeklyResults>},
+    {37, ScoringBreakdown, Plain<ReportIndividualScores>},
     {40, None, Plain<ReportLeagueInfo>},
     {41, None, Plain<ReportTeamSchedules>},
     {42, None, Plain<ReportWeeklySchedule>},
