@@ -62,6 +62,8 @@ class TwMain : public QMainWindow {
   void mSetupBasicInfoClick();
   void mSetupDivisionsClick();
   void mSetupTeamsClick();
+  void mSetupPositionsClick();
+  void mSetupStartersClick();
   void mLeagueOptionsClick();
   void mLeagueInfoClick();
   void mAboutClick();

@@ -12,6 +12,8 @@
 #include "ui/W_LgInfo.h"
 #include "ui/W_LgOpt.h"
 #include "ui/W_Main.h"
+#include "ui/W_PStart.h"
+#include "ui/W_Posit.h"
 #include "ui/W_Teams.h"
 
 namespace vexa::ui {
@@ -29,6 +31,8 @@ void TwMain::ConnectSetupDialogs() {
   Connect("mSetupBasicInfo", &TwMain::mSetupBasicInfoClick);
   Connect("mSetupDivisions", &TwMain::mSetupDivisionsClick);
   Connect("mSetupTeams", &TwMain::mSetupTeamsClick);
+  Connect("mSetupPositions", &TwMain::mSetupPositionsClick);
+  Connect("mSetupStarters", &TwMain::mSetupStartersClick);
   Connect("mLeagueOptions", &TwMain::mLeagueOptionsClick);
   Connect("mLeagueInfo", &TwMain::mLeagueInfoClick);
   Connect("mAbout", &TwMain::mAboutClick);
@@ -49,6 +53,19 @@ void TwMain::mSetupDivisionsClick() {
 void TwMain::mSetupTeamsClick() {
   auto form = CreateUnderHourglass<TwTeams>(state_, this);
   EditTeams(*form, state_);
+}
+
+// The positions in use decide whether Draft Players is available.
+void TwMain::mSetupPositionsClick() {
+  auto form = CreateUnderHourglass<TwPositions>(state_.League, this);
+  EditPositionRules(*form, state_);
+  form.reset();
+  UpdateMenus();
+}
+
+void TwMain::mSetupStartersClick() {
+  auto form = CreateUnderHourglass<TwStarters>(state_.League, this);
+  EditStarterLimits(*form, state_);
 }
 
 void TwMain::mLeagueOptionsClick() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QSpinBox>
 
@@ -50,6 +51,28 @@ TEST_F(SetupCommands, BasicInformationRecomputesTheMenusAndTheOthersDoNot) {
                                      "wLeagueOptions", "wAboutBox"}));
   EXPECT_EQ(modal.unexpected, 0);
   EXPECT_TRUE(h.script.boxes.empty());
+}
+
+// Positions recomputes the menus (so Draft Players follows the positions in
+// use); Starters leaves them as they were.
+TEST_F(SetupCommands, PositionsRecomputeTheMenusAndStartersDoNot) {
+  h.Click("mFileNew");
+  h.state->League.NumTeams = 4;
+  h.window->UpdateMenus();
+  ASSERT_TRUE(Enabled("mSetupPositions"));
+  ASSERT_TRUE(Enabled("mSetupStarters"));
+
+  h.state->League.NumTeams = 1;  // moved behind the menus' back
+  modal.Reject();
+  h.Click("mSetupStarters");
+  EXPECT_TRUE(Enabled("mSetupTeams"));
+  modal.ThenAccept([](QDialog& d) { d.findChild<QCheckBox*>(QStringLiteral("sfDL"))->setChecked(true); });
+  h.Click("mSetupPositions");
+  EXPECT_TRUE(h.state->League.ValidPositions[10]);
+  EXPECT_FALSE(Enabled("mSetupTeams"));
+  EXPECT_FALSE(Enabled("mSetupPositions"));
+  EXPECT_FALSE(IsBusyCursor());
+  EXPECT_EQ(modal.seen, (QStringList{"wStarters", "wPositions"}));
 }
 
 }  // namespace
