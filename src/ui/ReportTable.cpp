@@ -9,6 +9,7 @@
 #include "reports/NflScheduleReports.h"
 #include "reports/PlayerProfileReport.h"
 #include "reports/PlayerScoresReport.h"
+#include "reports/PlayerStatsReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/WeeklyResultsReport.h"
 #include "ui/ReportRunner.h"
@@ -40,7 +41,7 @@ const ReportEntry kReports[] = {
     {12, NflPlayersToSelect, PlayersAlphabetical},
     {13, NflPosition, ByPosition<ReportAllPositionPlayers, ReportPositionPlayers>},
     {14, NflPlayer, PerformanceInfo},
-    {15, NflStats, nullptr},  // player statistics
+    {15, NflStats, Plain<ReportPlayerStats>},
     {31, None, Plain<ReportDraftPickSummary>},
     {32, None, Plain<ReportRosters>},
     {33, None, Plain<ReportTransactionsToDate>},
