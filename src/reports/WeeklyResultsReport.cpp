@@ -240,22 +240,25 @@ void WriteStandings(const State& state, Report& out) {
                 Underline::Dashes);
   const int labelWidth = LabelWidth(state);
   const int divisions = league.NumDivisions;
-  const auto block = [&](const std::string& name, auto inBlock) {
+  // A block without a name when `name` is null.
+  const auto block = [&](const std::string* name, auto inBlock) {
     out.WriteLine("");
-    if (!name.empty()) out.WriteLine(name, Underline::Dashes);
+    if (name != nullptr) out.WriteLine(*name, Underline::Dashes);
     WriteHeadings(state, out, labelWidth);
     for (int i = 1; i <= league.NumTeams; ++i) {
       const StandingsRow& row = state.Standings[i];
       if (inBlock(league.Teams[row.Team].Division)) WriteRow(state, out, row, labelWidth);
     }
   };
-  for (int d = 1; d <= divisions; ++d)
-    block(divisions > 1 ? league.DivisionNames[d].Str() : "", [d](int division) { return division == d; });
+  for (int d = 1; d <= divisions; ++d) {
+    const std::string name = league.DivisionNames[d].Str();
+    block(divisions > 1 ? &name : nullptr, [d](int division) { return division == d; });
+  }
   // A team of none of the league's divisions would be in no block at all.
   const auto outside = [divisions](int division) { return division < 1 || division > divisions; };
   bool anyOutside = false;
   for (int t = 1; t <= league.NumTeams; ++t) anyOutside = anyOutside || outside(league.Teams[t].Division);
-  if (anyOutside) block("", outside);
+  if (anyOutside) block(nullptr, outside);
   out.WriteLine("");
 }
 
