@@ -23,8 +23,7 @@ void GiveNewRoundsStandardOrder(LeagueRecord& league, int newNumRounds) {
   }
 }
 
-void DrawRandomPickOrder(DraftRound& round, int numTeams, RandomSource& random,
-                         const DrawWatcher& watcher) {
+void DrawRandomPickOrder(DraftRound& round, int numTeams, RandomSource& random, const DrawWatcher& watcher) {
   const int teams = PicksOf(numTeams);
   DrawWatcher writing;
   writing.attempt = [&](int pick, int attempt) {

@@ -115,7 +115,8 @@ void TwDraftOrder::BuildLayout() {
 void TwDraftOrder::FormCreate() {
   const LeagueRecord& league = state_.League;
   QStringList items{QStringLiteral("(none)")};
-  for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t) items << FromCp1252(league.Teams[t].TeamName.Str());
+  for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t)
+    items << FromCp1252(league.Teams[t].TeamName.Str());
   for (QComboBox* list : sfPick_) list->addItems(items);
 }
 
@@ -137,7 +138,8 @@ void TwDraftOrder::ShowOrderRound(int r) {
     sfNumPicks_->setValue(round.PickCount);
   }
   sfNumPicksChange();
-  for (int k = 1; k <= kMaxPicksPerRound; ++k) SelectTeam(sfPick_[static_cast<std::size_t>(k - 1)], round.Picks[k].Team);
+  for (int k = 1; k <= kMaxPicksPerRound; ++k)
+    SelectTeam(sfPick_[static_cast<std::size_t>(k - 1)], round.Picks[k].Team);
 }
 
 void TwDraftOrder::SaveOrderRound(int r) {
@@ -155,7 +157,8 @@ void TwDraftOrder::sfNumPicksChange() {
   if (sfNumPicks_->value() != count) sfNumPicks_->setValue(count);
   state_.League.DraftRounds[orderRound_].PickCount = static_cast<std::int8_t>(count);
   for (QPushButton* button : orderButtons_) button->setEnabled(count >= 1);
-  for (int k = 1; k <= kMaxPicksPerRound; ++k) sfPick_[static_cast<std::size_t>(k - 1)]->setVisible(k <= count);
+  for (int k = 1; k <= kMaxPicksPerRound; ++k)
+    sfPick_[static_cast<std::size_t>(k - 1)]->setVisible(k <= count);
 }
 
 void TwDraftOrder::sfPrevRoundClick() {

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -29,7 +28,9 @@ class RoundTimesModel : public QAbstractTableModel {
 
   std::array<std::int32_t, kMaxDraftRounds> RoundTimes{};
 
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kMaxDraftRounds; }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kMaxDraftRounds;
+  }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
 
   // sfTimeGetItem: row i shows round i + 1.
@@ -70,17 +71,6 @@ class ClockDelegate : public QStyledItemDelegate {
 };
 
 constexpr double kMaxAmount = 99999999.99;  // "$99,999,999.99"
-
-QDoubleSpinBox* MakeAmountField(const char* name, QWidget* parent) {
-  auto* box = new QDoubleSpinBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setPrefix(QStringLiteral("$"));
-  box->setDecimals(2);
-  box->setRange(0, kMaxAmount);
-  box->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-  box->setGroupSeparatorShown(true);
-  return box;
-}
 
 QTableView* MakeRoundList(const char* name, QAbstractItemModel* model, QWidget* parent) {
   auto* view = new QTableView(parent);
@@ -142,8 +132,8 @@ void TwDraftSetup::BuildLayout() {
   auto* auction = new QGroupBox(this);
   auction->setObjectName(QStringLiteral("slAuction"));
   sfAuctionDraft_ = MakeCheckBox("sfAuctionDraft", QStringLiteral("Auction Style Draft"), auction);
-  sfTeamSalary_ = MakeAmountField("sfTeamSalary", auction);
-  sfMinimumBid_ = MakeAmountField("sfMinimumBid", auction);
+  sfTeamSalary_ = MakeCurrencyField("sfTeamSalary", 0, kMaxAmount, auction);
+  sfMinimumBid_ = MakeCurrencyField("sfMinimumBid", 0, kMaxAmount, auction);
   connect(sfAuctionDraft_, &QCheckBox::clicked, this, &TwDraftSetup::sfAuctionDraftClick);
   auto* auctionGrid = new QGridLayout(auction);
   auctionGrid->addWidget(sfAuctionDraft_, 0, 0, 1, 2);
@@ -161,7 +151,8 @@ void TwDraftSetup::BuildLayout() {
   for (int i = 0; i < kNumDraftAlarms; ++i) {
     const QString n = QString::number(i + 1);
     alarmTime_[static_cast<std::size_t>(i)] = new ClockField(alarms);
-    alarmTime_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("sfAlarm") + n + QStringLiteral("Time"));
+    alarmTime_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("sfAlarm") + n +
+                                                           QStringLiteral("Time"));
     alarmBeeps_[static_cast<std::size_t>(i)] =
         MakeSpinBox(("sfAlarm" + std::to_string(i + 1) + "Beeps").c_str(), 0, 10, alarms);
     alarmGrid->addWidget(alarmTime_[static_cast<std::size_t>(i)], i + 1, 0);
@@ -230,8 +221,10 @@ void TwDraftSetup::Store(State& state) const {
         static_cast<std::int16_t>(roundTimes_->RoundTimes[static_cast<std::size_t>(r - 1)]);
   }
   for (int i = 1; i <= kNumDraftAlarms; ++i) {
-    league.DraftAlarms[i].Seconds = static_cast<std::int16_t>(alarmTime_[static_cast<std::size_t>(i - 1)]->value());
-    league.DraftAlarms[i].Beeps = static_cast<std::uint8_t>(alarmBeeps_[static_cast<std::size_t>(i - 1)]->value());
+    league.DraftAlarms[i].Seconds =
+        static_cast<std::int16_t>(alarmTime_[static_cast<std::size_t>(i - 1)]->value());
+    league.DraftAlarms[i].Beeps =
+        static_cast<std::uint8_t>(alarmBeeps_[static_cast<std::size_t>(i - 1)]->value());
   }
 }
 

@@ -67,6 +67,9 @@ class TwMain : public QMainWindow {
   void mLeagueOptionsClick();
   void mLeagueInfoClick();
   void mAboutClick();
+  // Setup/Edit Draft: the draft setup and draft order dialogs.
+  void mDraftSetupClick();
+  void mDraftOrderClick();
 
  signals:
   // The window was shown for the first time (the splash goes now).

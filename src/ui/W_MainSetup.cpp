@@ -7,6 +7,8 @@
 #include "engine/State.h"
 #include "ui/Dialogs.h"
 #include "ui/W_About.h"
+#include "ui/W_DOrder.h"
+#include "ui/W_DSetup.h"
 #include "ui/W_Divisn.h"
 #include "ui/W_LInfBx.h"
 #include "ui/W_LgInfo.h"
@@ -36,6 +38,8 @@ void TwMain::ConnectSetupDialogs() {
   Connect("mLeagueOptions", &TwMain::mLeagueOptionsClick);
   Connect("mLeagueInfo", &TwMain::mLeagueInfoClick);
   Connect("mAbout", &TwMain::mAboutClick);
+  Connect("mDraftSetup", &TwMain::mDraftSetupClick);
+  Connect("mDraftOrder", &TwMain::mDraftOrderClick);
 }
 
 void TwMain::mSetupBasicInfoClick() {
@@ -81,6 +85,19 @@ void TwMain::mLeagueInfoClick() {
 void TwMain::mAboutClick() {
   TwAboutBox form(this);
   ShowAboutBox(form);
+}
+
+// A league given rounds here reaches the other draft commands at once.
+void TwMain::mDraftSetupClick() {
+  auto form = CreateUnderHourglass<TwDraftSetup>(state_, this);
+  EditDraftSetup(*form, state_);
+  form.reset();
+  UpdateMenus();
+}
+
+void TwMain::mDraftOrderClick() {
+  auto form = CreateUnderHourglass<TwDraftOrder>(state_, this);
+  EditDraftOrder(*form, state_);
 }
 
 }  // namespace vexa::ui

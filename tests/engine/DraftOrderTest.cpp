@@ -94,7 +94,8 @@ TEST_F(DraftOrderTest, RandomOrderFillsPicksUpToTheTeamsWhateverThePickCount) {
   watcher.drawn = [&](int, int) { ++drawnPicks; };
   DrawRandomPickOrder(round, 10, random, watcher);
   const std::vector<int> teams = Teams(round);
-  EXPECT_EQ(std::vector<int>(teams.begin(), teams.begin() + 10), (std::vector<int>{4, 10, 1, 2, 3, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(std::vector<int>(teams.begin(), teams.begin() + 10),
+            (std::vector<int>{4, 10, 1, 2, 3, 5, 6, 7, 8, 9}));
   EXPECT_EQ(teams[10], 20);  // picks above the teams keep theirs
   EXPECT_EQ(round.Picks[3].PlayerId, 3);
   EXPECT_EQ(round.PickCount, 8);
@@ -114,7 +115,8 @@ TEST_F(DraftOrderTest, ReverseExchangesAroundTheMiddleOfThePickCount) {
   for (const Case& c : cases) {
     DraftRound round;
     round.PickCount = static_cast<std::int8_t>(c.count);
-    for (int k = 1; k <= 20; ++k) round.Picks[k] = {static_cast<std::int8_t>(k), static_cast<std::int16_t>(100 + k)};
+    for (int k = 1; k <= 20; ++k)
+      round.Picks[k] = {static_cast<std::int8_t>(k), static_cast<std::int16_t>(100 + k)};
     ReverseRoundOrder(round);
     const std::vector<int> teams = Teams(round);
     EXPECT_EQ(std::vector<int>(teams.begin(), teams.begin() + 6), c.first6) << c.count;
@@ -143,8 +145,8 @@ TEST_F(DraftOrderTest, CopyOverwritesLaterRoundsCountsAndTeamsButNotTheirPlayers
     EXPECT_EQ(L().DraftRounds[r].Picks[3].Team, 9) << r;
     EXPECT_EQ(L().DraftRounds[r].Picks[4].Team, 4) << r;
   }
-  EXPECT_EQ(L().DraftRounds[2].Picks[1].Team, 2);   // earlier rounds stay
-  EXPECT_EQ(L().DraftRounds[17].PickCount, 10);     // beyond NumRounds
+  EXPECT_EQ(L().DraftRounds[2].Picks[1].Team, 2);  // earlier rounds stay
+  EXPECT_EQ(L().DraftRounds[17].PickCount, 10);    // beyond NumRounds
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ class DraftOrder : public ::testing::Test {
     for (int r = 1; r <= 50; ++r) {
       L.DraftRounds[r].PickCount = 10;
       for (int k = 1; k <= 20; ++k) {
-        L.DraftRounds[r].Picks[k] = {static_cast<std::int8_t>(k <= 10 ? k : 0), static_cast<std::int16_t>(r * 100 + k)};
+        L.DraftRounds[r].Picks[k] = {static_cast<std::int8_t>(k <= 10 ? k : 0),
+                                     static_cast<std::int16_t>(r * 100 + k)};
       }
     }
   }

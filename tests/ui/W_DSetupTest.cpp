@@ -41,7 +41,8 @@ class DraftSetup : public ::testing::Test {
     L.NumTeams = 10;
     L.NumRounds = 15;
     const int pickSeconds[] = {300, 240, 180, 120};
-    for (int r = 1; r <= kMaxDraftRounds; ++r) L.DraftRounds[r].PickSeconds = r <= 4 ? pickSeconds[r - 1] : 60;
+    for (int r = 1; r <= kMaxDraftRounds; ++r)
+      L.DraftRounds[r].PickSeconds = r <= 4 ? pickSeconds[r - 1] : 60;
     const int alarms[5][2] = {{1, 3}, {15, 1}, {30, 1}, {60, 1}, {120, 2}};
     for (int i = 1; i <= 5; ++i) {
       L.DraftAlarms[i].Seconds = static_cast<std::int16_t>(alarms[i - 1][0]);
