@@ -40,10 +40,12 @@ TwTeams::TwTeams(State& state, QWidget* parent) : QDialog(parent), state_(state)
 void TwTeams::BuildLayout() {
   slTeamNumber_ = MakeLabel("slTeamNumber", QString(), this);
   slTeamNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  slTeamNumber_->setFixedWidth(slTeamNumber_->fontMetrics().horizontalAdvance(QStringLiteral("000")));
   sfTeamName_ = MakeTextField("sfTeamName", 30, this);
   sfCoachName_ = MakeTextField("sfCoachName", 30, this);
   sfDivision_ = MakeComboBox("sfDivision", {}, this);
   sfTeamCode_ = MakeTextField("sfTeamCode", 10, this);
+  sfTeamCode_->setMinimumWidth(sfTeamCode_->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('M'))));
   sfAddress1_ = MakeTextField("sfAddress1", 32, this);
   sfAddress2_ = MakeTextField("sfAddress2", 32, this);
   sfAddress3_ = MakeTextField("sfAddress3", 32, this);
