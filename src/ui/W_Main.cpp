@@ -266,6 +266,7 @@ void TwMain::ConnectCommands() {
   ConnectFileMenu();
   ConnectLeagueMenu();
   ConnectSetupDialogs();
+  ConnectDraftDialogs();
   ConnectReports();
 }
 

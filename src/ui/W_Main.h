@@ -70,6 +70,8 @@ class TwMain : public QMainWindow {
   // Setup/Edit Draft: the draft setup and draft order dialogs.
   void mDraftSetupClick();
   void mDraftOrderClick();
+  // Draft commands (W_MainDraft.cpp).
+  void mDraftEditClick();
 
  signals:
   // The window was shown for the first time (the splash goes now).
@@ -103,6 +105,7 @@ class TwMain : public QMainWindow {
   void ShowLeagueCaption();
   void ConnectLeagueMenu();
   void ConnectSetupDialogs();
+  void ConnectDraftDialogs();
   void ConnectReports();
   void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);
