@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/InitGlobals.h"
+#include "engine/LeagueFiles.h"
 #include "engine/NamePacking.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
@@ -317,6 +320,47 @@ TEST(ReportTableOfTheProgram, RunsARealWriterIntoTheViewer) {
   ASSERT_FALSE(shown.isEmpty());
   EXPECT_TRUE(shown[0].contains("Gridiron Greats"));
   EXPECT_TRUE(script.boxes.empty());
+}
+
+// Every report of the program on a new league with the sample NFL data: each
+// runs its options dialog and writer and reaches the viewer without an error.
+TEST(ReportTableOfTheProgram, EveryReportRunsOnANewLeagueWithTheSampleData) {
+  test::TempDir dir;
+  for (const char* file : {"NFLINFO.F95", "PLAYERS.F95", "STATS95.F95", "PRESEAS.F95", "VEXAW95A.DOC"})
+    std::filesystem::copy_file(std::string(VEXA_PROGRAM_DIR) + file, dir.File(file));
+  test::RecordingHost host;
+  State state{host};
+  ASSERT_TRUE(InitGlobals(state, dir.File("vexawin")));
+  CreateNewLeague(state);
+  ASSERT_GT(state.PlayerCount, 0);
+
+  ReportForms forms;
+  DialogScript script;
+  test::ModalDriver modal;
+  for (const ReportEntry& entry : ReportTable()) {
+    if (entry.number == 35) {
+      // A new league asks for neither section, which is an empty report.
+      modal.ThenAccept([](QDialog& d) {
+        d.findChild<QCheckBox*>("sfWeeklyScores")->setChecked(true);
+        d.findChild<QCheckBox*>("sfStandings")->setChecked(true);
+      });
+    } else if (entry.options != ReportOptions::None) {
+      modal.Accept();
+    }
+    QStringList shown;
+    bool viewerShown = false;
+    modal.Next([&](QDialog& d) {
+      viewerShown = d.objectName() == "wReportText";
+      shown = forms.Viewer().Lines();
+      d.accept();
+    });
+    RunReport(state, forms, entry.number);
+    EXPECT_TRUE(viewerShown) << int(entry.number);
+    EXPECT_FALSE(shown.isEmpty()) << int(entry.number);
+    EXPECT_EQ(script.BoxTexts(), QStringList()) << int(entry.number);
+    script.boxes.clear();
+  }
+  EXPECT_EQ(modal.unexpected, 0);
 }
 
 }  // namespace
