@@ -31,4 +31,16 @@ class SilentHost : public Host {
   void SetBusyCursor(bool) override {}
 };
 
+// The hourglass for the life of a scope, restored however the scope is left.
+class BusyCursor {
+ public:
+  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
+  ~BusyCursor() { host_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Host& host_;
+};
+
 }  // namespace vexa

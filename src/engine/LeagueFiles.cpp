@@ -23,18 +23,6 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The hourglass for the lifetime of the object, also when an error leaves early.
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
-
 // ------------------------------------------------------------------ checks
 
 // A stored count or index outside its table would make later code read or

@@ -11,24 +11,12 @@
 #include "engine/PlayerSort.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
+#include "engine/StatEventKinds.h"
 
 namespace vexa {
 
 namespace {
 
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
-
-constexpr std::uint8_t kKindSpecialTeamsTouchdown = 12;
-constexpr std::uint8_t kKindSpecialTeams = 13;
 constexpr int kLastSeasonNotLoaded = 93;  // a record is loaded only when its last season is later
 
 void CheckNflTeam(int team) {
@@ -74,7 +62,7 @@ WeekStatRecord DecodeWeekStats(std::span<const std::uint8_t> bytes) {
   CheckRange(week.Count, 0, kMaxWeekStatEvents);
   for (int i = 1; i <= week.Count; ++i) {
     StatEvent& e = week.Events[i];
-    if (e.Kind != kKindSpecialTeamsTouchdown && e.Kind != kKindSpecialTeams) continue;
+    if (e.Kind != kSpecialTeamsTd && e.Kind != kSpecialTeams) continue;
     const int id = e.PlayerId + kSpecialTeamsIdOffset;
     if (id > std::numeric_limits<std::int16_t>::max())
       throw RunError(RunErrorKind::Other, "Arithmetic overflow");

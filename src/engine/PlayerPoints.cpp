@@ -8,42 +8,11 @@
 #include "engine/PlayerLookup.h"
 #include "engine/ScoringRules.h"
 #include "engine/State.h"
+#include "engine/StatEventKinds.h"
 
 namespace vexa {
 
 namespace {
-
-// Stat event kinds.
-enum : int {
-  kPassingTd = 1,
-  kPassing = 2,
-  kRushingTd = 3,
-  kRushing = 4,
-  kReceivingTd = 5,
-  kReceiving = 6,
-  kDefenseRushing = 7,
-  kDefensePassing = 8,
-  kDefensiveTd = 9,
-  kFieldGoal = 10,
-  kExtraPoints = 11,
-  kSpecialTeamsTd = 12,
-  kSpecialTeams = 13,
-  kPuntReturnTd = 14,
-  kKickoffReturnTd = 15,
-  kTwoPointConversions = 16,
-};
-
-// Restores the normal pointer however the computation ends.
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
 
 // Averages and percentages of counts, rounded once to a single from the
 // double result: two of three is then 66.666664, the single nearest to two

@@ -12,17 +12,6 @@ namespace vexa {
 
 namespace {
 
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
-
 // Packed names compare byte by byte (unsigned), a prefix before the longer
 // name; this orders them like their texts.
 int CompareNames(const PackedName& a, const PackedName& b) {

@@ -8,45 +8,15 @@
 #include "engine/PlayerPoints.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
+#include "engine/StatEventKinds.h"
 
 namespace vexa {
 
 namespace {
 
-// Stat event kinds.
-enum : int {
-  kPassingTd = 1,
-  kPassing = 2,
-  kRushingTd = 3,
-  kRushing = 4,
-  kReceivingTd = 5,
-  kReceiving = 6,
-  kDefenseRushing = 7,
-  kDefensePassing = 8,
-  kDefensiveTd = 9,
-  kFieldGoal = 10,
-  kExtraPoints = 11,
-  kSpecialTeamsTd = 12,
-  kSpecialTeams = 13,
-  kPuntReturnTd = 14,
-  kKickoffReturnTd = 15,
-  kTwoPointConversions = 16,
-};
-
 // The season whose line-ups the league's starter flags hold.
 constexpr int kLineUpSeason = 95;
 constexpr int kIdOffset = 32768;
-
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
 
 std::uint8_t GroupOfPosition(int position) {
   if (position >= 0 && position <= 4) return kStatsGroupOffense;

@@ -7,32 +7,13 @@
 #include "engine/PlayerPoints.h"
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
+#include "engine/StatEventKinds.h"
 #include "reports/ReportOutput.h"
 
 namespace vexa {
 namespace {
 
 constexpr int kProfileSeason = 95;
-
-// Stat event kinds, as the statistics files number them.
-enum : int {
-  kPassingTd = 1,
-  kPassing = 2,
-  kRushingTd = 3,
-  kRushing = 4,
-  kReceivingTd = 5,
-  kReceiving = 6,
-  kDefenseRushing = 7,
-  kDefensePassing = 8,
-  kDefensiveTd = 9,
-  kFieldGoal = 10,
-  kExtraPoints = 11,
-  kSpecialTeamsTd = 12,
-  kSpecialTeams = 13,
-  kPuntReturnTd = 14,
-  kKickoffReturnTd = 15,
-  kTwoPointConversions = 16,
-};
 
 std::string Num(long long value) {
   return std::to_string(value);
