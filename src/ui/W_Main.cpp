@@ -268,6 +268,7 @@ void TwMain::ConnectCommands() {
   ConnectSetupDialogs();
   ConnectDraftDialogs();
   ConnectReports();
+  ConnectRosterMoves();
 }
 
 }  // namespace vexa::ui

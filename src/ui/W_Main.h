@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -73,6 +74,16 @@ class TwMain : public QMainWindow {
   // Draft commands (W_MainDraft.cpp).
   void mDraftEditClick();
 
+  // Keepers and the Players menu's roster moves (W_MainMoves.cpp).
+  void mDraftKeepPlayersClick();
+  void mPlayerDropClick();
+  void mPlayerPickUpClick();
+  void mPlayerIRClick();
+  void mPlayerIRRClick();
+  void mPlayerActivateIRClick();
+  void mPlayerPProtectClick();
+  void mPlayerProtectActivateClick();
+
  signals:
   // The window was shown for the first time (the splash goes now).
   void FirstShown();
@@ -107,6 +118,10 @@ class TwMain : public QMainWindow {
   void ConnectSetupDialogs();
   void ConnectDraftDialogs();
   void ConnectReports();
+  void ConnectRosterMoves();
+  // A pick-up or drop dialog for transaction kind `kind`, after the replay.
+  void RunPickUp(int kind, bool hourglass);
+  void RunDrop(int kind);
   void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);
 
@@ -114,6 +129,8 @@ class TwMain : public QMainWindow {
   std::unique_ptr<ReportForms> reports_;
   std::set<const QAction*> wired_;
   bool shown_ = false;
+  // The pick-up list's type-ahead text, kept from one opening to the next.
+  std::string pickUpSearchText_;
 
   QToolButton* SpeedButton4_ = nullptr;  // Open
   QToolButton* SpeedButton3_ = nullptr;  // Save

@@ -1,0 +1,66 @@
+#pragma once
+// Acts on the players of a fantasy team's roster, one per press of the action
+// button: drops a player, puts him on injured reserve or in the protected
+// pool, or reactivates him from either. Each move is written to the
+// transaction log at once, with the kind's kitty fee when one is charged.
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace vexa {
+struct State;
+}
+
+namespace vexa::ui {
+
+class KittyFeeGroup;
+class VirtualListBox;
+
+// Whether a roster player of `rosterStatus` can take a move of `kind` (3, 4,
+// 6, 7 or 8).
+bool EligibleForMove(int kind, int rosterStatus);
+
+class TwPlayerDrop : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TwPlayerDrop(State& state, QWidget* parent = nullptr);
+
+  // The move the dialog makes (3, 4, 6, 7 or 8), with its captions and the
+  // league's fee setting for it; shows the selected team's roster.
+  void SetKind(int kind);
+  int DropKind() const { return kind_; }
+  KittyFeeGroup& Fee() { return *fee_; }
+
+  // The selected team, 1..NumTeams (0 when there is none).
+  int SelectedTeam() const;
+
+  void sfTeamNameChange();
+  // Makes the dialog's move for the selected roster player.
+  void sfButtonClick();
+
+ private:
+  void BuildLayout();
+  bool Eligible(int row) const;
+
+  State& state_;
+  int kind_ = 3;
+
+  QComboBox* sfTeamName_ = nullptr;
+  QLabel* slSelectPlayer_ = nullptr;
+  VirtualListBox* sfTeamPlayers_ = nullptr;
+  QPushButton* sfButton_ = nullptr;
+  KittyFeeGroup* fee_ = nullptr;
+};
+
+// Runs the dialog for transaction kind 3, 4, 6, 7 or 8, showing the first
+// team's roster. OK keeps the fee settings shown as the league's for the
+// kind; closing it otherwise keeps the moves made but not the fee settings.
+void ShowPlayerDrop(TwPlayerDrop& form, State& state, int kind);
+
+}  // namespace vexa::ui
