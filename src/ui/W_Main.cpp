@@ -264,6 +264,7 @@ void TwMain::DoShowHint(const QString& hint) {
 
 void TwMain::ConnectCommands() {
   ConnectFileMenu();
+  ConnectConversion();
   ConnectLeagueMenu();
   ConnectSetupDialogs();
   ConnectDraftDialogs();

@@ -54,6 +54,11 @@ class TwMain : public QMainWindow {
   void mFileUpdateClick();
   void mFileDefaultsClick();
   void mExitClick();
+  // The conversion of a previous-season league and the ASCII league file
+  // (W_MainConvert.cpp).
+  void mFileConvert1994Click();
+  void mImportASCIIClick();
+  void mExportASCIIClick();
 
   // Week commands (W_MainLeague.cpp).
   void mNextWeekClick();
@@ -109,6 +114,7 @@ class TwMain : public QMainWindow {
   void Connect(std::string_view item, std::function<void()> command, QToolButton* button = nullptr);
   void ConnectCommands();
   void ConnectFileMenu();
+  void ConnectConversion();
   // The save question of New, Open and closing: whether the command goes on.
   bool SaveQuestion(const char* question);
   // Whether the window may close (after the closing question).
