@@ -242,6 +242,7 @@ std::optional<PrintRange> RunPrintDialog(QPrinter& printer, bool selectionAvaila
     return range;
   }
   QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
   QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
   options.setFlag(QAbstractPrintDialog::PrintSelection, selectionAvailable);
   options.setFlag(QAbstractPrintDialog::PrintPageRange, false);

@@ -40,6 +40,7 @@ QStringList FixedPitchFontDialog::FixedPitchFamilies() {
 }
 
 FixedPitchFontDialog::FixedPitchFontDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FontDialog"));
   setWindowTitle(QStringLiteral("Font"));
   BuildLayout();
 }

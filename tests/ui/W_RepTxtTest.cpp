@@ -294,6 +294,7 @@ TEST(FixedPitchFontDialog, RunsAsTheViewersFontDialogWithoutAScript) {
 
   modal.Reject();
   EXPECT_EQ(ChooseReportFont({initial, Qt::black}), std::nullopt);
+  EXPECT_EQ(modal.seen, QStringList({"FontDialog", "FontDialog"}));
   EXPECT_EQ(modal.unexpected, 0);
 }
 
