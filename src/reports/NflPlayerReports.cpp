@@ -16,17 +16,6 @@ namespace {
 constexpr int kLastListedPosition = kPosDB;  // 12
 constexpr int kRookieDraftYear = 95;
 
-bool Passes(const PlayerRecord& player, int selection) {
-  switch (selection) {
-    case kSelectActivePlayers:
-      return player.RosterStatus != kStatusAvailable;
-    case kSelectFreeAgents:
-      return player.RosterStatus == kStatusAvailable;
-    default:
-      return true;
-  }
-}
-
 const char* SelectionSubtitle(int selection) {
   switch (selection) {
     case kSelectActivePlayers:
@@ -53,7 +42,7 @@ void ReportPlayersAlphabetical(State& state, Report& out, int selection) {
   out.WriteLine(SelectionSubtitle(selection));
   for (int i = 1; i <= state.PlayerCount; ++i) {
     const PlayerRecord& player = state.Players[i];
-    if (!Passes(player, selection)) continue;
+    if (!PassesSelection(player, selection)) continue;
     out.line.Clear();
     if (selection == kSelectBoth) out.line += player.RosterStatus == kStatusAvailable ? '*' : ' ';
     out.line += PlayerNameById(state, player.Id);
@@ -148,6 +137,17 @@ void ReportRookieList(State& state, Report& out) {
     }
   }
   out.Close();
+}
+
+bool PassesSelection(const PlayerRecord& player, int selection) {
+  switch (selection) {
+    case kSelectActivePlayers:
+      return player.RosterStatus != kStatusAvailable;
+    case kSelectFreeAgents:
+      return player.RosterStatus == kStatusAvailable;
+    default:
+      return true;
+  }
 }
 
 }  // namespace vexa

@@ -8,12 +8,16 @@
 namespace vexa {
 
 class Report;
+struct PlayerRecord;
 struct State;
 
 // Selections of the alphabetical list and of the player statistics report.
 inline constexpr int kSelectActivePlayers = 0;  // on a fantasy team
 inline constexpr int kSelectFreeAgents = 1;     // roster status available
 inline constexpr int kSelectBoth = 2;           // everyone, the available marked "*"
+
+// Whether `player` belongs to `selection`: with kSelectBoth everyone does.
+bool PassesSelection(const PlayerRecord& player, int selection);
 
 // Report 12: every player by name that passes `selection` (0..2).
 void ReportPlayersAlphabetical(State& state, Report& out, int selection);

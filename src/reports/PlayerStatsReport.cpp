@@ -82,17 +82,6 @@ int GroupOf(int position) {
   }
 }
 
-bool Selected(const PlayerRecord& player, int selection) {
-  switch (selection) {
-    case kSelectActivePlayers:
-      return player.RosterStatus != kStatusAvailable;
-    case kSelectFreeAgents:
-      return player.RosterStatus == kStatusAvailable;
-    default:
-      return true;
-  }
-}
-
 std::string PassingTries(const SeasonStatsRow& r) {
   return OfTries(r.PassAttempts, 4, r.PassCompletions, 2) + W(r.PassYards, 4) + W(r.PassTDs, 3);
 }
@@ -213,7 +202,8 @@ void WriteStatsGroup(const State& state, Report& out, SeasonStatsTable& table, i
     const int index = FindPlayerIndex(state, row.PlayerId);
     if (index == 0) continue;  // no longer in the player table
     const PlayerRecord& player = state.Players[index];
-    if (!Selected(player, o.SelectPlayers) || player.Position != position || row.Group != group) continue;
+    if (!PassesSelection(player, o.SelectPlayers) || player.Position != position || row.Group != group)
+      continue;
     ++count;
     out.line = W(count % 100, 2);
     out.line += player.RosterStatus == kStatusAvailable ? '*' : ' ';

@@ -10,29 +10,12 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
+#include "support/StatKinds.h"
 
 namespace vexa {
 namespace {
 
-// Stat event kinds, as the statistics files number them.
-enum Kind : int {
-  PassTd = 1,
-  Pass = 2,
-  RushTd = 3,
-  Rush = 4,
-  RecTd = 5,
-  Rec = 6,
-  DefRush = 7,
-  DefPass = 8,
-  DefTd = 9,
-  FieldGoal = 10,
-  ExtraPoints = 11,
-  StTd = 12,
-  St = 13,
-  PuntRetTd = 14,
-  KickRetTd = 15,
-  TwoPoint = 16,
-};
+using namespace test;  // the stat kinds
 
 ScoringRule Fixed(float points, float fromQty = 0) {
   ScoringRule r;

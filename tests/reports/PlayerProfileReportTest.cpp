@@ -9,6 +9,7 @@
 #include "reports/PlayerProfileReport.h"
 #include "reports/ReportTest.h"
 #include "support/PlayerFixtures.h"
+#include "support/StatKinds.h"
 
 namespace vexa::test {
 namespace {
@@ -16,26 +17,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int kQb = 1001, kKicker = 1005, kCoach = 1010, kDefense = 3, kSpecialTeams = 103;
-
-// Stat event kinds, as the statistics files number them.
-enum Kind : int {
-  PassTd = 1,
-  Pass = 2,
-  RushTd = 3,
-  Rush = 4,
-  RecTd = 5,
-  Rec = 6,
-  DefRush = 7,
-  DefPass = 8,
-  DefTd = 9,
-  FieldGoal = 10,
-  ExtraPoints = 11,
-  StTd = 12,
-  St = 13,
-  PuntRetTd = 14,
-  KickRetTd = 15,
-  TwoPoint = 16,
-};
 
 class PlayerProfileTest : public ReportTest {
  protected:

@@ -9,29 +9,12 @@
 #include "reports/PlayerStatsReport.h"
 #include "reports/ReportTest.h"
 #include "support/PlayerFixtures.h"
+#include "support/StatKinds.h"
 
 namespace vexa::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Stat event kinds, as the statistics files number them.
-enum Kind : int {
-  PassTd = 1,
-  Pass = 2,
-  RushTd = 3,
-  Rush = 4,
-  RecTd = 5,
-  Rec = 6,
-  DefRush = 7,
-  DefPass = 8,
-  DefTd = 9,
-  FieldGoal = 10,
-  ExtraPoints = 11,
-  StTd = 12,
-  St = 13,
-  TwoPoint = 16,
-};
 
 constexpr int kAikman = 1001, kBledsoe = 1002, kCollins = 1003, kSmith = 1004, kRice = 1005, kCoates = 1006,
               kAndersen = 1007, kSwitzer = 1008, kGone = 1999;
