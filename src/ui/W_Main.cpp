@@ -268,6 +268,7 @@ void TwMain::ConnectCommands() {
   ConnectLeagueMenu();
   ConnectSetupDialogs();
   ConnectDraftDialogs();
+  ConnectScheduleDialog();
   ConnectReports();
   ConnectRosterMoves();
 }

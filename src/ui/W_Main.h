@@ -88,6 +88,8 @@ class TwMain : public QMainWindow {
   void mPlayerActivateIRClick();
   void mPlayerPProtectClick();
   void mPlayerProtectActivateClick();
+  // The head-to-head schedule dialog (W_MainSchedule.cpp).
+  void mSetupScheduleClick();
 
  signals:
   // The window was shown for the first time (the splash goes now).
@@ -123,6 +125,7 @@ class TwMain : public QMainWindow {
   void ConnectLeagueMenu();
   void ConnectSetupDialogs();
   void ConnectDraftDialogs();
+  void ConnectScheduleDialog();
   void ConnectReports();
   void ConnectRosterMoves();
   // A pick-up or drop dialog for transaction kind `kind`, after the replay.
