@@ -271,6 +271,7 @@ void TwMain::ConnectCommands() {
   ConnectScheduleDialog();
   ConnectReports();
   ConnectRosterMoves();
+  ConnectPlayerDatabase();
 }
 
 }  // namespace vexa::ui

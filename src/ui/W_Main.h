@@ -79,6 +79,10 @@ class TwMain : public QMainWindow {
   // Draft commands (W_MainDraft.cpp).
   void mDraftEditClick();
 
+  // The player database and the league's own players (W_MainPlayerDb.cpp).
+  void mPlayerDatabaseClick();
+  void mAddPlayerClick();
+
   // Keepers and the Players menu's roster moves (W_MainMoves.cpp).
   void mDraftKeepPlayersClick();
   void mPlayerDropClick();
@@ -128,6 +132,7 @@ class TwMain : public QMainWindow {
   void ConnectScheduleDialog();
   void ConnectReports();
   void ConnectRosterMoves();
+  void ConnectPlayerDatabase();
   // A pick-up or drop dialog for transaction kind `kind`, after the replay.
   void RunPickUp(int kind, bool hourglass);
   void RunDrop(int kind);
