@@ -78,6 +78,7 @@ class TwMain : public QMainWindow {
   void mDraftOrderClick();
   // Draft commands (W_MainDraft.cpp).
   void mDraftEditClick();
+  void mDraftPlayersClick();
 
   // The player database and the league's own players (W_MainPlayerDb.cpp).
   void mPlayerDatabaseClick();

@@ -191,7 +191,14 @@ TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
     EXPECT_TRUE(h.window->MenuItem(name)->isEnabled()) << name;
   }
   EXPECT_FALSE(h.window->MenuItem("mNFL")->isEnabled());  // no players loaded
-  // The draft board is not wired to a command: it and its button stay off.
+  // An item whose command is not built yet stays off whatever the enabling
+  // says (the trade dialog here).
+  EXPECT_FALSE(h.window->MenuItem("mPlayerTrade")->isEnabled());
+  // The Draft button follows its menu item.
+  EXPECT_TRUE(h.window->MenuItem("mDraftPlayers")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());
+  h.state->League.NumRounds = 0;
+  h.window->UpdateMenus();
   EXPECT_FALSE(h.window->MenuItem("mDraftPlayers")->isEnabled());
   EXPECT_FALSE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());
   EXPECT_EQ(Child<QLabel>(*h.window, "slWeekNum")->text(), QStringLiteral("Week # 7"));
