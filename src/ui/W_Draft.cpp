@@ -29,6 +29,7 @@
 #include "ui/FormSupport.h"
 #include "ui/PieGauge.h"
 #include "ui/W_DEdit.h"
+#include "ui/W_PlAdd.h"
 
 namespace vexa::ui {
 
@@ -316,9 +317,7 @@ void TwDraft::BuildLayout() {
   bind(sfDraftPlayer_, &TwDraft::sfDraftPlayerClick);
   bind(sfUndoPick_, &TwDraft::sfUndoPickClick);
   bind(sfJump_, &TwDraft::sfJumpClick);
-  // Adding a league-defined player needs the add-player dialog, which the
-  // program does not have yet; the button stays off rather than do nothing.
-  sfAddPlayer_->setEnabled(false);
+  bind(sfAddPlayer_, &TwDraft::sfAddPlayerClick);
   sfAutoNextPick_ =
       MakeCheckBox("sfAutoNextPick", QStringLiteral("Auto Advance Round after Each Pick"), this);
   connect(sfAutoNextPick_, &QCheckBox::clicked, this, [this] { sfAutoNextPickClick(); });
@@ -579,6 +578,15 @@ void TwDraft::sfJumpClick() {
   if (!chosen) return;
   current_ = {round, pick};
   ShowDraftPick(true);
+}
+
+// A new league-defined player shows, available, as the list's last line.
+void TwDraft::sfAddPlayerClick() {
+  {
+    TwPlayerAdd form(this);
+    AddManualPlayer(form, state_);
+  }
+  players_->SetLineCount(state_.PlayerCount);
 }
 
 void TwDraft::sfAutoNextPickClick() {

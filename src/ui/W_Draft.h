@@ -58,6 +58,7 @@ class TwDraft : public QDialog {
   void sfNextPickClick();
   void sfSkipPickClick();
   void sfJumpClick();
+  void sfAddPlayerClick();
   void sfAutoNextPickClick();
   void sfTimerToggleClick();
   void sfStartTimerClick();

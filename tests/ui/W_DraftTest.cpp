@@ -141,8 +141,6 @@ TEST_F(DraftBoard, OpensOnTheResumePickWithTheClockShownAndStopped) {
   EXPECT_FALSE(Shown("slNumK"));
   EXPECT_EQ(Find<QListView>(*form, "sfAllPlayers")->model()->rowCount(), 5);
   EXPECT_FALSE(Find<QCheckBox>(*form, "sfAutoNextPick")->isChecked());
-  // No add-player dialog to open: the button is off, not inert.
-  EXPECT_FALSE(Enabled("sfAddPlayer"));
 }
 
 TEST_F(DraftBoard, FirstAndLastPickOfTheDraft) {
@@ -437,6 +435,21 @@ TEST_F(DraftBoard, JumpGoesToThePickChosenInThePickList) {
   Click("sfJump");
   EXPECT_EQ(form->CurrentPick(), (DraftPickRef{2, 2}));
   EXPECT_EQ(modal.unexpected, 0);
+}
+
+TEST_F(DraftBoard, AddedPlayerShowsAvailableAsTheLastLine) {
+  Open();
+  modal.ThenAccept([](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("sfName"))->setText(QStringLiteral("NEWMAN,ED"));
+  });
+  Click("sfAddPlayer");
+  EXPECT_EQ(modal.seen, QStringList{"wPlayerAdd"});
+  QAbstractItemModel* list = Find<QListView>(*form, "sfAllPlayers")->model();
+  ASSERT_EQ(list->rowCount(), 6);
+  EXPECT_TRUE(list->index(5, 0).data().toString().startsWith("NEWMAN,ED"));
+  EXPECT_FALSE(Taken(5));
+  Draft(5);
+  EXPECT_EQ(Pick(1, 1).PlayerId, state.Players[6].Id);
 }
 
 TEST_F(DraftBoard, ClosingStoresTheResumePointAndMarksTheLeagueChanged) {
