@@ -269,6 +269,7 @@ void TwMain::ConnectCommands() {
   ConnectSetupDialogs();
   ConnectDraftDialogs();
   ConnectScheduleDialog();
+  ConnectScoringDialogs();
   ConnectReports();
   ConnectRosterMoves();
   ConnectPlayerDatabase();

@@ -96,6 +96,9 @@ class TwMain : public QMainWindow {
   // The head-to-head schedule dialog (W_MainSchedule.cpp).
   void mSetupScheduleClick();
 
+  // Scoring dialogs (W_MainScoring.cpp).
+  void mScoringPlayersClick();
+
  signals:
   // The window was shown for the first time (the splash goes now).
   void FirstShown();
@@ -131,6 +134,7 @@ class TwMain : public QMainWindow {
   void ConnectSetupDialogs();
   void ConnectDraftDialogs();
   void ConnectScheduleDialog();
+  void ConnectScoringDialogs();
   void ConnectReports();
   void ConnectRosterMoves();
   void ConnectPlayerDatabase();
