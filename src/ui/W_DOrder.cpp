@@ -33,6 +33,30 @@ void SelectTeam(QComboBox* list, int team) {
   list->setCurrentIndex(team >= 0 && team < list->count() ? team : -1);
 }
 
+// The number of picks takes any two digits as typed; a count outside the
+// field's range gives way to the nearer bound when the field is left, rather
+// than being refused or thrown away.
+class PickCountField : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state != QValidator::Invalid) return state;
+    const QString text = input.trimmed();
+    bool ok = false;
+    text.toInt(&ok);
+    return ok && text.size() <= 2 ? QValidator::Intermediate : state;
+  }
+
+  void fixup(QString& input) const override {
+    bool ok = false;
+    const int count = input.trimmed().toInt(&ok);
+    if (ok) input = QString::number(std::clamp(count, minimum(), maximum()));
+  }
+};
+
 }  // namespace
 
 TwDraftOrder::TwDraftOrder(State& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -57,7 +81,9 @@ void TwDraftOrder::BuildLayout() {
   roundRow->addStretch();
   roundRow->addWidget(sfNextRound_);
 
-  sfNumPicks_ = MakeSpinBox("sfNumPicks", 1, kMaxPicksPerRound, this);
+  sfNumPicks_ = new PickCountField(this);
+  sfNumPicks_->setObjectName(QStringLiteral("sfNumPicks"));
+  sfNumPicks_->setRange(1, kMaxPicksPerRound);
   connect(sfNumPicks_, &QSpinBox::valueChanged, this, [this] { Guarded(&TwDraftOrder::sfNumPicksChange); });
   auto* picksRow = new QHBoxLayout;
   picksRow->addWidget(MakeLabel("slNumPicks", QStringLiteral("Number of Picks:"), this));

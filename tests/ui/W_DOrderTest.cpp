@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <algorithm>
 
 #include "engine/State.h"
@@ -128,6 +129,21 @@ TEST_F(DraftOrder, APickCountOutsideTheFieldIsStoredAtOnceAndCancelRestoresEvery
   });
   EXPECT_TRUE(state.League == before);
   EXPECT_FALSE(state.LeagueChanged);
+}
+
+// A count typed outside 1..20 is taken and moved to the nearer bound when the
+// field is left, in the field and in the round.
+TEST_F(DraftOrder, APickCountTypedOutsideTheRangeBecomesTheNearerBound) {
+  for (auto [typed, count] : {std::pair{"0", 1}, {"25", 20}, {"99", 20}, {"7", 7}}) {
+    Run([&, typed = typed](QDialog& d) {
+      auto* field = Find<QSpinBox>(d, "sfNumPicks");
+      field->selectAll();
+      QTest::keyClicks(field, QString::fromLatin1(typed));
+      QTest::keyClick(field, Qt::Key_Return);
+      d.accept();
+    });
+    EXPECT_EQ(state.League.DraftRounds[1].PickCount, count) << typed;
+  }
 }
 
 TEST_F(DraftOrder, RandomDrawsEveryTeamOnceFromTheStoredRoundWithABeepPerPick) {
