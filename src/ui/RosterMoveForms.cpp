@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/Kitty.h"
+#include "engine/NamePacking.h"
 #include "engine/NameTables.h"
 #include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
@@ -105,6 +106,11 @@ void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_
   entry.Amount = static_cast<float>(fee.Amount());
   entry.Payment = 0;
   AddKittyEntry(state, false);
+}
+
+std::string RosterPlayerLine(const State& state, std::int16_t playerId) {
+  const PlayerRecord& p = state.Players[FindPlayerIndex(state, playerId)];
+  return PositionAbbr(p.Position) + ' ' + UnpackStr(p.Name) + ' ' + NflNickname(p.NflTeam);
 }
 
 std::string PositionAbbr(int position) {

@@ -64,6 +64,10 @@ void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_
 // A fee amount of the fee fields and the kitty entry: "$#,###.##".
 QDoubleSpinBox* MakeKittyAmountField(const char* name, QWidget* parent);
 
+// A roster list's line for the player with `playerId`: position
+// abbreviation, name and NFL team nickname.
+std::string RosterPlayerLine(const State& state, std::int16_t playerId);
+
 // The player's position abbreviation, as the roster lists start their lines.
 std::string PositionAbbr(int position);
 // The NFL team's nickname and full name; empty for a code outside the table.

@@ -84,7 +84,8 @@ class TwMain : public QMainWindow {
   void mPlayerDatabaseClick();
   void mAddPlayerClick();
 
-  // Keepers and the Players menu's roster moves (W_MainMoves.cpp).
+  // Keepers and the Players menu's roster moves, trades and their deletion
+  // (W_MainMoves.cpp).
   void mDraftKeepPlayersClick();
   void mPlayerDropClick();
   void mPlayerPickUpClick();
@@ -93,6 +94,8 @@ class TwMain : public QMainWindow {
   void mPlayerActivateIRClick();
   void mPlayerPProtectClick();
   void mPlayerProtectActivateClick();
+  void mPlayerTradeClick();
+  void mPlayerZapTransClick();
   // The head-to-head schedule dialog (W_MainSchedule.cpp).
   void mSetupScheduleClick();
 

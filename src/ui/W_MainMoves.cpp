@@ -1,7 +1,8 @@
 // The main window's commands that record roster moves: keepers, pick-ups,
-// drops, injured reserve and the protected pool. Each replays the rosters
-// first, so the dialog lists every player's status as of the current week,
-// and recomputes the menu enabling afterwards (the log may have grown).
+// drops, injured reserve, the protected pool and trades, and the deletion of
+// moves entered by mistake. The move dialogs replay the rosters first, so
+// they list every player's status as of the current week; all but the trade
+// dialog recompute the menu enabling afterwards (the log may have changed).
 #include <memory>
 
 #include "engine/LeagueRecord.h"
@@ -11,6 +12,8 @@
 #include "ui/W_Main.h"
 #include "ui/W_PlDrop.h"
 #include "ui/W_PlPick.h"
+#include "ui/W_Trade.h"
+#include "ui/W_ZapTra.h"
 
 namespace vexa::ui {
 
@@ -23,6 +26,8 @@ void TwMain::ConnectRosterMoves() {
   Connect("mPlayerActivateIR", &TwMain::mPlayerActivateIRClick);
   Connect("mPlayerPProtect", &TwMain::mPlayerPProtectClick);
   Connect("mPlayerProtectActivate", &TwMain::mPlayerProtectActivateClick);
+  Connect("mPlayerTrade", &TwMain::mPlayerTradeClick);
+  Connect("mPlayerZapTrans", &TwMain::mPlayerZapTransClick);
 }
 
 void TwMain::RunPickUp(int kind, bool hourglass) {
@@ -85,6 +90,29 @@ void TwMain::mPlayerPProtectClick() {
 
 void TwMain::mPlayerProtectActivateClick() {
   RunDrop(kTransReactivatedFromProtectedPool);
+}
+
+// A trade leaves the menus as they were: Zap Trans waits for the next
+// command that recomputes them.
+void TwMain::mPlayerTradeClick() {
+  std::unique_ptr<TwPlayerTrade> form;
+  {
+    BusyCursor busy;
+    RebuildRosterStatus(state_);
+    form = std::make_unique<TwPlayerTrade>(state_, this);
+  }
+  ShowPlayerTrade(*form);
+}
+
+void TwMain::mPlayerZapTransClick() {
+  std::unique_ptr<TwZapTrans> form;
+  {
+    BusyCursor busy;
+    form = std::make_unique<TwZapTrans>(state_, this);
+  }
+  ExecuteZapTrans(*form);
+  form.reset();
+  UpdateMenus();
 }
 
 }  // namespace vexa::ui

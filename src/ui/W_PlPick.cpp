@@ -48,6 +48,7 @@ TwPlayerPickUp::TwPlayerPickUp(State& state, std::string& searchText, QWidget* p
 void TwPlayerPickUp::BuildLayout() {
   sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
   sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
+  sfTeamPlayers_->setMinimumWidth(280);
   slSelectPlayer_ = MakeLabel("slSelectPlayer", QString(), this);
   sfAllPlayers_ = new VirtualListBox("sfAllPlayers", this);
   sfAllPlayers_->setMinimumWidth(360);
@@ -58,10 +59,8 @@ void TwPlayerPickUp::BuildLayout() {
   sfButton_->setObjectName(QStringLiteral("sfButton"));
   fee_ = new KittyFeeGroup(this);
 
-  sfTeamPlayers_->SetLineSource([this](int row) {
-    const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId)];
-    return PositionAbbr(p.Position) + ' ' + UnpackStr(p.Name) + ' ' + NflNickname(p.NflTeam);
-  });
+  sfTeamPlayers_->SetLineSource(
+      [this](int row) { return RosterPlayerLine(state_, state_.Roster[row + 1].PlayerId); });
   sfAllPlayers_->SetLineSource([this](int row) { return PickUpPlayerLine(state_, row + 1); });
   sfAllPlayers_->SetStatusSource([this](int row) { return state_.Players[row + 1].RosterStatus != 0; },
                                  Qt::gray, Qt::white);

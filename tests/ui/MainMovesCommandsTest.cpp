@@ -1,11 +1,15 @@
 // The main menu's roster-move commands: the week test of Keep Players, the
-// roster replay before each dialog opens, and the menus recomputed after it.
+// roster replay before each dialog opens, and the menus recomputed after the
+// dialogs that take it.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDialog>
+#include <QPushButton>
 
+#include "engine/Transactions.h"
 #include "ui/MainWindowHarness.h"
+#include "ui/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
@@ -77,6 +81,44 @@ TEST_F(MovesCommands, EachMoveCommandOpensItsDialogAndRecomputesTheMenus) {
     h.Click(c.item);
     EXPECT_FALSE(Enabled("mSetupTeams"));
   }
+  EXPECT_EQ(modal.unexpected, 0);
+}
+
+// The trade dialog leaves the menus alone: a first trade does not enable
+// Zap Trans until a command that recomputes them runs; deleting the last move
+// in Zap Trans disables it at once.
+TEST_F(MovesCommands, TradeLeavesTheMenusAndZapTransRecomputesThem) {
+  ASSERT_GT(h.state->PlayerCount, 0);
+  ASSERT_FALSE(Enabled("mPlayerZapTrans"));
+  h.state->Players[1].RosterStatus = kStatusProtected;
+  modal.Next([this](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "wPlayerTrade");
+    EXPECT_EQ(d.windowTitle(), "Trade Players");
+    EXPECT_EQ(h.state->Players[1].RosterStatus, kStatusAvailable);
+    EXPECT_FALSE(IsBusyCursor());
+    AddTrade(*h.state, 1, 2, h.state->Players[1].Id);
+    d.accept();
+  });
+  h.Click("mPlayerTrade");
+  EXPECT_EQ(h.state->League.TransCount, 1);
+  EXPECT_FALSE(Enabled("mPlayerZapTrans"));
+
+  modal.Accept();
+  h.Click("mPlayerDrop");
+  ASSERT_TRUE(Enabled("mPlayerZapTrans"));
+
+  modal.Next([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Zap Player Transactions");
+    VirtualListBox* list = d.findChild<VirtualListBox*>("sfTransactions");
+    ASSERT_EQ(list->ItemCount(), 1);
+    list->SelectRow(0);
+    d.findChild<QPushButton*>("sfZapTrans")->click();
+    d.accept();
+  });
+  h.Click("mPlayerZapTrans");
+  EXPECT_EQ(h.state->League.TransCount, 0);
+  EXPECT_EQ(h.state->League.TradeCount, 0);
+  EXPECT_FALSE(Enabled("mPlayerZapTrans"));
   EXPECT_EQ(modal.unexpected, 0);
 }
 

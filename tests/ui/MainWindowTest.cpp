@@ -192,8 +192,8 @@ TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
   }
   EXPECT_FALSE(h.window->MenuItem("mNFL")->isEnabled());  // no players loaded
   // An item whose command is not built yet stays off whatever the enabling
-  // says (the trade dialog here).
-  EXPECT_FALSE(h.window->MenuItem("mPlayerTrade")->isEnabled());
+  // says (the line-up editor here).
+  EXPECT_FALSE(h.window->MenuItem("mPlayerStarters")->isEnabled());
   // The Draft button follows its menu item.
   EXPECT_TRUE(h.window->MenuItem("mDraftPlayers")->isEnabled());
   EXPECT_TRUE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());

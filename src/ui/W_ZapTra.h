@@ -1,0 +1,50 @@
+#pragma once
+// Deletes roster moves entered by mistake: the transaction log without its
+// keepers (those go through the draft pick list), one line per move, and a
+// button that deletes the selected move with the kitty fee and trade record
+// that belong to it.
+
+#include <QDialog>
+#include <string>
+
+class QPushButton;
+
+namespace vexa {
+struct State;
+}
+
+namespace vexa::ui {
+
+class VirtualListBox;
+
+// The text of transaction kind 1..9 in the list; empty for any other kind.
+std::string TransactionKindText(int kind);
+
+// The list's line for log entry n: week and team, the player's name (his id
+// when he is not in the table), his NFL team and what the move was; a trade
+// names the teams of its trade records.
+std::string ZapTransLine(const State& state, int n);
+
+class TwZapTrans : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TwZapTrans(State& state, QWidget* parent = nullptr);
+
+  // Lists the moves after the keepers.
+  void ShowTransactions();
+  // Deletes the selected move.
+  void sfZapTransClick();
+
+ private:
+  void BuildLayout();
+
+  State& state_;
+  VirtualListBox* sfTransactions_ = nullptr;
+  QPushButton* sfZapTrans_ = nullptr;
+};
+
+// Shows the dialog over the current log; every deletion is final at once.
+void ExecuteZapTrans(TwZapTrans& form);
+
+}  // namespace vexa::ui
