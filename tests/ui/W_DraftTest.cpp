@@ -206,6 +206,30 @@ TEST_F(DraftBoard, RefusedDraftsChangeNothing) {
   }
 }
 
+// A pick left with a team number the list has no item for shows no team, and
+// the commissioner chooses one before drafting; a draft without any pick has
+// nothing to draft into.
+TEST_F(DraftBoard, StrayTeamNumbersAndEmptyDraftsRecordNothing) {
+  Pick(1, 1).Team = 9;
+  Pick(1, 2).Team = -2;
+  Open();
+  auto* teams = Find<QComboBox>(*form, "sfCurrentTeam");
+  EXPECT_EQ(teams->currentIndex(), -1);
+  EXPECT_EQ(Text("sfNextTeam"), "(none)");
+  Draft(0);
+  EXPECT_EQ(script.BoxTexts(), QStringList{"You need to Select a Team"});
+  ChooseTeam(3);
+  Click("sfDraftPlayer");
+  EXPECT_EQ(Pick(1, 1), (DraftPick{3, 101}));
+  Click("sfNextPick");
+  EXPECT_EQ(teams->currentIndex(), -1);
+
+  for (int r = 1; r <= 2; ++r) state.League.DraftRounds[r].PickCount = 0;
+  Open();
+  EXPECT_FALSE(Enabled("sfDraftPlayer"));
+  EXPECT_EQ(Text("sfNextTeam"), "END OF DRAFT!");
+}
+
 TEST_F(DraftBoard, PositionMaximumWarnsAndIgnoreDraftsAnyway) {
   state.League.RosterMax[kPosQB] = 1;
   state.League.RosterMax[kPosRB] = 0;
