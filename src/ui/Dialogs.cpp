@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -227,6 +229,30 @@ std::optional<QString> GetOpenFileName(const FileDialogSpec& spec, QWidget* pare
 
 std::optional<QString> GetSaveFileName(const FileDialogSpec& spec, QWidget* parent) {
   return RunFileDialog(true, spec, parent);
+}
+
+std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& initial,
+                                  QWidget* parent) {
+  if (DialogScript* script = activeScript) {
+    script->inputBoxes.push_back({caption, prompt, initial});
+    if (script->inputs.empty()) {
+      ++script->unanswered;
+      return std::nullopt;
+    }
+    const bool cancelled = !script->inputs.front().has_value();
+    QString text = cancelled ? QString() : *script->inputs.front();
+    script->inputs.pop_front();
+    if (cancelled) return std::nullopt;
+    return text;
+  }
+  QInputDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("InputBox"));
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(initial);
+  if (auto* field = dialog.findChild<QLineEdit*>()) field->setValidator(new Cp1252Validator(field));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<PrintRange> RunPrintDialog(QPrinter& printer, bool selectionAvailable, QWidget* parent) {

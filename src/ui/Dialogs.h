@@ -112,6 +112,14 @@ std::optional<QString> GetSaveFileName(const FileDialogSpec& spec, QWidget* pare
 // Turns "Description|pattern|..." into Qt's "Description (pattern);;..." form.
 QString ToQtFilter(const QString& filter);
 
+// ---- Input box.
+
+// A box asking for one line of text under `prompt`, starting with `initial`:
+// the text entered, or nothing on Cancel. The text holds only characters of
+// code page 1252.
+std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& initial,
+                                  QWidget* parent = nullptr);
+
 // ---- Print and font dialogs.
 
 enum class PrintRange { All, Selection };
@@ -145,6 +153,12 @@ struct ShownFileDialog {
   FileDialogSpec spec;
 };
 
+struct ShownInputBox {
+  QString caption;
+  QString prompt;
+  QString initial;
+};
+
 struct ShownPrintDialog {
   bool selectionAvailable;
 };
@@ -172,6 +186,8 @@ class DialogScript {
   void QueueAnswer(Answer answer) { answers.push_back(answer); }
   // A file dialog's choice; nothing is Cancel.
   void QueueFileName(std::optional<QString> path) { fileNames.push_back(std::move(path)); }
+  // An input box's text; nothing is Cancel.
+  void QueueInput(std::optional<QString> text) { inputs.push_back(std::move(text)); }
   void QueuePrint(std::optional<PrintRange> range) { prints.push_back(range); }
   void QueueFont(std::optional<QFont> font) { fonts.push_back(std::move(font)); }
   void QueueReportFont(std::optional<ReportFont> font) { reportFonts.push_back(std::move(font)); }
@@ -181,12 +197,14 @@ class DialogScript {
 
   std::deque<Answer> answers;
   std::deque<std::optional<QString>> fileNames;
+  std::deque<std::optional<QString>> inputs;
   std::deque<std::optional<PrintRange>> prints;
   std::deque<std::optional<QFont>> fonts;
   std::deque<std::optional<ReportFont>> reportFonts;
 
   std::vector<ShownBox> boxes;
   std::vector<ShownFileDialog> fileDialogs;
+  std::vector<ShownInputBox> inputBoxes;
   std::vector<ShownPrintDialog> printDialogs;
   std::vector<ShownFontDialog> fontDialogs;
   std::vector<ReportFont> reportFontDialogs;  // the font each opened on

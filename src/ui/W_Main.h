@@ -80,7 +80,9 @@ class TwMain : public QMainWindow {
   void mDraftEditClick();
   void mDraftPlayersClick();
 
-  // The player database and the league's own players (W_MainPlayerDb.cpp).
+  // The player browser, the player database and the league's own players
+  // (W_MainPlayerDb.cpp).
+  void mPlayerBrowseClick();
   void mPlayerDatabaseClick();
   void mAddPlayerClick();
 
@@ -153,6 +155,8 @@ class TwMain : public QMainWindow {
   bool shown_ = false;
   // The pick-up list's type-ahead text, kept from one opening to the next.
   std::string pickUpSearchText_;
+  // The name start of the player browser's last search, kept for the run.
+  std::string browseSearchText_;
 
   QToolButton* SpeedButton4_ = nullptr;  // Open
   QToolButton* SpeedButton3_ = nullptr;  // Save
