@@ -1,20 +1,22 @@
 #include "ui/RadioGroup.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace vexa::ui {
 
 RadioGroup::RadioGroup(const QString& objectName, const QString& title, const QStringList& items,
-                       QWidget* parent)
+                       QWidget* parent, int columns)
     : QGroupBox(title, parent) {
   setObjectName(objectName);
-  auto* layout = new QVBoxLayout(this);
-  for (int i = 0; i < items.size(); ++i) {
+  auto* layout = new QGridLayout(this);
+  const int n = static_cast<int>(items.size());
+  const int perColumn = columns > 1 ? (n + columns - 1) / columns : n;
+  for (int i = 0; i < n; ++i) {
     auto* button = new QRadioButton(items[i], this);
     buttons_.addButton(button, i);
-    layout->addWidget(button);
+    layout->addWidget(button, i % perColumn, i / perColumn);
   }
 }
 

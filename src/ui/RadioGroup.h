@@ -10,8 +10,9 @@ namespace vexa::ui {
 
 class RadioGroup : public QGroupBox {
  public:
+  // The items run down `columns` columns, filling each before the next.
   RadioGroup(const QString& objectName, const QString& title, const QStringList& items,
-             QWidget* parent = nullptr);
+             QWidget* parent = nullptr, int columns = 1);
 
   // The checked item, or -1 when none is.
   int ItemIndex() const { return buttons_.checkedId(); }

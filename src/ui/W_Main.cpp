@@ -263,6 +263,7 @@ void TwMain::DoShowHint(const QString& hint) {
 }
 
 void TwMain::ConnectCommands() {
+  ConnectKittyDialogs();
   ConnectFileMenu();
   ConnectConversion();
   ConnectLeagueMenu();

@@ -64,6 +64,10 @@ class TwMain : public QMainWindow {
   void mNextWeekClick();
   void mPrevWeekClick();
 
+  // Kitty Management (W_MainKitty.cpp).
+  void mKittyEntryClick();
+  void mKittyPaymentClick();
+
   // League setup dialogs and the information boxes (W_MainSetup.cpp).
   void mSetupBasicInfoClick();
   void mSetupDivisionsClick();
@@ -128,6 +132,7 @@ class TwMain : public QMainWindow {
   void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
   void Connect(std::string_view item, std::function<void()> command, QToolButton* button = nullptr);
   void ConnectCommands();
+  void ConnectKittyDialogs();
   void ConnectFileMenu();
   void ConnectConversion();
   // The save question of New, Open and closing: whether the command goes on.
