@@ -107,6 +107,11 @@ class TwMain : public QMainWindow {
 
   // Scoring dialogs (W_MainScoring.cpp).
   void mScoringPlayersClick();
+  void mScoringMiscClick();
+  void mScoringBasicClick();
+  void mScoringBigPlayClick();
+  void mScoringPerformanceClick();
+  void CompuserveHTH1Click();
 
  signals:
   // The window was shown for the first time (the splash goes now).

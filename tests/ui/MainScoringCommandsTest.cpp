@@ -22,20 +22,26 @@ struct ScoringCommands : ::testing::Test {
   test::ModalDriver modal;
 };
 
-// The scoring dialogs leave the menu enabling as it was.
-TEST_F(ScoringCommands, PlayerPositionsOpensTheRuleEditor) {
-  ASSERT_TRUE(Enabled("mScoringPlayers"));
-  h.state->League.NumTeams = 1;  // moved behind the menus' back
-  h.state->ScoringChanged = false;
-  modal.Reject();
-  h.Click("mScoringPlayers");
-  EXPECT_FALSE(h.state->ScoringChanged);
-  modal.Accept();
-  h.Click("mScoringPlayers");
-  EXPECT_TRUE(h.state->ScoringChanged);
-  EXPECT_TRUE(Enabled("mScoring"));
-  EXPECT_FALSE(IsBusyCursor());
-  EXPECT_EQ(modal.seen, (QStringList{"wScoringPositions", "wScoringPositions"}));
+// The scoring dialogs mark the scoring changed on OK only and leave the menu
+// enabling as it was.
+TEST_F(ScoringCommands, PlayerPositionsAndMiscellaneousOpenTheirDialogs) {
+  for (auto [item, form] :
+       {std::pair{"mScoringPlayers", "wScoringPositions"}, std::pair{"mScoringMisc", "wScoringMisc"}}) {
+    ASSERT_TRUE(Enabled(item)) << item;
+    h.state->League.NumTeams = 1;  // moved behind the menus' back
+    h.state->ScoringChanged = false;
+    modal.seen.clear();
+    modal.Reject();
+    h.Click(item);
+    EXPECT_FALSE(h.state->ScoringChanged) << item;
+    modal.Accept();
+    h.Click(item);
+    EXPECT_TRUE(h.state->ScoringChanged) << item;
+    EXPECT_TRUE(Enabled("mScoring"));
+    EXPECT_FALSE(IsBusyCursor());
+    EXPECT_EQ(modal.seen, (QStringList{form, form}));
+  }
+  EXPECT_EQ(modal.unexpected, 0);
 }
 
 }  // namespace
