@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -190,7 +191,9 @@ void TwDraft::BuildLayout() {
   sfCurrentTeam_ = new QComboBox(this);
   sfCurrentTeam_->setObjectName(QStringLiteral("sfCurrentTeam"));
   sfCurrentTeam_->setMaxVisibleItems(20);
-  connect(sfCurrentTeam_, &QComboBox::activated, this,
+  // Every change the commissioner makes, by mouse or keys; the board's own
+  // setting of the team is silenced and runs the change itself.
+  connect(sfCurrentTeam_, &QComboBox::currentIndexChanged, this,
           [this] { RunCommand([this] { sfCurrentTeamChange(); }, this); });
   slRoundNum_ = MakeNumberLabel("slRoundNum", this);
   sfRoundGuage_ = MakeGauge("sfRoundGuage", Qt::red, this);
@@ -366,6 +369,7 @@ void TwDraft::FormCreate() {
     w->setVisible(auction);
   for (const PositionLabel& p : kPositionLabels)
     positionLabels_[static_cast<std::size_t>(p.code)]->setVisible(league.ValidPositions[p.code]);
+  const QSignalBlocker silent(sfCurrentTeam_);  // no pick to show yet
   sfCurrentTeam_->addItem(QStringLiteral("(none)"));
   for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t)
     sfCurrentTeam_->addItem(QString::number(t) + QStringLiteral(" - ") +
@@ -400,7 +404,10 @@ void TwDraft::ShowDraftPick(bool resetClock) {
 
   // A team with no item in the list (left from an earlier setup) shows as
   // none chosen: the commissioner picks the team before the draft.
-  sfCurrentTeam_->setCurrentIndex(pick.Team >= 0 && pick.Team < sfCurrentTeam_->count() ? pick.Team : -1);
+  {
+    const QSignalBlocker silent(sfCurrentTeam_);
+    sfCurrentTeam_->setCurrentIndex(pick.Team >= 0 && pick.Team < sfCurrentTeam_->count() ? pick.Team : -1);
+  }
   sfCurrentTeamChange();
 
   FindPrevPick();

@@ -82,7 +82,6 @@ class DraftBoard : public ::testing::Test {
   void ChooseTeam(int team) {
     auto* teams = Find<QComboBox>(*form, "sfCurrentTeam");
     teams->setCurrentIndex(team);
-    emit teams->activated(team);
   }
   void Draft(int line) {
     SelectPlayer(line);
