@@ -148,6 +148,7 @@ void ExclamationSound() {
 void SetBusyCursor(bool busy) {
   if (busy == busyCursor) return;
   busyCursor = busy;
+  if (busy && activeScript) ++activeScript->hourglasses;
   if (busy) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   } else {

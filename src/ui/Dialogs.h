@@ -210,6 +210,7 @@ class DialogScript {
   std::vector<ReportFont> reportFontDialogs;  // the font each opened on
   int beeps = 0;
   int exclamations = 0;
+  int hourglasses = 0;  // times the hourglass came on
   int unanswered = 0;
 };
 

@@ -263,17 +263,18 @@ void TwMain::DoShowHint(const QString& hint) {
 }
 
 void TwMain::ConnectCommands() {
-  ConnectKittyDialogs();
   ConnectFileMenu();
   ConnectConversion();
   ConnectLeagueMenu();
-  ConnectSetupDialogs();
-  ConnectDraftDialogs();
-  ConnectScheduleDialog();
-  ConnectScoringDialogs();
+  ConnectDialogCommands();
+  ConnectScoringMenu();
+  ConnectPlayersMenu();
   ConnectReports();
-  ConnectRosterMoves();
-  ConnectPlayerDatabase();
+  ConnectHelpMenu();
+}
+
+void TwMain::ShowUnderConstruction() {
+  ShowNotice(QStringLiteral("Under Construction"), this);
 }
 
 }  // namespace vexa::ui

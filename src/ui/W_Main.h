@@ -64,54 +64,18 @@ class TwMain : public QMainWindow {
   void mNextWeekClick();
   void mPrevWeekClick();
 
-  // Kitty Management (W_MainKitty.cpp).
-  void mKittyEntryClick();
-  void mKittyPaymentClick();
+  // The dialog commands are rows of W_MainCommands.h, run by its helper.
 
-  // League setup dialogs and the information boxes (W_MainSetup.cpp).
-  void mSetupBasicInfoClick();
-  void mSetupDivisionsClick();
-  void mSetupTeamsClick();
-  void mSetupPositionsClick();
-  void mSetupStartersClick();
-  void mLeagueOptionsClick();
-  void mLeagueInfoClick();
-  void mAboutClick();
-  // Setup/Edit Draft: the draft setup and draft order dialogs.
-  void mDraftSetupClick();
-  void mDraftOrderClick();
-  // Draft commands (W_MainDraft.cpp).
-  void mDraftEditClick();
-  void mDraftPlayersClick();
+  // The type-ahead texts of the pick-up list and the player browser, kept
+  // from one opening to the next.
+  std::string& PickUpSearchText() { return pickUpSearchText_; }
+  std::string& BrowseSearchText() { return browseSearchText_; }
 
-  // The player browser, the player database and the league's own players
-  // (W_MainPlayerDb.cpp).
-  void mPlayerBrowseClick();
-  void mPlayerDatabaseClick();
-  void mAddPlayerClick();
+  // Scoring menu (W_MainScoring.cpp).
+  void mScoringResetClick();
 
-  // Keepers and the Players menu's roster moves, trades and their deletion
-  // (W_MainMoves.cpp).
-  void mDraftKeepPlayersClick();
-  void mPlayerDropClick();
-  void mPlayerPickUpClick();
-  void mPlayerIRClick();
-  void mPlayerIRRClick();
-  void mPlayerActivateIRClick();
-  void mPlayerPProtectClick();
-  void mPlayerProtectActivateClick();
-  void mPlayerTradeClick();
-  void mPlayerZapTransClick();
-  // The head-to-head schedule dialog (W_MainSchedule.cpp).
-  void mSetupScheduleClick();
-
-  // Scoring dialogs (W_MainScoring.cpp).
-  void mScoringPlayersClick();
-  void mScoringMiscClick();
-  void mScoringBasicClick();
-  void mScoringBigPlayClick();
-  void mScoringPerformanceClick();
-  void CompuserveHTH1Click();
+  // Help menu (W_MainHelp.cpp).
+  void mNotesClick();
 
  signals:
   // The window was shown for the first time (the splash goes now).
@@ -137,7 +101,6 @@ class TwMain : public QMainWindow {
   void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
   void Connect(std::string_view item, std::function<void()> command, QToolButton* button = nullptr);
   void ConnectCommands();
-  void ConnectKittyDialogs();
   void ConnectFileMenu();
   void ConnectConversion();
   // The save question of New, Open and closing: whether the command goes on.
@@ -146,16 +109,13 @@ class TwMain : public QMainWindow {
   bool FormCloseQuery();
   void ShowLeagueCaption();
   void ConnectLeagueMenu();
-  void ConnectSetupDialogs();
-  void ConnectDraftDialogs();
-  void ConnectScheduleDialog();
-  void ConnectScoringDialogs();
+  void ConnectDialogCommands();
+  void ConnectScoringMenu();
+  void ConnectPlayersMenu();
   void ConnectReports();
-  void ConnectRosterMoves();
-  void ConnectPlayerDatabase();
-  // A pick-up or drop dialog for transaction kind `kind`, after the replay.
-  void RunPickUp(int kind, bool hourglass);
-  void RunDrop(int kind);
+  void ConnectHelpMenu();
+  // The plain notice of the items not built in this version.
+  void ShowUnderConstruction();
   void ShowWeek();
   void SetItemEnabled(std::string_view name, bool enabled);
 

@@ -1,13 +1,11 @@
-// The report items of the main menu: each hands its report number to the
-// report runner.
-#include <QFile>
-
-#include "engine/FileIO.h"
+// The report items of the Draft, Fantasy and NFL menus: each hands its report
+// number to the report runner. History and All Stars are still under
+// construction.
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_Main.h"
+#include "ui/W_MainCommands.h"
 
 namespace vexa::ui {
 namespace {
@@ -29,18 +27,14 @@ constexpr ReportItem kReportItems[] = {
     {"mNFLSchedTeam", 3, false},      {"mNFLSchedPreseason", 0, false},
 };
 
-constexpr std::int8_t kReleaseNotesReport = -99;
-constexpr const char* kReleaseNotes = "VEXAW95A.DOC";
+}  // namespace
 
-// Whether the runner can produce the report: a writer or a document of its own.
 bool ReportIsBuilt(std::int8_t number) {
   for (const ReportEntry& e : ReportTable()) {
     if (e.number == number) return e.write != nullptr || e.document != nullptr;
   }
   return false;
 }
-
-}  // namespace
 
 void TwMain::ConnectReports() {
   for (const ReportItem& r : kReportItems) {
@@ -50,16 +44,7 @@ void TwMain::ConnectReports() {
       RunReport(state_, *reports_, r.number, this);
     });
   }
-  if (ReportIsBuilt(kReleaseNotesReport)) {
-    Connect("mNotes", [this] {
-      if (!FileExists(state_.ProgramDir + kReleaseNotes)) {
-        Beep();
-        ShowError(QStringLiteral("Cannot find \"VEXAW95A.DOC\" file in the VEXA directory"), false, this);
-        return;
-      }
-      RunReport(state_, *reports_, kReleaseNotesReport, this);
-    });
-  }
+  for (const char* item : {"mFFLHistory", "mFFLAllStars"}) Connect(item, [this] { ShowUnderConstruction(); });
 }
 
 }  // namespace vexa::ui

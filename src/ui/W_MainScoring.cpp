@@ -1,12 +1,13 @@
-// The main window's commands that open the scoring dialogs and apply the
-// standard scoring systems. None of them changes what the menus depend on,
-// so none recomputes the enabling.
+// The Scoring menu of the main window: the dialog commands of the standard
+// systems and the scoring setup, Reset, and the items still under
+// construction. No scoring dialog changes what the menus depend on.
 #include <memory>
 
 #include "engine/StandardScoring.h"
 #include "engine/State.h"
 #include "ui/Dialogs.h"
 #include "ui/W_Main.h"
+#include "ui/W_MainCommands.h"
 #include "ui/W_ScoSta.h"
 #include "ui/W_ScoreM.h"
 #include "ui/W_ScoreP.h"
@@ -14,61 +15,64 @@
 namespace vexa::ui {
 namespace {
 
-template <class Form, class... Args>
-std::unique_ptr<Form> CreateUnderHourglass(Args&&... args) {
-  BusyCursor busy;
-  return std::make_unique<Form>(std::forward<Args>(args)...);
-}
-
-// Confirms the system, applies it and says so; Cancel does nothing.
-void UseStandardScoring(QWidget* parent, State& state, const char* title, void (*apply)(State&, bool),
-                        const char* notice) {
-  TwStandardScoring form(parent);
-  bool resetFirst = false;
-  if (!ExecuteStandardScoring(form, resetFirst, QString::fromLatin1(title))) return;
-  apply(state, resetFirst);
-  ShowNotice(QString::fromLatin1(notice), parent);
+// A standard system: confirmed in its form, applied and announced; Cancel
+// does nothing.
+DialogForm StandardScoringForm(const char* title, void (*apply)(State&, bool), const char* notice) {
+  return Form([](State&, TwMain& w) { return std::make_unique<TwStandardScoring>(&w); },
+              [title, apply, notice](TwStandardScoring& f, State& s, TwMain& w) {
+                bool resetFirst = false;
+                if (!ExecuteStandardScoring(f, resetFirst, QString::fromLatin1(title))) return;
+                apply(s, resetFirst);
+                ShowNotice(QString::fromLatin1(notice), &w);
+              });
 }
 
 }  // namespace
 
-void TwMain::ConnectScoringDialogs() {
-  Connect("mScoringPlayers", &TwMain::mScoringPlayersClick);
-  Connect("mScoringMisc", &TwMain::mScoringMiscClick);
-  Connect("mScoringBasic", &TwMain::mScoringBasicClick);
-  Connect("mScoringBigPlay", &TwMain::mScoringBigPlayClick);
-  Connect("mScoringPerformance", &TwMain::mScoringPerformanceClick);
-  Connect("CompuserveHTH1", &TwMain::CompuserveHTH1Click);
+std::span<const DialogCommand> ScoringDialogCommands() {
+  static const std::vector<DialogCommand> rows = {
+      {"mScoringBasic", kNoSteps,
+       StandardScoringForm("Basic Scoring", &SetBasicScoring, "The Basic Scoring Definition has been Set")},
+      {"mScoringBigPlay", kNoSteps,
+       StandardScoringForm("Big Play Scoring", &SetBigPlayScoring,
+                           "The Big Play Scoring Definition has been Set")},
+      {"mScoringPerformance", kNoSteps,
+       StandardScoringForm("Performance Scoring", &SetPerformanceScoring,
+                           "The Performance Scoring Definition has been Set")},
+      {"CompuserveHTH1", kNoSteps,
+       StandardScoringForm("CompuServe HTH Scoring System", &SetHthScoring,
+                           "The CompuServe HTH Scoring Definition has been Set")},
+      {"mScoringMisc", kHourglass,
+       Form([](State&, TwMain& w) { return std::make_unique<TwScoringMisc>(&w); },
+            [](TwScoringMisc& f, State& s) { EditScoringOptions(f, s); })},
+      {"mScoringPlayers", kHourglass,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwScoringPositions>(s, &w); },
+            [](TwScoringPositions& f, State&) { EditScoringRules(f); })},
+  };
+  return rows;
 }
 
-void TwMain::mScoringPlayersClick() {
-  auto form = CreateUnderHourglass<TwScoringPositions>(state_, this);
-  EditScoringRules(*form);
+void TwMain::ConnectScoringMenu() {
+  for (const char* item :
+       {"R3", "mScoreManualPlayer", "mScoreManualTeam", "mScoreManualTieBreak", "mScoringTeams"})
+    Connect(item, [this] { ShowUnderConstruction(); });
+  Connect("mScoringReset", &TwMain::mScoringResetClick);
 }
 
-void TwMain::mScoringMiscClick() {
-  auto form = CreateUnderHourglass<TwScoringMisc>(this);
-  EditScoringOptions(*form, state_);
-}
-
-void TwMain::mScoringBasicClick() {
-  UseStandardScoring(this, state_, "Basic Scoring", &SetBasicScoring,
-                     "The Basic Scoring Definition has been Set");
-}
-
-void TwMain::mScoringBigPlayClick() {
-  UseStandardScoring(this, state_, "Big Play Scoring", &SetBigPlayScoring,
-                     "The Big Play Scoring Definition has been Set");
-}
-
-void TwMain::mScoringPerformanceClick() {
-  UseStandardScoring(this, state_, "Performance Scoring", &SetPerformanceScoring,
-                     "The Performance Scoring Definition has been Set");
-}
-
-void TwMain::CompuserveHTH1Click() {
-  UseStandardScoring(this, state_, "CompuServe HTH Scoring System", &SetHthScoring,
-                     "The CompuServe HTH Scoring Definition has been Set");
+// Only the rules go; the miscellaneous settings and the category bonuses stay.
+// Nothing is saved, so leaving without saving brings the rules back.
+void TwMain::mScoringResetClick() {
+  if (AskYesNoCancel(
+          QStringLiteral("Are you Absolutely Sure?\nthis will erase all of your scoring settings!"), this) !=
+      Answer::Yes)
+    return;
+  if (AskYesNoCancel(QStringLiteral("Are you Really Sure?"), this) != Answer::Yes) return;
+  state_.ScoringRules.Clear();
+  ShowNotice(
+      QStringLiteral("All of the Scoring Definitions have been Reset!\nThe only way to recover now is to "
+                     "Exit VEXA without saving..."),
+      this);
+  state_.ScoringChanged = true;
 }
 
 }  // namespace vexa::ui

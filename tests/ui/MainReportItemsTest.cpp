@@ -9,6 +9,7 @@
 #include "ui/MainWindowHarness.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_RepTxt.h"
+#include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
 namespace {
@@ -83,6 +84,24 @@ TEST_F(ReportItems, AnItemIsEnabledExactlyWhenItsReportIsBuilt) {
       if (e.number == number) built = e.write != nullptr || e.document != nullptr;
     }
     EXPECT_EQ(h.window->MenuItem(item)->isEnabled(), built) << item;
+  }
+}
+
+// Only the team rosters and the alphabetical NFL roster replay the rosters
+// before their report.
+TEST_F(ReportItems, OnlyTheRosterReportsReplayTheRostersFirst) {
+  h.Click("mFileNew");
+  h.state->League.NumTeams = 4;
+  h.window->UpdateMenus();
+  test::ModalDriver modal;
+  const std::pair<const char*, bool> items[] = {{"mFFLRosters", true},       {"mNFLRosterAlpha", true},
+                                                {"mFFLTeamInfo", false},     {"mNFLRosterPosition", false},
+                                                {"mFFLTransAllWeeks", false}, {"mNFLSchedThisWeek", false}};
+  for (auto [item, replays] : items) {
+    h.state->Players[1].FantasyTeam = 7;  // only a replay takes it away
+    for (int i = 0; i < 3; ++i) modal.Reject();
+    h.Click(item);
+    EXPECT_EQ(h.state->Players[1].FantasyTeam != 7, replays) << item;
   }
 }
 
