@@ -11,6 +11,7 @@
 #include "ui/W_DSetup.h"
 #include "ui/W_Divisn.h"
 #include "ui/W_Draft.h"
+#include "ui/W_KittEd.h"
 #include "ui/W_Kitty.h"
 #include "ui/W_LInfBx.h"
 #include "ui/W_LgInfo.h"
@@ -36,7 +37,9 @@ std::span<const DialogCommand> LeagueDialogCommands() {
       {"mKittyPayment", kUpdateMenus,
        Form([](State& s, TwMain& w) { return std::make_unique<TwKittyEntry>(s, &w); },
             [](TwKittyEntry& f, State& s) { EnterKittyTransaction(f, s, false, 1, 0); })},
-      {"mKittyEdit", kHourglass | kUpdateMenus, {}},
+      {"mKittyEdit", kHourglass | kUpdateMenus,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwZapKitty>(s, &w); },
+            [](TwZapKitty& f, State&) { EditKittyTransactions(f); })},
       {"mSetupBasicInfo", kHourglass | kUpdateMenus,
        Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueInfo>(&owner); },
             [](TwLeagueInfo& f, State& s) { EditLeagueInfo(f, s); })},

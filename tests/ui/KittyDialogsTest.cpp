@@ -15,6 +15,8 @@
 #include "ui/Dialogs.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/RadioGroup.h"
+#include "ui/VirtualListBox.h"
+#include "ui/W_KittEd.h"
 #include "ui/W_Kitty.h"
 #include "ui/support/ModalDriver.h"
 
@@ -152,6 +154,47 @@ TEST_F(KittyDialog, AFullKittyRefusesTheNewEntry) {
   EXPECT_EQ(host.Count(test::HostEvent::Information), 1);
 }
 
+// ------------------------------------------------------------ kitty list
+
+// The list shows each entry as the kitty holds it; Edit runs the entry dialog
+// on the selected entry, Delete removes it at once.
+TEST_F(KittyDialog, TheListEditsAndDeletesTheSelectedEntry) {
+  Add(Entry(2, 3, 2, 1234, "Pick-up fee", 25.0f, 0));
+  Add(Entry(11, 12, 0, 0, "Player Payment", 1234.5f, 1));
+  TwZapKitty form(state);
+  auto* list = Find<VirtualListBox>(form, "sfTransactions");
+  form.ShowEntries();
+  ASSERT_EQ(list->ItemCount(), 2);
+  EXPECT_EQ(list->LineText(0), QStringLiteral(" 3- 2 $   25.00 Pick-up fee"));
+  EXPECT_EQ(list->LineText(1), QStringLiteral("12-11 $ 1234.50 Player Payment"));
+
+  // Without a selection the buttons do nothing.
+  form.sfEditKittyClick();
+  form.sfDeleteKittyClick();
+  EXPECT_EQ(state.League.KittyCount, 2);
+  EXPECT_FALSE(state.KittyChanged);
+  EXPECT_EQ(modal.seen.size(), 0);
+
+  list->SelectRow(0);
+  modal.Next([](QDialog& d) {
+    Find<QComboBox>(d, "sfTeamName")->setCurrentIndex(3);
+    Find<QLineEdit>(d, "sfDescription")->setText(QStringLiteral("Fee"));
+    d.accept();
+  });
+  Find<QPushButton>(form, "sfEditKitty")->click();
+  EXPECT_EQ(modal.seen, QStringList{"wKittyEntry"});
+  EXPECT_EQ(state.Kitty[1], Entry(4, 3, 2, 1234, "Fee", 25.0f, 0));
+  EXPECT_EQ(list->LineText(0), QStringLiteral(" 3- 4 $   25.00 Fee"));
+
+  state.KittyChanged = false;
+  Find<QPushButton>(form, "sfDeleteKitty")->click();
+  EXPECT_TRUE(state.KittyChanged);
+  ASSERT_EQ(state.League.KittyCount, 1);
+  EXPECT_EQ(state.Kitty[1].Team, 11);
+  EXPECT_EQ(list->ItemCount(), 1);
+  EXPECT_TRUE(script.boxes.empty()) << "no question before deleting";
+}
+
 // ------------------------------------------------------------ menu commands
 
 struct KittyCommands : ::testing::Test {
@@ -181,6 +224,26 @@ TEST_F(KittyCommands, EntryAndPaymentOpenTheEntryDialogAndRecomputeTheMenus) {
   EXPECT_EQ(h.state->League.KittyCount, 2);
   EXPECT_EQ(modal.seen, (QStringList{"wKittyEntry", "wKittyEntry"}));
   EXPECT_EQ(modal.unexpected, 0);
+}
+
+// Deleting the last entry from Edit Kitty leaves the item disabled.
+TEST_F(KittyCommands, EditKittyDeletesUntilTheItemIsDisabled) {
+  h.Click("mFileNew");
+  h.state->League.NumTeams = 4;
+  h.state->Kitty[1] = Entry(1, 1, 0, 0, "Fee", 10.0f, 0);
+  h.state->League.KittyCount = 1;
+  h.window->UpdateMenus();
+  ASSERT_TRUE(Enabled("mKittyEdit"));
+  modal.Next([](QDialog& d) {
+    Find<VirtualListBox>(d, "sfTransactions")->SelectRow(0);
+    Find<QPushButton>(d, "sfDeleteKitty")->click();
+    EXPECT_EQ(Find<VirtualListBox>(d, "sfTransactions")->ItemCount(), 0);
+    d.accept();
+  });
+  h.Click("mKittyEdit");
+  EXPECT_EQ(modal.seen, QStringList{"wZapKitty"});
+  EXPECT_EQ(h.state->League.KittyCount, 0);
+  EXPECT_FALSE(Enabled("mKittyEdit"));
 }
 
 }  // namespace

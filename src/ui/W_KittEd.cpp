@@ -1,0 +1,105 @@
+#include "ui/W_KittEd.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Kitty.h"
+#include "engine/State.h"
+#include "ui/Dialogs.h"
+#include "ui/FormControls.h"
+#include "ui/VirtualListBox.h"
+#include "ui/W_Kitty.h"
+
+namespace vexa::ui {
+namespace {
+
+int EntryCount(const State& state) {
+  return std::clamp<int>(state.League.KittyCount, 0, kKittyCapacity);
+}
+
+}  // namespace
+
+std::string KittyEntryLine(const State& state, int n) {
+  const KittyEntry& e = state.Kitty[n];
+  char head[40];
+  std::snprintf(head, sizeof head, "%2d-%2d $%8.2f ", e.Week, e.Team, static_cast<double>(e.Amount));
+  return head + e.Description.Str();
+}
+
+TwZapKitty::TwZapKitty(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName(QStringLiteral("wZapKitty"));
+  setWindowTitle(QStringLiteral("Edit Kitty Transactions"));
+  BuildLayout();
+}
+
+void TwZapKitty::BuildLayout() {
+  auto* bevel = new QFrame(this);
+  bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* prompt = new QVBoxLayout(bevel);
+  prompt->addWidget(MakeLabel("Label1", QStringLiteral("Select a Kitty Transaction to Edit or Delete:"), bevel));
+
+  sfTransactions_ = new VirtualListBox("sfTransactions", this);
+  sfTransactions_->setMinimumWidth(420);
+  sfTransactions_->SetLineSource([this](int row) { return KittyEntryLine(state_, row + 1); });
+  QLabel* header = MakeLabel("sfTransactionsHeader", QStringLiteral("Wk-Tm $ Amount  Description"), this);
+  header->setFont(sfTransactions_->font());
+  // Over the list's frame and item margin, so the columns line up.
+  header->setIndent(sfTransactions_->frameWidth() + 2);
+
+  auto* edit = new QPushButton(QStringLiteral("Edit"), this);
+  edit->setObjectName(QStringLiteral("sfEditKitty"));
+  auto* remove = new QPushButton(QStringLiteral("Delete"), this);
+  remove->setObjectName(QStringLiteral("sfDeleteKitty"));
+  connect(edit, &QPushButton::clicked, this, [this] { RunCommand([this] { sfEditKittyClick(); }, this); });
+  connect(sfTransactions_, &VirtualListBox::RowActivated, this,
+          [this] { RunCommand([this] { sfEditKittyClick(); }, this); });
+  connect(remove, &QPushButton::clicked, this, [this] { RunCommand([this] { sfDeleteKittyClick(); }, this); });
+
+  QHBoxLayout* buttons = OkCancelButtons(*this);
+  findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
+  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  help->setObjectName(QStringLiteral("HelpBtn"));
+  help->hide();
+  buttons->insertWidget(0, remove);
+  buttons->insertWidget(0, edit);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(bevel);
+  layout->setSpacing(2);
+  layout->addWidget(header);
+  layout->addWidget(sfTransactions_);
+  layout->addLayout(buttons);
+}
+
+void TwZapKitty::ShowEntries() {
+  sfTransactions_->SetItemCount(EntryCount(state_));
+}
+
+void TwZapKitty::sfEditKittyClick() {
+  const int row = sfTransactions_->SelectedRow();
+  if (row < 0 || row >= EntryCount(state_)) return;
+  {
+    TwKittyEntry form(state_, this);
+    EnterKittyTransaction(form, state_, true, 0, row + 1);
+  }
+  sfTransactions_->Repaint();
+}
+
+void TwZapKitty::sfDeleteKittyClick() {
+  const int row = sfTransactions_->SelectedRow();
+  if (row < 0 || row >= EntryCount(state_)) return;
+  state_.KittyChanged = true;
+  DeleteKittyEntry(state_, row + 1);
+  ShowEntries();
+}
+
+void EditKittyTransactions(TwZapKitty& form) {
+  form.ShowEntries();
+  form.exec();
+}
+
+}  // namespace vexa::ui
