@@ -11,6 +11,7 @@
 #include "ui/W_PlData.h"
 #include "ui/W_PlDrop.h"
 #include "ui/W_PlPick.h"
+#include "ui/W_Startr.h"
 #include "ui/W_Trade.h"
 #include "ui/W_ZapTra.h"
 
@@ -44,7 +45,10 @@ std::span<const DialogCommand> PlayerDialogCommands() {
       {"mAddPlayer", kNoSteps,
        Form([](State&, TwMain& w) { return std::make_unique<TwPlayerAdd>(&w); },
             [](TwPlayerAdd& f, State& s) { AddManualPlayer(f, s); })},
-      {"mPlayerStarters", kHourglass | kRosterReplay, {}},
+      // The editor lists each team's roster as of the current week.
+      {"mPlayerStarters", kHourglass | kRosterReplay,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerStarters>(s, &w); },
+            [](TwPlayerStarters& f, State& s) { EditStartingLineups(f, s); })},
       // A trade leaves the menus as they were: Zap Trans waits for the next
       // command that recomputes them.
       {"mPlayerTrade", kHourglass | kRosterReplay,

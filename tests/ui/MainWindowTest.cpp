@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -15,6 +15,7 @@
 #include "ui/MainWindowHarness.h"
 #include "ui/Splash.h"
 #include "ui/W_Main.h"
+#include "ui/W_MainCommands.h"
 #include "ui/W_MainEnabling.h"
 #include "ui/W_MainMenu.h"
 
@@ -185,6 +186,7 @@ TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
   h.state->League.NumTeams = 2;
   h.state->League.NumRounds = 3;
   h.state->League.ValidPositions[1] = true;
+  h.state->League.KittyCount = 1;
   SetCurrentWeek(*h.state, 7);
   h.window->UpdateMenus();
   for (const char* name : {"mLeagueSetup", "mScoring", "mFantasy", "mManageKitty", "mLeagueDraft"}) {
@@ -192,8 +194,10 @@ TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
   }
   EXPECT_FALSE(h.window->MenuItem("mNFL")->isEnabled());  // no players loaded
   // An item whose command is not built yet stays off whatever the enabling
-  // says (the line-up editor here).
-  EXPECT_FALSE(h.window->MenuItem("mPlayerStarters")->isEnabled());
+  // says; a built one follows it.
+  EXPECT_EQ(h.window->MenuItem("mKittyEdit")->isEnabled(),
+            static_cast<bool>(FindDialogCommand("mKittyEdit")->form));
+  EXPECT_TRUE(h.window->MenuItem("mPlayerStarters")->isEnabled());
   // The Draft button follows its menu item.
   EXPECT_TRUE(h.window->MenuItem("mDraftPlayers")->isEnabled());
   EXPECT_TRUE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());

@@ -1,0 +1,82 @@
+#pragma once
+// Each fantasy team's starting line-up for the current week: the team's
+// roster split into its starters and its bench, players moved between the two
+// one at a time, or last week's line-up copied. The line-up is kept in the
+// player records as the week's starter flags.
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+#include "engine/IndexedArray.h"
+#include "engine/RosterReplay.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace vexa {
+struct State;
+}
+
+namespace vexa::ui {
+
+class VirtualListBox;
+
+// The shown team's starters and bench, each in roster order.
+struct LineupLists {
+  IndexedArray<std::int16_t, 1, kRosterCapacity> StarterIds;
+  IndexedArray<std::int16_t, 1, kRosterCapacity> BenchIds;
+  std::uint8_t StarterIdCount = 0;
+  std::uint8_t BenchIdCount = 0;
+};
+
+class TwPlayerStarters : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the first team of the league; the rosters must be replayed.
+  explicit TwPlayerStarters(State& state, QWidget* parent = nullptr);
+
+  const LineupLists& Lists() const { return lists_; }
+
+  // Splits the roster list into the two lists by its starter marks.
+  void BuildLineupLists();
+  // Writes the line-up on screen into the player records, then shows the
+  // team now chosen.
+  void sfTeamNameChange();
+  void sfStartPlayerClick();
+  void sfBenchPlayerClick();
+  // Last week's starter flags of the shown roster become this week's, in the
+  // player records at once.
+  void sfCopyStartersClick();
+
+  std::string sfStartersGetItem(int row) const;
+  std::string sfBenchGetItem(int row) const;
+
+ private:
+  void BuildLayout();
+  void FormCreate();
+  // The team chosen in the list, 1..NumTeams, or 0 when none is.
+  int ChosenTeam() const;
+  // Marks every roster entry holding the player.
+  void MarkStarter(std::int16_t playerId, std::uint8_t isStarter);
+  // Runs a handler behind the run-time error box; the dialog stays open.
+  void Guarded(void (TwPlayerStarters::*handler)());
+
+  State& state_;
+  LineupLists lists_;
+
+  QComboBox* sfTeamName_ = nullptr;
+  VirtualListBox* sfStarters_ = nullptr;
+  VirtualListBox* sfBench_ = nullptr;
+  QPushButton* sfBenchPlayer_ = nullptr;
+  QPushButton* sfStartPlayer_ = nullptr;
+  QPushButton* sfCopyStarters_ = nullptr;
+};
+
+// Shows the form. OK writes the shown team's line-up into the player records
+// and sets StartersChanged; any other close does no more (line-ups of teams
+// shown and left before stay written).
+void EditStartingLineups(TwPlayerStarters& form, State& state);
+
+}  // namespace vexa::ui
