@@ -88,4 +88,13 @@ QHBoxLayout* OkButton(QDialog& dialog) {
   return row;
 }
 
+QHBoxLayout* CloseButtons(QDialog& dialog) {
+  QHBoxLayout* row = OkCancelButtons(dialog);
+  dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
+  auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
+  help->setObjectName(QStringLiteral("HelpBtn"));
+  help->hide();
+  return row;
+}
+
 }  // namespace vexa::ui

@@ -34,5 +34,8 @@ QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidge
 QHBoxLayout* OkCancelButtons(QDialog& dialog);
 // The OK button (OKBtn) alone, centred, for boxes that only show something.
 QHBoxLayout* OkButton(QDialog& dialog);
+// The buttons of a dialog whose actions take effect at once, so OK only
+// closes it: OKBtn shown, CancelBtn and HelpBtn present but hidden.
+QHBoxLayout* CloseButtons(QDialog& dialog);
 
 }  // namespace vexa::ui

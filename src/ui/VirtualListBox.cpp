@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QBrush>
+#include <QLabel>
 
 #include "ui/Cp1252.h"
 #include "ui/FormSupport.h"
@@ -127,6 +128,14 @@ void VirtualListBox::keyboardSearch(const QString& search) {
   }
   for (const QChar c : search)
     if (c.isPrint()) onChar_(QString(c));
+}
+
+QLabel* MakeListHeader(const char* name, const QString& text, const VirtualListBox& list, QWidget* parent) {
+  auto* header = new QLabel(text, parent);
+  header->setObjectName(QString::fromLatin1(name));
+  header->setFont(list.font());
+  header->setIndent(list.frameWidth() + 2);
+  return header;
 }
 
 }  // namespace vexa::ui

@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QListView>
+
+class QLabel;
 #include <functional>
 #include <string>
 
@@ -58,5 +60,9 @@ class VirtualListBox : public QListView {
   VirtualListModel* model_ = nullptr;
   CharHandler onChar_;
 };
+
+// A column heading over the list, in the list's font and indented past its
+// frame and item margin, so the heading lines up with the columns.
+QLabel* MakeListHeader(const char* name, const QString& text, const VirtualListBox& list, QWidget* parent);
 
 }  // namespace vexa::ui

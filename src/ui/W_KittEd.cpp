@@ -40,15 +40,14 @@ void TwZapKitty::BuildLayout() {
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* prompt = new QVBoxLayout(bevel);
-  prompt->addWidget(MakeLabel("Label1", QStringLiteral("Select a Kitty Transaction to Edit or Delete:"), bevel));
+  prompt->addWidget(
+      MakeLabel("Label1", QStringLiteral("Select a Kitty Transaction to Edit or Delete:"), bevel));
 
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(420);
   sfTransactions_->SetLineSource([this](int row) { return KittyEntryLine(state_, row + 1); });
-  QLabel* header = MakeLabel("sfTransactionsHeader", QStringLiteral("Wk-Tm $ Amount  Description"), this);
-  header->setFont(sfTransactions_->font());
-  // Over the list's frame and item margin, so the columns line up.
-  header->setIndent(sfTransactions_->frameWidth() + 2);
+  QLabel* header = MakeListHeader("sfTransactionsHeader", QStringLiteral("Wk-Tm $ Amount  Description"),
+                                  *sfTransactions_, this);
 
   auto* edit = new QPushButton(QStringLiteral("Edit"), this);
   edit->setObjectName(QStringLiteral("sfEditKitty"));
@@ -57,13 +56,10 @@ void TwZapKitty::BuildLayout() {
   connect(edit, &QPushButton::clicked, this, [this] { RunCommand([this] { sfEditKittyClick(); }, this); });
   connect(sfTransactions_, &VirtualListBox::RowActivated, this,
           [this] { RunCommand([this] { sfEditKittyClick(); }, this); });
-  connect(remove, &QPushButton::clicked, this, [this] { RunCommand([this] { sfDeleteKittyClick(); }, this); });
+  connect(remove, &QPushButton::clicked, this,
+          [this] { RunCommand([this] { sfDeleteKittyClick(); }, this); });
 
-  QHBoxLayout* buttons = OkCancelButtons(*this);
-  findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("HelpBtn"));
-  help->hide();
+  QHBoxLayout* buttons = CloseButtons(*this);
   buttons->insertWidget(0, remove);
   buttons->insertWidget(0, edit);
 

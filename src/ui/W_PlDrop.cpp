@@ -87,11 +87,7 @@ void TwPlayerDrop::BuildLayout() {
   team->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this));
   team->addWidget(sfTeamName_, 1);
 
-  QHBoxLayout* buttons = OkCancelButtons(*this);
-  findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("HelpBtn"));
-  help->hide();
+  QHBoxLayout* buttons = CloseButtons(*this);
   buttons->insertWidget(0, sfButton_);
   buttons->insertWidget(1, fee_);
 

@@ -81,11 +81,7 @@ void TwPlayerPickUp::BuildLayout() {
   grid->addWidget(slSearchString_, 0, 3);
   grid->addWidget(sfAllPlayers_, 1, 2, 2, 2);
 
-  QHBoxLayout* buttons = OkCancelButtons(*this);
-  findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("HelpBtn"));
-  help->hide();
+  QHBoxLayout* buttons = CloseButtons(*this);
   buttons->insertWidget(0, sfButton_);
   buttons->insertWidget(1, fee_);
 

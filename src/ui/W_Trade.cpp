@@ -74,11 +74,7 @@ void TwPlayerTrade::BuildLayout() {
   grid->addWidget(b_.players, 2, 1);
   grid->addWidget(b_.trade, 3, 1, Qt::AlignHCenter);
 
-  QHBoxLayout* buttons = OkCancelButtons(*this);
-  findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("HelpBtn"));
-  help->hide();
+  QHBoxLayout* buttons = CloseButtons(*this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);

@@ -97,11 +97,9 @@ void TwZapTrans::BuildLayout() {
   sfTransactions_->setMinimumWidth(560);
   sfTransactions_->SetLineSource(
       [this](int row) { return ZapTransLine(state_, FirstListedEntry(state_) + row); });
-  QLabel* header = MakeLabel("sfTransactionsHeader",
-                             QStringLiteral("Wk-Tm-Player               (NFL Team) Transaction Type"), this);
-  header->setFont(sfTransactions_->font());
-  // Over the list's frame and item margin, so the columns line up.
-  header->setIndent(sfTransactions_->frameWidth() + 2);
+  QLabel* header = MakeListHeader("sfTransactionsHeader",
+                                  QStringLiteral("Wk-Tm-Player               (NFL Team) Transaction Type"),
+                                  *sfTransactions_, this);
 
   sfZapTrans_ = new QPushButton(QStringLiteral("Zap It!"), this);
   sfZapTrans_->setObjectName(QStringLiteral("sfZapTrans"));
@@ -110,11 +108,7 @@ void TwZapTrans::BuildLayout() {
   connect(sfTransactions_, &VirtualListBox::RowActivated, this,
           [this] { RunCommand([this] { sfZapTransClick(); }, this); });
 
-  QHBoxLayout* buttons = OkCancelButtons(*this);
-  findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("HelpBtn"));
-  help->hide();
+  QHBoxLayout* buttons = CloseButtons(*this);
   buttons->insertWidget(0, sfZapTrans_);
 
   auto* layout = new QVBoxLayout(this);

@@ -94,8 +94,8 @@ TEST_F(ReportItems, OnlyTheRosterReportsReplayTheRostersFirst) {
   h.state->League.NumTeams = 4;
   h.window->UpdateMenus();
   test::ModalDriver modal;
-  const std::pair<const char*, bool> items[] = {{"mFFLRosters", true},       {"mNFLRosterAlpha", true},
-                                                {"mFFLTeamInfo", false},     {"mNFLRosterPosition", false},
+  const std::pair<const char*, bool> items[] = {{"mFFLRosters", true},        {"mNFLRosterAlpha", true},
+                                                {"mFFLTeamInfo", false},      {"mNFLRosterPosition", false},
                                                 {"mFFLTransAllWeeks", false}, {"mNFLSchedThisWeek", false}};
   for (auto [item, replays] : items) {
     h.state->Players[1].FantasyTeam = 7;  // only a replay takes it away

@@ -56,7 +56,8 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
     s.ScoringChanged = false;
     h.script.boxes.clear();
   };
-  for (auto answers : {std::vector<Answer>{Answer::Yes, Answer::No}, {Answer::No}, {Answer::Yes, Answer::Cancel}}) {
+  for (auto answers :
+       {std::vector<Answer>{Answer::Yes, Answer::No}, {Answer::No}, {Answer::Yes, Answer::Cancel}}) {
     arm();
     for (Answer a : answers) h.script.QueueAnswer(a);
     h.Click("mScoringReset");
@@ -88,8 +89,8 @@ TEST_F(ScoringCommands, UnderConstructionItemsOnlySaySo) {
   h.state->League.NumRounds = 3;
   h.window->UpdateMenus();
   h.state->LeagueChanged = false;
-  for (const char* item : {"mLeagueNotes", "R3", "mScoreManualPlayer", "mScoreManualTeam", "mScoreManualTieBreak",
-                           "mScoringTeams", "N19", "mFFLHistory", "mFFLAllStars"}) {
+  for (const char* item : {"mLeagueNotes", "R3", "mScoreManualPlayer", "mScoreManualTeam",
+                           "mScoreManualTieBreak", "mScoringTeams", "N19", "mFFLHistory", "mFFLAllStars"}) {
     SCOPED_TRACE(item);
     h.script.boxes.clear();
     h.Click(item);
