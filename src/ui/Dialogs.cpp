@@ -196,9 +196,9 @@ QString ToQtFilter(const QString& filter) {
 
 namespace {
 
-std::optional<QString> RunFileDialog(bool save, const FileDialogSpec& spec, QWidget* parent) {
+std::optional<QString> RunFileDialog(bool save, const FileDialogRequest& request, QWidget* parent) {
   if (DialogScript* script = activeScript) {
-    script->fileDialogs.push_back({save, spec});
+    script->fileDialogs.push_back({save, request});
     if (script->fileNames.empty()) {
       ++script->unanswered;
       return std::nullopt;
@@ -208,28 +208,29 @@ std::optional<QString> RunFileDialog(bool save, const FileDialogSpec& spec, QWid
     script->fileNames.pop_front();
     if (cancelled) return std::nullopt;
     // As the save dialog does, a name typed without an extension gets the default one.
-    if (save && !spec.defaultExtension.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
-      path += QLatin1Char('.') + spec.defaultExtension;
+    if (save && !request.defaultExtension.isEmpty() &&
+        !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+      path += QLatin1Char('.') + request.defaultExtension;
     }
     return path;
   }
-  QFileDialog dialog(parent, spec.title, spec.directory, ToQtFilter(spec.filter));
+  QFileDialog dialog(parent, request.title, request.directory, ToQtFilter(request.filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(spec.defaultExtension);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && spec.promptOverwrite));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.promptOverwrite));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }
 
 }  // namespace
 
-std::optional<QString> GetOpenFileName(const FileDialogSpec& spec, QWidget* parent) {
-  return RunFileDialog(false, spec, parent);
+std::optional<QString> GetOpenFileName(const FileDialogRequest& request, QWidget* parent) {
+  return RunFileDialog(false, request, parent);
 }
 
-std::optional<QString> GetSaveFileName(const FileDialogSpec& spec, QWidget* parent) {
-  return RunFileDialog(true, spec, parent);
+std::optional<QString> GetSaveFileName(const FileDialogRequest& request, QWidget* parent) {
+  return RunFileDialog(true, request, parent);
 }
 
 std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& initial,

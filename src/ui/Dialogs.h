@@ -94,7 +94,7 @@ bool RunCommand(const std::function<void()>& command, QWidget* parent = nullptr)
 
 // ---- File dialogs.
 
-struct FileDialogSpec {
+struct FileDialogRequest {
   QString title;
   // Added to a name typed without an extension ("FL5", "txt"); may be empty.
   QString defaultExtension;
@@ -106,8 +106,8 @@ struct FileDialogSpec {
 
 // The chosen path, or nothing on Cancel. The open dialog only accepts a file
 // that exists.
-std::optional<QString> GetOpenFileName(const FileDialogSpec& spec, QWidget* parent = nullptr);
-std::optional<QString> GetSaveFileName(const FileDialogSpec& spec, QWidget* parent = nullptr);
+std::optional<QString> GetOpenFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+std::optional<QString> GetSaveFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
 
 // Turns "Description|pattern|..." into Qt's "Description (pattern);;..." form.
 QString ToQtFilter(const QString& filter);
@@ -150,7 +150,7 @@ struct ShownBox {
 
 struct ShownFileDialog {
   bool save;
-  FileDialogSpec spec;
+  FileDialogRequest request;
 };
 
 struct ShownInputBox {

@@ -205,21 +205,21 @@ void TwBrowsePlayers::BuildLayout() {
   middle->addWidget(BuildFantasyGroup());
 
   auto* buttons = new QHBoxLayout;
-  struct ButtonSpec {
+  struct ButtonInfo {
     const char* name;
     const char* caption;
     const char* hint;
     void (TwBrowsePlayers::*handler)();
   };
-  for (const ButtonSpec& b :
-       {ButtonSpec{"sfPrevPlayer", "&Prev", "Previous Player", &TwBrowsePlayers::sfPrevPlayerClick},
-        ButtonSpec{"sfNextPlayer", "&Next", "Next Player", &TwBrowsePlayers::sfNextPlayerClick},
-        ButtonSpec{"sfFind", "&Find", "Find a Player based on the Name", &TwBrowsePlayers::sfFindClick},
-        ButtonSpec{"sfFindAgain", "&Again", "Find Next Player with Same Name",
+  for (const ButtonInfo& b :
+       {ButtonInfo{"sfPrevPlayer", "&Prev", "Previous Player", &TwBrowsePlayers::sfPrevPlayerClick},
+        ButtonInfo{"sfNextPlayer", "&Next", "Next Player", &TwBrowsePlayers::sfNextPlayerClick},
+        ButtonInfo{"sfFind", "&Find", "Find a Player based on the Name", &TwBrowsePlayers::sfFindClick},
+        ButtonInfo{"sfFindAgain", "&Again", "Find Next Player with Same Name",
                    &TwBrowsePlayers::sfFindAgainClick},
-        ButtonSpec{"sfFindPos", "P&os", "Find Next Player with Same Position",
+        ButtonInfo{"sfFindPos", "P&os", "Find Next Player with Same Position",
                    &TwBrowsePlayers::sfFindPosClick},
-        ButtonSpec{"sfFindNFL", "&Team", "Find Next Player with Same NFL Team",
+        ButtonInfo{"sfFindNFL", "&Team", "Find Next Player with Same NFL Team",
                    &TwBrowsePlayers::sfFindNFLClick}}) {
     QPushButton* button = MakeButton(b.name, b.caption, b.hint, this);
     const auto handler = b.handler;

@@ -105,13 +105,13 @@ void TwDraftOrder::BuildLayout() {
     grid->addWidget(list, row, column + 1);
   }
 
-  struct ButtonSpec {
+  struct ButtonInfo {
     const char* name;
     const char* caption;
     const char* hint;
     void (TwDraftOrder::*handler)();
   };
-  const ButtonSpec specs[] = {
+  const ButtonInfo orderButtons[] = {
       {"sfRandom", "Random", "Randomize this Round", &TwDraftOrder::sfRandomClick},
       {"sfCopy", "Copy", "Copy this Round to All Future Rounds", &TwDraftOrder::sfCopyClick},
       {"sfReverse", "Reverse", "Reverse the Order of This Round", &TwDraftOrder::sfReverseClick},
@@ -119,8 +119,8 @@ void TwDraftOrder::BuildLayout() {
       {"sfStandard", "Standard", "Use Standard Picking Order", &TwDraftOrder::sfStandardClick},
   };
   auto* buttons = new QVBoxLayout;
-  for (std::size_t i = 0; i < std::size(specs); ++i) {
-    const ButtonSpec& s = specs[i];
+  for (std::size_t i = 0; i < std::size(orderButtons); ++i) {
+    const ButtonInfo& s = orderButtons[i];
     orderButtons_[i] = MakeButton(s.name, QString::fromLatin1(s.caption), QString::fromLatin1(s.hint), this);
     connect(orderButtons_[i], &QPushButton::clicked, this, [this, h = s.handler] { Guarded(h); });
     buttons->addWidget(orderButtons_[i]);

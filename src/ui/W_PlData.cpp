@@ -17,14 +17,14 @@
 namespace vexa::ui {
 namespace {
 
-struct BoxSpec {
+struct BoxInfo {
   const char* name;
   const char* caption;
 };
 
 // Boxes 0..12 stand for the positions of the same code; the last two for the
 // team entries.
-constexpr std::array<BoxSpec, TwPlayerDatabase::kBoxes> kBoxSpecs{{
+constexpr std::array<BoxInfo, TwPlayerDatabase::kBoxes> kBoxTable{{
     {"sfUnassigned", "Unassigned Positions"},
     {"sfQuarterback", "Quarterback"},
     {"sfRunningBack", "Running Back"},
@@ -72,8 +72,8 @@ void TwPlayerDatabase::BuildLayout() {
   auto* grid = new QGridLayout(bevel);
   constexpr int kRows = 8;
   for (int i = 0; i < kBoxes; ++i) {
-    const BoxSpec& spec = kBoxSpecs[static_cast<std::size_t>(i)];
-    QCheckBox* box = MakeCheckBox(spec.name, QString::fromLatin1(spec.caption), bevel);
+    const BoxInfo& info = kBoxTable[static_cast<std::size_t>(i)];
+    QCheckBox* box = MakeCheckBox(info.name, QString::fromLatin1(info.caption), bevel);
     boxes_[static_cast<std::size_t>(i)] = box;
     grid->addWidget(box, i % kRows, i / kRows);
   }

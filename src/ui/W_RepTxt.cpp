@@ -170,11 +170,11 @@ QPrinter& TwReportText::Printer() {
 void TwReportText::sfSaveFileClick() {
   RunCommand(
       [this] {
-        FileDialogSpec spec;
-        spec.defaultExtension = QStringLiteral("txt");
-        spec.filter = QStringLiteral("Text File (*.TXT)|*.TXT");
-        spec.promptOverwrite = false;
-        const std::optional<QString> target = GetSaveFileName(spec, this);
+        FileDialogRequest request;
+        request.defaultExtension = QStringLiteral("txt");
+        request.filter = QStringLiteral("Text File (*.TXT)|*.TXT");
+        request.promptOverwrite = false;
+        const std::optional<QString> target = GetSaveFileName(request, this);
         if (!target) return;
         CopyTextFileLines(LocalPath(fileName_), LocalPath(*target));
         ShowNotice(*target + QStringLiteral(" was saved."), this);

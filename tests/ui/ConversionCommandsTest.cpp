@@ -69,11 +69,11 @@ TEST_F(ConversionCommands, ConvertAsksForTheFileThenConfirms) {
   h.script.QueueFileName(std::nullopt);
   h.Click("mFileConvert1994");
   ASSERT_EQ(h.script.fileDialogs.size(), 1u);
-  const FileDialogSpec& spec = h.script.fileDialogs[0].spec;
+  const FileDialogRequest& request = h.script.fileDialogs[0].request;
   EXPECT_FALSE(h.script.fileDialogs[0].save);
-  EXPECT_EQ(spec.title, QStringLiteral("Convert 1994 VEXA League File"));
-  EXPECT_EQ(spec.defaultExtension, QStringLiteral("FFL"));
-  EXPECT_EQ(spec.filter, QStringLiteral("1994 League Files (*.FFL)|*.FFL"));
+  EXPECT_EQ(request.title, QStringLiteral("Convert 1994 VEXA League File"));
+  EXPECT_EQ(request.defaultExtension, QStringLiteral("FFL"));
+  EXPECT_EQ(request.filter, QStringLiteral("1994 League Files (*.FFL)|*.FFL"));
   EXPECT_TRUE(modal.seen.isEmpty());
 
   // Cancel in the confirmation changes nothing either.

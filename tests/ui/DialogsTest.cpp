@@ -92,15 +92,15 @@ TEST(Dialogs, FileDialogsRecordTheirSpecAndReturnTheQueuedName) {
   script.QueueFileName(std::nullopt);
   script.QueueFileName(QStringLiteral("/tmp/dir.x/LEAGUE"));
   script.QueueFileName(QStringLiteral("/tmp/LEAGUE.TXT"));
-  FileDialogSpec spec{"Save VEXA League File", "FL5", "League Files (*.FL5)|*.FL5", {}, true};
-  EXPECT_EQ(GetSaveFileName(spec), QStringLiteral("/tmp/LEAGUE.FL5"));
-  EXPECT_EQ(GetOpenFileName(spec), std::nullopt);
-  EXPECT_EQ(GetSaveFileName(spec), QStringLiteral("/tmp/dir.x/LEAGUE.FL5"));
-  EXPECT_EQ(GetSaveFileName(spec), QStringLiteral("/tmp/LEAGUE.TXT"));
+  FileDialogRequest request{"Save VEXA League File", "FL5", "League Files (*.FL5)|*.FL5", {}, true};
+  EXPECT_EQ(GetSaveFileName(request), QStringLiteral("/tmp/LEAGUE.FL5"));
+  EXPECT_EQ(GetOpenFileName(request), std::nullopt);
+  EXPECT_EQ(GetSaveFileName(request), QStringLiteral("/tmp/dir.x/LEAGUE.FL5"));
+  EXPECT_EQ(GetSaveFileName(request), QStringLiteral("/tmp/LEAGUE.TXT"));
   ASSERT_EQ(script.fileDialogs.size(), 4u);
   EXPECT_TRUE(script.fileDialogs[0].save);
   EXPECT_FALSE(script.fileDialogs[1].save);
-  EXPECT_EQ(script.fileDialogs[0].spec.title, QStringLiteral("Save VEXA League File"));
+  EXPECT_EQ(script.fileDialogs[0].request.title, QStringLiteral("Save VEXA League File"));
   EXPECT_EQ(script.unanswered, 0);
 }
 

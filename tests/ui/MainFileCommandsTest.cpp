@@ -42,8 +42,8 @@ TEST_F(FileCommands, NewGivesTheNewLeagueCaptionsAndEnabling) {
   h.window->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
   ASSERT_EQ(h.script.fileDialogs.size(), 1u);
   EXPECT_TRUE(h.script.fileDialogs[0].save);
-  EXPECT_EQ(h.script.fileDialogs[0].spec.title, QStringLiteral("Save VEXA League File"));
-  EXPECT_EQ(h.script.fileDialogs[0].spec.filter, QStringLiteral("League Files (*.FL5)|*.FL5"));
+  EXPECT_EQ(h.script.fileDialogs[0].request.title, QStringLiteral("Save VEXA League File"));
+  EXPECT_EQ(h.script.fileDialogs[0].request.filter, QStringLiteral("League Files (*.FL5)|*.FL5"));
 }
 
 TEST_F(FileCommands, SaveButtonWithoutALeagueWritesTheBlankRecord) {
@@ -139,8 +139,8 @@ TEST_F(FileCommands, NoQuestionWithoutChangesOrWithoutALeague) {
   h.Click("mFileOpen");  // saved and unchanged: straight to the open dialog
   EXPECT_TRUE(h.script.boxes.empty());
   ASSERT_EQ(h.script.fileDialogs.size(), 2u);
-  EXPECT_EQ(h.script.fileDialogs[1].spec.title, QStringLiteral("Open VEXA League File"));
-  EXPECT_EQ(h.script.fileDialogs[1].spec.defaultExtension, QStringLiteral("FL5"));
+  EXPECT_EQ(h.script.fileDialogs[1].request.title, QStringLiteral("Open VEXA League File"));
+  EXPECT_EQ(h.script.fileDialogs[1].request.defaultExtension, QStringLiteral("FL5"));
   // A week change counts as a change of the league.
   h.Click("mNextWeek");
   h.script.QueueAnswer(Answer::Cancel);

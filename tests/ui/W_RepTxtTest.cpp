@@ -123,9 +123,9 @@ TEST_F(ReportViewer, SavesTheShownFileAndSaysSo) {
   EXPECT_EQ(dir.Read("copy.txt"), Bytes("Preseason\r\nWeek 1\r\n"));
   ASSERT_EQ(script.fileDialogs.size(), 1u);
   EXPECT_TRUE(script.fileDialogs[0].save);
-  EXPECT_EQ(script.fileDialogs[0].spec.defaultExtension, "txt");
-  EXPECT_EQ(script.fileDialogs[0].spec.filter, "Text File (*.TXT)|*.TXT");
-  EXPECT_FALSE(script.fileDialogs[0].spec.promptOverwrite);
+  EXPECT_EQ(script.fileDialogs[0].request.defaultExtension, "txt");
+  EXPECT_EQ(script.fileDialogs[0].request.filter, "Text File (*.TXT)|*.TXT");
+  EXPECT_FALSE(script.fileDialogs[0].request.promptOverwrite);
   EXPECT_EQ(script.BoxTexts(), QStringList({target + " was saved."}));
 }
 
