@@ -18,7 +18,10 @@ std::vector<std::string> TeamColumn(const LeagueRecord& league, int team) {
   std::vector<std::string> lines;
   lines.push_back("Team #" + std::to_string(team) + ": " + t.TeamName.Str());
   if (league.NumDivisions > 1) {
-    std::string division = "(" + league.DivisionNames[t.Division].Str() + ")";
+    // A team left without a division (none chosen after the divisions were
+    // cut back) is still listed, with an empty name.
+    const bool named = t.Division >= 1 && t.Division <= kMaxDivisions;
+    std::string division = "(" + (named ? league.DivisionNames[t.Division].Str() : std::string()) + ")";
     if (division.size() > kColumnWidth) division = division.substr(0, 38) + ")";
     lines.push_back(division);
   }

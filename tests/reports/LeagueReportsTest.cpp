@@ -88,12 +88,20 @@ TEST_F(LeagueReportTest, InfoOfOneDivisionHasNoDivisionLines) {
   EXPECT_EQ(lines[5], "Coach " + std::string(34, ' ') + "Coach ");
 }
 
-TEST_F(LeagueReportTest, InfoWithADivisionOutsideTheTableIsARangeError) {
-  state.League.NumTeams = 1;
+// A team without a division, or with one beyond the table, is listed with an
+// empty division name.
+TEST_F(LeagueReportTest, InfoListsATeamWithoutADivision) {
+  state.League.NumTeams = 2;
   state.League.NumDivisions = 2;
+  Team(1).TeamName = "A";
   Team(1).Division = 0;
-  EXPECT_THROW(ReportLeagueInfo(state, out), RunError);
-  EXPECT_EQ(FileLines().size(), 4u);  // the report stops where it stands
+  Team(2).TeamName = "B";
+  Team(2).Division = 200;
+  ReportLeagueInfo(state, out);
+  const Lines lines = FileLines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[4], "Team #1: A" + std::string(30, ' ') + "Team #2: B");
+  EXPECT_EQ(lines[5], "()" + std::string(38, ' ') + "()");
 }
 
 TEST_F(LeagueReportTest, KittyWithoutTeams) {
