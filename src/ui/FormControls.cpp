@@ -91,10 +91,14 @@ QHBoxLayout* OkButton(QDialog& dialog) {
 QHBoxLayout* CloseButtons(QDialog& dialog) {
   QHBoxLayout* row = OkCancelButtons(dialog);
   dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->hide();
+  AddHiddenHelpButton(dialog);
+  return row;
+}
+
+void AddHiddenHelpButton(QDialog& dialog) {
   auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
   help->setObjectName(QStringLiteral("HelpBtn"));
   help->hide();
-  return row;
 }
 
 }  // namespace vexa::ui

@@ -37,5 +37,7 @@ QHBoxLayout* OkButton(QDialog& dialog);
 // The buttons of a dialog whose actions take effect at once, so OK only
 // closes it: OKBtn shown, CancelBtn and HelpBtn present but hidden.
 QHBoxLayout* CloseButtons(QDialog& dialog);
+// The Help button (HelpBtn) the forms carry without a help file: hidden.
+void AddHiddenHelpButton(QDialog& dialog);
 
 }  // namespace vexa::ui

@@ -228,11 +228,8 @@ void TwBrowsePlayers::BuildLayout() {
     buttons->addWidget(button);
   }
   buttons->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  buttons->addWidget(ok);
+  buttons->addLayout(CloseButtons(*this));
+  auto* ok = findChild<QPushButton*>(QStringLiteral("OKBtn"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -44,6 +44,7 @@ void TwKittyEntry::BuildLayout(const State& state) {
   layout->addLayout(fields);
   layout->addWidget(sfPayment_);
   layout->addLayout(OkCancelButtons(*this));
+  AddHiddenHelpButton(*this);
 }
 
 void TwKittyEntry::Load(const KittyEntry& entry) {
