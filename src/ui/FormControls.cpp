@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "ui/Cp1252.h"
 
@@ -25,6 +27,14 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   if (name) label->setObjectName(QString::fromLatin1(name));
   return label;
+}
+
+QFrame* MakePromptBevel(const QString& prompt, QWidget* parent) {
+  auto* bevel = new QFrame(parent);
+  bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* layout = new QVBoxLayout(bevel);
+  layout->addWidget(MakeLabel("Label1", prompt, bevel));
+  return bevel;
 }
 
 QComboBox* MakeComboBox(const char* name, const QStringList& items, QWidget* parent) {

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QDoubleSpinBox;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,8 @@ namespace vexa::ui {
 
 QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent);
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent);
+// A list dialog's instruction (Label1) in a raised bevel above the list.
+QFrame* MakePromptBevel(const QString& prompt, QWidget* parent);
 // A drop-down list of fixed items.
 QComboBox* MakeComboBox(const char* name, const QStringList& items, QWidget* parent);
 // A numeric field with its spinner, refusing values outside lo..hi.

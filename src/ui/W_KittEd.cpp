@@ -37,11 +37,7 @@ TwZapKitty::TwZapKitty(State& state, QWidget* parent) : QDialog(parent), state_(
 }
 
 void TwZapKitty::BuildLayout() {
-  auto* bevel = new QFrame(this);
-  bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  auto* prompt = new QVBoxLayout(bevel);
-  prompt->addWidget(
-      MakeLabel("Label1", QStringLiteral("Select a Kitty Transaction to Edit or Delete:"), bevel));
+  QFrame* bevel = MakePromptBevel(QStringLiteral("Select a Kitty Transaction to Edit or Delete:"), this);
 
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(420);

@@ -88,10 +88,7 @@ TwZapTrans::TwZapTrans(State& state, QWidget* parent) : QDialog(parent), state_(
 }
 
 void TwZapTrans::BuildLayout() {
-  auto* bevel = new QFrame(this);
-  bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  auto* prompt = new QVBoxLayout(bevel);
-  prompt->addWidget(MakeLabel("Label1", QStringLiteral("Select a Transaction to Delete:"), bevel));
+  QFrame* bevel = MakePromptBevel(QStringLiteral("Select a Transaction to Delete:"), this);
 
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(560);
