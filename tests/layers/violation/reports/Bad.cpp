@@ -1,0 +1,2 @@
+// A report file that includes Qt: the layer check must refuse it.
+#include <QString>
