@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -200,10 +201,8 @@ void ConvertSchedule(const Image& f, LeagueRecord& league) {
   }
 }
 
-void ConvertScoring(const Image& f, State& state) {
-  ScoringRuleBlock& rules = state.ScoringRules;
+void ConvertScoring(const Image& f, ScoringRuleBlock& rules, MiscScoringSettings& misc) {
   rules.Clear();
-  MiscScoringSettings& misc = state.MiscScoring;
   misc.HomeTeamPoints = f.I8(kHomeTeamPoints);
   misc.PlayerMinScore = f.I8(kPlayerMinScore);
   misc.DefPointsAgainst = f.Bool(kDefPointsAgainst);
@@ -266,14 +265,13 @@ class PreviousIdMap {
   std::unordered_map<std::int16_t, std::int16_t> idOf_;
 };
 
-void ConvertKeepersAndPicks(const Image& f, State& state) {
-  LeagueRecord& league = state.League;
+void ConvertKeepersAndPicks(const Image& f, const State& state, LeagueRecord& league,
+                            std::int16_t& keeperCount) {
   const std::int16_t count = f.I16(kRosterCount);
-  // Refused before the log is emptied, so that a bad count loses nothing.
   CheckRange(count, std::int16_t{0}, std::int16_t{kMaxRosterEntries1994});
   const PreviousIdMap players(state);
   league.TransCount = 0;
-  state.KeeperCount = 0;
+  keeperCount = 0;
   for (int n = 1; n <= count; ++n) {
     const std::size_t at = kRosterEntries + 6 * static_cast<std::size_t>(n - 1);
     const std::int16_t player = players.CurrentId(f.I16(at + 1));
@@ -286,7 +284,7 @@ void ConvertKeepersAndPicks(const Image& f, State& state) {
         t.Team = f.I8(at + 4);
         t.Kind = kTransKeeper;
         ++league.TransCount;
-        ++state.KeeperCount;
+        ++keeperCount;
         break;
       }
       case kRosterDraftPick: {
@@ -312,9 +310,13 @@ void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importD
     state.host.Error("Not a valid 1994 VEXA League File!");
     return;
   }
-  LeagueRecord& league = state.League;
-  state.LeagueChanged = true;
-  state.ScoringChanged = true;
+  // The conversion fills copies and replaces the league only once it has
+  // completed: a value beyond the league's tables changes nothing.
+  const auto converted = std::make_unique<LeagueRecord>(state.League);
+  LeagueRecord& league = *converted;
+  const auto rules = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
+  MiscScoringSettings misc = state.MiscScoring;
+  std::int16_t keeperCount = state.KeeperCount;
   league.FormatTag = kLeagueFormatTag;
 
   ConvertLeagueInfo(f, league);
@@ -325,11 +327,17 @@ void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importD
   league.STequalD = f.Bool(kSTequalD);
   ConvertPositions(f, league);
   ConvertSchedule(f, league);
-  ConvertScoring(f, state);
+  ConvertScoring(f, *rules, misc);
   if (importDraftOrder) {
     ConvertDraftOrder(f, league);
-    if (importKeepersAndPicks) ConvertKeepersAndPicks(f, state);
+    if (importKeepersAndPicks) ConvertKeepersAndPicks(f, state, league, keeperCount);
   }
+  state.League = league;
+  state.ScoringRules = *rules;
+  state.MiscScoring = misc;
+  state.KeeperCount = keeperCount;
+  state.LeagueChanged = true;
+  state.ScoringChanged = true;
   state.host.Notice("Conversion is Complete!");
 }
 

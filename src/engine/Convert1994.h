@@ -22,12 +22,13 @@ void ConvertLeague1994(State& state, const std::string& fileName, bool importDra
 
 // Converts a previous-season league image of at least 21736 bytes. A file
 // whose format mark (byte 50) is not 0 is refused with a beep and an error
-// box, and nothing changes. Otherwise the league and scoring are marked
-// changed and converted step by step; a value beyond the league's tables
-// (more than 20 teams, 4 divisions or, with the draft order, 30 rounds; a
-// negative competition type; with the keepers, more than 1000 roster entries
-// or a pick outside round 1..50 or pick 1..20) is a range-check error at that
-// point, and what was converted before stays. Keepers and picks are taken
+// box, and nothing changes. Otherwise the league and scoring are converted on
+// copies; a value beyond the league's tables (more than 20 teams, 4 divisions
+// or, with the draft order, 30 rounds; a negative competition type; with the
+// keepers, more than 1000 roster entries or a pick outside round 1..50 or
+// pick 1..20) is a range-check error, and the league in memory and its change
+// flags stay as they were. A completed conversion replaces the league and
+// marks the league and scoring changed. Keepers and picks are taken
 // only together with the draft order. "Conversion is Complete!" ends a
 // completed conversion; the normal cursor is restored however it ends.
 void ConvertLeague1994Bytes(State& state, std::span<const std::uint8_t> file, bool importDraftOrder,

@@ -196,7 +196,8 @@ int CountKeepers(const LeagueRecord& league) {
   return keepers;
 }
 
-// What an Open replaces, kept so that a failure part-way can put it back.
+// What an Open or a New replaces, kept so that a failure part-way can put it
+// back.
 struct OpenSnapshot {
   explicit OpenSnapshot(const State& s)
       : league(s.League),
@@ -273,8 +274,9 @@ bool AuctionTable::AllZero() const {
   return true;
 }
 
-void CreateNewLeague(State& state) {
-  BusyCursor busy(state.host);
+namespace {
+
+void FillNewLeague(State& state) {
   LeagueRecord& league = state.League;
   league = LeagueRecord{};
   state.LeagueChanged = true;
@@ -320,6 +322,23 @@ void CreateNewLeague(State& state) {
   league.UseTeamKicker = true;
 
   LoadPlayers(state);
+}
+
+}  // namespace
+
+void CreateNewLeague(State& state) {
+  BusyCursor busy(state.host);
+  // All or nothing, like Open: a player database that cannot be read leaves
+  // the league in memory, its file name and its flags as they were.
+  const OpenSnapshot before(state);
+  const bool wasNew = state.NewLeague;
+  try {
+    FillNewLeague(state);
+  } catch (...) {
+    before.Restore(state);
+    state.NewLeague = wasNew;
+    throw;
+  }
 }
 
 void LoadLeague(State& state, const std::string& fileName) {

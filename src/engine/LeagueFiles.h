@@ -33,7 +33,9 @@ inline constexpr std::size_t kStarterTailEntrySize = 23;
 // A scoring file of exactly this size comes from a preview edition and is not read.
 inline constexpr std::size_t kPreviewScoringFileSize = 33762;
 
-// New League: a fresh league without a file name, with the player table loaded.
+// New League: a fresh league without a file name, with the player table
+// loaded. All or nothing: on any failure the league in memory, its file name
+// and its change flags stay as they were, and the run-time error is thrown.
 void CreateNewLeague(State& state);
 
 // Open: reads the file set of `fileName` and loads the player table. All or

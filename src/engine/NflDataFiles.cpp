@@ -8,6 +8,7 @@
 #include "engine/FileIO.h"
 #include "engine/NamePacking.h"
 #include "engine/NflTeams.h"
+#include "engine/PlayerLookup.h"
 #include "engine/PlayerSort.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
@@ -201,6 +202,31 @@ void LoadPlayers(State& state) {
   state.PlayerCount = static_cast<std::int16_t>(table.Count());
   state.Players = table.TakePlayers();
   state.BrowseIndex = 1;
+  state.PlayerSort.ClearFlags();
+  SortPlayers(state, PlayerSortOrder::Name);
+}
+
+void ReloadPlayers(State& state) {
+  std::vector<PlayerRecord> before;
+  before.reserve(static_cast<std::size_t>(state.PlayerCount));
+  for (int i = 1; i <= state.PlayerCount; ++i) before.push_back(state.Players[i]);
+  LoadPlayers(state);
+  for (const PlayerRecord& old : before) {
+    const int index = FindPlayerIndex(state, old.Id);
+    if (index == 0) continue;
+    PlayerRecord& p = state.Players[index];
+    p.StarterFlags = old.StarterFlags;
+    p.FantasyTeam = old.FantasyTeam;
+    p.RosterStatus = old.RosterStatus;
+    if (old.Changed) {
+      p.Changed = true;
+      p.Name = old.Name;
+      p.Position = old.Position;
+      p.NflTeam = old.NflTeam;
+      p.StoredNflTeam = old.StoredNflTeam;
+    }
+  }
+  // An edited name may sort elsewhere.
   state.PlayerSort.ClearFlags();
   SortPlayers(state, PlayerSortOrder::Name);
 }

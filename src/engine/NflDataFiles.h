@@ -70,6 +70,13 @@ void BuildManualPlayers(PlayerTableBuilder& table, const LeagueRecord& league);
 // On any error the previous table stays in use.
 void LoadPlayers(State& state);
 
+// LoadPlayers for a league whose player-database choices changed. What is
+// kept only in the player records and not read from the database (the
+// starter flags, the fantasy team and roster status, an edit not yet written
+// back) stays with every player who is still loaded; only players no longer
+// loaded lose it. On any error the previous table stays in use, whole.
+void ReloadPlayers(State& state);
+
 // Writes back the name, position and NFL team of every changed player: a
 // database player into his record of PLAYERS.F95 (one beep each), a
 // league-defined player into his league slot (the league changes). Players not

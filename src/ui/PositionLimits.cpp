@@ -35,9 +35,14 @@ constexpr std::array<int, 6> kRightColumn{8, 9, 10, 11, 12, 6};
 
 constexpr int kMostOfAKind = 99;  // two digits
 
+// The coupling runs once a field's edit is finished (focus leaves, Enter, a
+// spinner step), not per keystroke: typing 16 over a maximum must not pull its
+// minimum down to the 1 typed first.
 void Couple(const LimitPair& pair) {
   QSpinBox* min = pair.min;
   QSpinBox* max = pair.max;
+  min->setKeyboardTracking(false);
+  max->setKeyboardTracking(false);
   QObject::connect(min, &QSpinBox::valueChanged, max, [max](int value) {
     if (value > max->value()) max->setValue(value);
   });
@@ -127,6 +132,13 @@ void PositionLimitFields::Load(const PositionCounts& min, const PositionCounts& 
 
 void PositionLimitFields::Store(PositionCounts& min, PositionCounts& max, std::int8_t& totalMin,
                                 std::int8_t& totalMax) const {
+  // A value still being typed counts as finished.
+  for (const LimitPair& pair : rows_) {
+    if (pair.min) pair.min->interpretText();
+    if (pair.max) pair.max->interpretText();
+  }
+  total_.min->interpretText();
+  total_.max->interpretText();
   for (int code = kFirstPosition; code <= kLastPosition; ++code) {
     const LimitPair& pair = rows_[static_cast<std::size_t>(code)];
     min[code] = static_cast<std::int8_t>(pair.min->value());

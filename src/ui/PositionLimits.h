@@ -1,9 +1,10 @@
 #pragma once
 // The Min and Max fields per fantasy position (1..12) and for the total,
 // shared by the positions and the starters dialogs. Each minimum is coupled
-// to its maximum: raising a minimum past its maximum drags the maximum up,
-// lowering a maximum below its minimum drags the minimum down, so the field
-// just changed keeps its value.
+// to its maximum once an edit is finished (focus leaves the field, Enter, a
+// spinner step): a minimum raised past its maximum drags the maximum up, a
+// maximum lowered below its minimum drags the minimum down, so the field just
+// changed keeps its value.
 
 #include <QString>
 #include <array>
@@ -59,7 +60,8 @@ class PositionLimitFields {
   // Fills the minimums, then the maximums, then the total, as stored: the
   // coupling does not run on filling, so a stored pair shows as it is.
   void Load(const PositionCounts& min, const PositionCounts& max, std::int8_t totalMin, std::int8_t totalMax);
-  // Stores every position, disabled ones included, and the total.
+  // Stores every position, disabled ones included, and the total; a value
+  // still being typed is finished first.
   void Store(PositionCounts& min, PositionCounts& max, std::int8_t& totalMin, std::int8_t& totalMax) const;
 
  private:

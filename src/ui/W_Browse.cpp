@@ -420,7 +420,9 @@ void TwBrowsePlayers::sfZapClick() {
 void BrowsePlayers(TwBrowsePlayers& form, State& state) {
   form.BuildDraftLookup();
   form.ShowPlayerRecord(state.BrowseIndex);
-  if (form.exec() != QDialog::Accepted) return;
+  // Cancel is hidden: the close box and Escape end the browse as OK does, so
+  // that edits stored after their question are offered to the database too.
+  form.exec();
   form.SavePlayerChanges(state.BrowseIndex);
   if (!state.PlayersChanged) return;
   if (!AskYesNo(QStringLiteral("Some Player Information has been Changed!\nDo you want to Save the Changes "

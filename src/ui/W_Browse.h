@@ -100,8 +100,9 @@ class TwBrowsePlayers : public QDialog {
 };
 
 // Marks the draft, shows the player of state.BrowseIndex and the form
-// modally; on OK stores the edits shown and, when any player was changed,
-// asks whether to write the changes to the player database.
+// modally; however it closes, stores the edits shown (after their question)
+// and, when any player was changed, asks whether to write the changes to the
+// player database.
 void BrowsePlayers(TwBrowsePlayers& form, State& state);
 
 }  // namespace vexa::ui

@@ -265,6 +265,9 @@ void TwDraftEdit::sfZapTransClick() {
     lines_->Redraw(line);
   }
   state.LeagueChanged = true;
+  // After a keeper the line holds the next entry: a second press must not
+  // delete it too.
+  sfDraftPicks_->clearSelection();
 }
 
 bool SelectDraftPick(TwDraftEdit& form, State& state, bool jumpMode, std::uint8_t& round,

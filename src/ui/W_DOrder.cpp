@@ -216,7 +216,9 @@ void TwDraftOrder::sfRandomClick() {
     sfPick_[static_cast<std::size_t>(pick - 1)]->move(home);
     Beep();
   };
-  // The draw works on the stored round: choices not yet stored are replaced.
+  // The draw works on the stored round: the lists' choices are stored first,
+  // so that those the draw leaves alone are not lost in the redraw.
+  SaveOrderRound(orderRound_);
   DrawRandomPickOrder(state_.League.DraftRounds[orderRound_], state_.League.NumTeams, *random_, shake);
   ShowOrderRound(orderRound_);
 }

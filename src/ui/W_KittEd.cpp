@@ -87,6 +87,8 @@ void TwZapKitty::sfDeleteKittyClick() {
   state_.KittyChanged = true;
   DeleteKittyEntry(state_, row + 1);
   ShowEntries();
+  // The row now holds the next entry: a second press must not delete it too.
+  sfTransactions_->clearSelection();
 }
 
 void EditKittyTransactions(TwZapKitty& form) {

@@ -105,6 +105,10 @@ class TwMain : public QMainWindow {
   void ConnectConversion();
   // The save question of New, Open and closing: whether the command goes on.
   bool SaveQuestion(const char* question);
+  // Save and Save As; false when the file dialog was cancelled. A failed
+  // save throws.
+  bool SaveCurrentLeague();
+  bool SaveLeagueAs();
   // Whether the window may close (after the closing question).
   bool FormCloseQuery();
   void ShowLeagueCaption();

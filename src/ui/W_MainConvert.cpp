@@ -34,12 +34,16 @@ void TwMain::mFileConvert1994Click() {
     TwConvert1994 form(this);
     if (!ConfirmConvert1994(form, *chosen, importDraftOrder, importKeepersAndPicks)) return;
   }
-  {
+  // Also after a refused or failed file: the menus follow the league as it
+  // now stands.
+  try {
     BusyCursor busy;
     ConvertLeague1994(state_, QFile::encodeName(*chosen).toStdString(), importDraftOrder,
                       importKeepersAndPicks);
+  } catch (...) {
+    UpdateMenus();
+    throw;
   }
-  // Also after a refused file: the menus follow the league as it now stands.
   UpdateMenus();
 }
 

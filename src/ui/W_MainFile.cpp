@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <utility>
 
 #include "engine/FileIO.h"
 #include "engine/LeagueFiles.h"
@@ -51,8 +52,9 @@ bool TwMain::SaveQuestion(const char* question) {
   if (!exists || !changed) return true;
   switch (AskYesNoCancel(QString::fromLatin1(question), this)) {
     case Answer::Yes:
-      mFileSaveClick();
-      return true;
+      // A Save As cancelled goes no further than the question's Cancel; a
+      // failed save throws and ends the command the same way.
+      return SaveCurrentLeague();
     case Answer::No:
       return true;
     default:
@@ -86,33 +88,46 @@ void TwMain::mFileOpenClick() {
 }
 
 void TwMain::mFileSaveClick() {
-  if (state_.LeagueFileName.empty()) {
-    mFileSaveAsClick();
-    return;
-  }
+  SaveCurrentLeague();
+}
+
+bool TwMain::SaveCurrentLeague() {
+  if (state_.LeagueFileName.empty()) return SaveLeagueAs();
   SaveLeague(state_);
+  return true;
 }
 
 void TwMain::mFileSaveAsClick() {
+  SaveLeagueAs();
+}
+
+bool TwMain::SaveLeagueAs() {
   auto chosen = GetSaveFileName({QStringLiteral("Save VEXA League File"),
                                  QStringLiteral("FL5"),
                                  QString::fromLatin1(kLeagueFilter),
                                  {},
                                  true},
                                 this);
-  if (!chosen) return;
+  if (!chosen) return false;
   std::string path = ToPath(*chosen);
   if (!HasLeagueExtension(path)) {
     ExclamationSound();
     path = ChangeFileExt(path, "FL5");
   }
-  state_.LeagueFileName = path;
+  // A failed save keeps the league on its previous file, still changed.
+  std::string previous = std::exchange(state_.LeagueFileName, path);
   // Every file of the set is written under the new name.
   state_.LeagueChanged = state_.StartersChanged = state_.KittyChanged = state_.ScoringChanged =
       state_.WeekScoresChanged = true;
-  SaveLeague(state_);
+  try {
+    SaveLeague(state_);
+  } catch (...) {
+    state_.LeagueFileName = std::move(previous);
+    throw;
+  }
   ShowLeagueCaption();
   UpdateMenus();
+  return true;
 }
 
 void TwMain::mFileUpdateClick() {

@@ -117,9 +117,19 @@ void EditPlayerDatabase(TwPlayerDatabase& form, State& state) {
   }
   BusyCursor busy;
   ShowApplicationHint(form, QStringLiteral("Loading Player Database"));
+  // A failed reload keeps the table as it was, so the choices it was made
+  // from stay too.
+  const LeagueRecord before = state.League;
+  const bool wasChanged = state.LeagueChanged;
   form.Store(state.League);
   state.LeagueChanged = true;
-  LoadPlayers(state);
+  try {
+    ReloadPlayers(state);
+  } catch (...) {
+    state.League = before;
+    state.LeagueChanged = wasChanged;
+    throw;
+  }
 }
 
 }  // namespace vexa::ui

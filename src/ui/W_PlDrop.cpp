@@ -146,6 +146,8 @@ void TwPlayerDrop::sfButtonClick() {
   ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
   sfTeamNameChange();
   SortTransactionsByWeek(state_);
+  // The row now holds the next player: a second press must not move him too.
+  sfTeamPlayers_->clearSelection();
 }
 
 void ShowPlayerDrop(TwPlayerDrop& form, State& state, int kind) {

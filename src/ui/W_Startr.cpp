@@ -162,6 +162,7 @@ void TwPlayerStarters::sfTeamNameChange() {
     state_.Players[FindPlayerIndex(state_, lists_.StarterIds[k])].StarterFlags[week] = 1;
   for (int k = 1; k <= lists_.BenchIdCount; ++k)
     state_.Players[FindPlayerIndex(state_, lists_.BenchIds[k])].StarterFlags[week] = 0;
+  state_.StartersChanged = true;
   BuildTeamRoster(state_, ChosenTeam());
   BuildLineupLists();
   sfStarters_->Repaint();
@@ -176,14 +177,16 @@ void TwPlayerStarters::sfCopyStartersClick() {
     PlayerRecord& player = state_.Players[FindPlayerIndex(state_, roster[k].PlayerId)];
     player.StarterFlags[week] = player.StarterFlags[week - 1];
   }
+  state_.StartersChanged = true;
   BuildTeamRoster(state_, ChosenTeam());
   BuildLineupLists();
 }
 
-void EditStartingLineups(TwPlayerStarters& form, State& state) {
-  if (form.exec() != QDialog::Accepted) return;
+// The form has no Cancel: the close box and Escape keep the shown team's
+// moves as OK does, like those of the teams shown before.
+void EditStartingLineups(TwPlayerStarters& form, State& /*state*/) {
+  form.exec();
   form.sfTeamNameChange();
-  state.StartersChanged = true;
 }
 
 }  // namespace vexa::ui

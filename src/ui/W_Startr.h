@@ -41,13 +41,13 @@ class TwPlayerStarters : public QDialog {
 
   // Splits the roster list into the two lists by its starter marks.
   void BuildLineupLists();
-  // Writes the line-up on screen into the player records, then shows the
-  // team now chosen.
+  // Writes the line-up on screen into the player records (StartersChanged),
+  // then shows the team now chosen.
   void sfTeamNameChange();
   void sfStartPlayerClick();
   void sfBenchPlayerClick();
   // Last week's starter flags of the shown roster become this week's, in the
-  // player records at once.
+  // player records at once (StartersChanged).
   void sfCopyStartersClick();
 
   std::string sfStartersGetItem(int row) const;
@@ -74,9 +74,9 @@ class TwPlayerStarters : public QDialog {
   QPushButton* sfCopyStarters_ = nullptr;
 };
 
-// Shows the form. OK writes the shown team's line-up into the player records
-// and sets StartersChanged; any other close does no more (line-ups of teams
-// shown and left before stay written).
+// Shows the form. However it closes, the shown team's line-up is written into
+// the player records like those of the teams shown before; every such write
+// sets StartersChanged.
 void EditStartingLineups(TwPlayerStarters& form, State& state);
 
 }  // namespace vexa::ui

@@ -125,6 +125,8 @@ void TwZapTrans::sfZapTransClick() {
   if (row < 0 || row >= ListedCount(state_)) return;
   DeleteTransaction(state_, FirstListedEntry(state_) + row);
   ShowTransactions();
+  // The row now holds the next entry: a second press must not delete it too.
+  sfTransactions_->clearSelection();
 }
 
 void ExecuteZapTrans(TwZapTrans& form) {

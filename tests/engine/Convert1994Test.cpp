@@ -355,7 +355,7 @@ TEST_F(Convert1994Test, ZeroTeams) {
   EXPECT_EQ(state->League.DraftRounds[2].PickCount, 0);
 }
 
-TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesStopTheConversionThere) {
+TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
   struct Case {
     const char* what;
     std::size_t at;
@@ -377,6 +377,12 @@ TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesStopTheConversionThere) {
     state->League.NumTeams = 8;
     state->League.NumDivisions = 3;
     state->League.NumRounds = 12;
+    state->League.LeagueName = "Current";
+    state->League.TransCount = 3;
+    state->KeeperCount = 3;
+    state->ScoringRules.At(1, 0).BasePts = 6.0f;
+    const LeagueRecord before = state->League;
+    const ScoringRuleBlock rulesBefore = state->ScoringRules;
     File1994 f;
     f.Str(56, "Converted").U8(kNumTeams, 4).U8(kNumDivisions, 2).U8(kNumRounds, 2);
     f.I16(kRosterCount, 2).RosterEntry(1, 0, 0, 1, 1, 0).RosterEntry(2, 1, 0, 2, 0, 1);
@@ -391,17 +397,13 @@ TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesStopTheConversionThere) {
     } catch (const RunError& e) {
       EXPECT_EQ(e.Kind(), RunErrorKind::RangeCheck) << c.what;
     }
-    const LeagueRecord& l = state->League;
-    EXPECT_TRUE(state->LeagueChanged) << c.what;
-    EXPECT_LE(l.NumTeams, kMaxTeams) << c.what;
-    EXPECT_LE(l.NumDivisions, kMaxDivisions) << c.what;
-    EXPECT_LE(l.NumRounds, 30) << c.what;
-    EXPECT_EQ(l.LeagueName.Str(), "Converted") << c.what;
-    // The refused value is not stored.
-    const bool beforeTeams = c.at == kNumTeams || c.at == kCompetition;
-    EXPECT_EQ(l.NumTeams, beforeTeams ? 8 : 4) << c.what;
-    EXPECT_EQ(l.NumDivisions, beforeTeams || c.at == kNumDivisions ? 3 : 2) << c.what;
-    EXPECT_EQ(l.NumRounds, c.draftOrder && c.at != kNumRounds ? 2 : 12) << c.what;
+    // Nothing was converted: the league, its scoring and its flags are as
+    // they were.
+    EXPECT_EQ(state->League, before) << c.what;
+    EXPECT_EQ(state->ScoringRules, rulesBefore) << c.what;
+    EXPECT_EQ(state->KeeperCount, 3) << c.what;
+    EXPECT_FALSE(state->LeagueChanged) << c.what;
+    EXPECT_FALSE(state->ScoringChanged) << c.what;
   }
 }
 

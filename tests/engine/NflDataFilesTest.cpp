@@ -280,6 +280,47 @@ TEST_F(NflDataFilesTest, ASecondLoadRebuildsTheTableFromScratch) {
   EXPECT_EQ(state.Players[firstCount], PlayerRecord{});  // nothing left of the first load
 }
 
+// A reload keeps what the database does not hold for every player still
+// loaded; a failed one keeps the whole table.
+TEST_F(NflDataFilesTest, AReloadKeepsTheRecordsOwnDataOfThePlayersStillLoaded) {
+  WriteDatabase(SmallDatabase());
+  LoadPlayers(state);
+  auto own = [&](int id, std::int8_t week, bool edit) {
+    PlayerRecord& p = state.Players[FindPlayerIndex(state, id)];
+    p.StarterFlags[week] = 1;
+    p.FantasyTeam = 3;
+    p.RosterStatus = kStatusInjuredReserve;
+    if (!edit) return;
+    p.Changed = true;
+    p.Name = PackStr("AARDVARK, AL", kPackedNameBytes);
+  };
+  own(1001, 2, true);
+  own(1, 5, false);
+  own(301, 7, false);
+  const PlayerRecord veteran = Player(1001);
+  const PlayerRecord defense = Player(1);
+
+  state.League.UseTeamQB = false;
+  ReloadPlayers(state);
+  EXPECT_EQ(Player(1001), veteran);
+  EXPECT_EQ(Player(1), defense);
+  EXPECT_EQ(FindPlayerIndex(state, 301), 0);
+  EXPECT_EQ(state.Players[1].Id, 1001);  // the edited name sorts first
+
+  const auto ids = TableIds(state);
+  dir.Write(kPlayersFileName, std::vector<std::uint8_t>(30, 0));
+  state.League.UseTeamQB = true;
+  EXPECT_EQ(ErrorOf([&] { ReloadPlayers(state); }), RunErrorKind::ReadBeyondEndOfFile);
+  EXPECT_EQ(TableIds(state), ids);
+  EXPECT_EQ(Player(1001), veteran);
+
+  // Loaded again, the team quarterback comes back without his old data.
+  WriteDatabase(SmallDatabase());
+  ReloadPlayers(state);
+  EXPECT_EQ(Player(301).StarterFlags[7], 0);
+  EXPECT_EQ(Player(301).FantasyTeam, 0);
+}
+
 TEST_F(NflDataFilesTest, ABadPlayerDatabaseOrLeaguePlayerRefusesTheLoadAndKeepsTheTable) {
   WriteDatabase(SmallDatabase());
   LoadPlayers(state);

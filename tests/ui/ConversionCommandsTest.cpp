@@ -10,6 +10,8 @@
 
 #include "engine/AsciiLeague.h"
 #include "engine/Convert1994.h"
+#include "engine/LeagueFiles.h"
+#include "engine/State.h"
 #include "support/TempDir.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/W_Conver.h"
@@ -159,6 +161,53 @@ TEST_F(ConversionCommands, RefusedFileStillRecomputesTheMenus) {
   EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
   EXPECT_TRUE(Enabled("mSetupTeams"));
   EXPECT_FALSE(IsBusyCursor());
+}
+
+// A value beyond the league's tables stops the conversion with nothing
+// converted: the league, its log and its flags stay as they were.
+TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
+  h.state->League.LeagueName = "Current";
+  h.state->League.TransCount = 1;
+  h.state->League.Transactions[1].Kind = kTransDropped;
+  SaveAs("CUR.FL5");
+  struct Case {
+    const char* name;
+    std::size_t at;
+    std::uint8_t value;
+  };
+  // 21 teams; with the keepers, a draft pick of round 60 after a keeper.
+  for (const Case c : {Case{"TEAMS.FFL", 139, 21}, Case{"PICK.FFL", 14564 + 6, 60}}) {
+    SCOPED_TRACE(c.name);
+    WriteOldLeague(c.name);
+    std::vector<std::uint8_t> bytes = dir.Read(c.name);
+    bytes[14562] = 2;          // roster entries
+    bytes[14564 + 3] = 1;      // a keeper
+    bytes[14564 + 6 + 3] = 2;  // a draft pick
+    bytes[c.at] = c.value;
+    dir.Write(c.name, bytes);
+    const LeagueRecord before = h.state->League;
+    h.state->League.NumTeams = 6;  // behind the menus' back
+    h.script.QueueFileName(QString::fromStdString(dir.File(c.name)));
+    modal.ThenAccept([](QDialog& d) {
+      Box(d, "sfConvertDraftOrder")->click();
+      Box(d, "sfConvertDraftPicks")->click();
+    });
+    h.Click("mFileConvert1994");
+    EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Range check error."));
+    EXPECT_TRUE(Enabled("mSetupTeams"));
+    h.state->League.NumTeams = before.NumTeams;
+    EXPECT_EQ(h.state->League, before);
+    EXPECT_FALSE(h.state->LeagueChanged);
+    EXPECT_FALSE(h.state->ScoringChanged);
+    EXPECT_FALSE(IsBusyCursor());
+  }
+  h.state->LeagueChanged = true;
+  h.Click("mFileSave");
+  State back(h.host);
+  back.ProgramDir = VEXA_PROGRAM_DIR;
+  LoadLeague(back, dir.File("CUR.FL5"));
+  EXPECT_EQ(back.League.LeagueName.Str(), "Current");
+  EXPECT_EQ(back.League.TransCount, 1);
 }
 
 TEST_F(ConversionCommands, ShortFileEndsWithTheErrorBox) {

@@ -118,20 +118,21 @@ TEST_F(LineUpEditor, MovesTakeTheirRosterPlaceAndAnEmptyListIsDisabled) {
     EXPECT_EQ(Lines(d, "sfBench").size(), 4u);
     d.reject();
   });
-  // Nothing reached the player records: no other team was chosen, no OK.
-  EXPECT_EQ(Flag(1002, 3), 1);
+  // The close box writes the shown line-up as OK does.
+  EXPECT_EQ(Flag(1002, 3), 0);
   EXPECT_EQ(Flag(1004, 3), 0);
-  EXPECT_FALSE(s.StartersChanged);
+  EXPECT_TRUE(s.StartersChanged);
 }
 
-TEST_F(LineUpEditor, ChoosingAnotherTeamWritesTheLineUpLeftAndOnlyOkSetsTheChangeFlag) {
+TEST_F(LineUpEditor, ChoosingAnotherTeamClosingOrOkWritesTheLineUpAndSetsTheChangeFlag) {
   Run([&](QDialog& d) {
     Move(d, "sfStarters", 0, "sfBenchPlayer");  // AIKMAN sits
     Move(d, "sfBench", 2, "sfStartPlayer");     // ANDERSEN starts
     ChooseTeam(d, 2);
     EXPECT_EQ(Lines(d, "sfStarters"), std::vector<QString>{Starter("WR", "RICE JERRY", "49ers")});
     EXPECT_EQ(Lines(d, "sfBench"), std::vector<QString>{Bench("WR", "BROWN TIM")});
-    Move(d, "sfBench", 0, "sfStartPlayer");  // never written: the box is closed
+    EXPECT_TRUE(s.StartersChanged);
+    Move(d, "sfBench", 0, "sfStartPlayer");  // written when the box is closed
     d.reject();
   });
   EXPECT_EQ(Flag(1002, 3), 0);
@@ -139,16 +140,16 @@ TEST_F(LineUpEditor, ChoosingAnotherTeamWritesTheLineUpLeftAndOnlyOkSetsTheChang
   EXPECT_EQ(Flag(1001, 3), 1);
   EXPECT_EQ(Flag(1004, 3), 0);
   EXPECT_EQ(Flag(1005, 3), 1);  // dropped before this week: untouched
-  EXPECT_EQ(Flag(2002, 3), 0);
-  EXPECT_FALSE(s.StartersChanged);
+  EXPECT_EQ(Flag(2002, 3), 1);
+  EXPECT_TRUE(s.StartersChanged);
 
+  s.StartersChanged = false;
   Run([&](QDialog& d) {
     ChooseTeam(d, 2);
-    Move(d, "sfBench", 0, "sfStartPlayer");
+    Move(d, "sfStarters", 0, "sfBenchPlayer");
     d.accept();
   });
-  EXPECT_EQ(Flag(2002, 3), 1);
-  EXPECT_EQ(Flag(2001, 3), 1);
+  EXPECT_EQ(Flag(2001, 3) + Flag(2002, 3), 1);
   EXPECT_EQ(Flag(1002, 2), 0);  // other weeks untouched
   EXPECT_TRUE(s.StartersChanged);
 }
@@ -163,12 +164,12 @@ TEST_F(LineUpEditor, CopyWritesLastWeeksLineUpOfTheShownRosterAtOnce) {
     EXPECT_EQ(Flag(1002, 3), 0);
     EXPECT_EQ(Flag(1001, 3), 0);
     EXPECT_EQ(Flag(1004, 3), 1);
+    EXPECT_TRUE(s.StartersChanged);
     d.reject();
   });
   EXPECT_EQ(Flag(1003, 3), 1);
   EXPECT_EQ(Flag(1005, 3), 1);  // not on the roster: kept
   EXPECT_EQ(Flag(2002, 3), 0);  // another team's: kept
-  EXPECT_FALSE(s.StartersChanged);
 
   SetCurrentWeek(s, 1);
   Run([](QDialog& d) {

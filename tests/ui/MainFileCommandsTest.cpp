@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "engine/LeagueFiles.h"
 #include "support/TempDir.h"
 #include "ui/MainWindowHarness.h"
 
@@ -21,6 +22,13 @@ struct FileCommands : ::testing::Test {
     h.Click("mFileSaveAs");
   }
   static std::uintmax_t SizeOf(const std::string& path) { return std::filesystem::file_size(path); }
+  // The saved league, read into a state of its own as the next run would.
+  std::unique_ptr<State> Reopen(const char* name) {
+    auto s = std::make_unique<State>(h.host);
+    s->ProgramDir = VEXA_PROGRAM_DIR;
+    LoadLeague(*s, dir.File(name));
+    return s;
+  }
 
   test::MainWindowHarness h;
   test::TempDir dir;
@@ -105,13 +113,19 @@ TEST_F(FileCommands, SaveQuestionAnswers) {
   EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");  // Cancel stops
 
   // Yes for a league without a name opens Save As; cancelled, nothing is
-  // saved and the command goes on.
+  // saved and the command stops as after Cancel.
   h.script.QueueAnswer(Answer::Yes);
   h.script.QueueFileName(std::nullopt);
   h.Click("mFileNew");
   EXPECT_EQ(h.script.fileDialogs.size(), 1u);
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(std::nullopt);
+  h.Click("mFileOpen");
+  EXPECT_EQ(h.script.fileDialogs.size(), 2u);  // no open dialog after the cancelled Save As
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
 
   // Yes saves under the chosen name, then goes on.
   h.state->League.LeagueName = "Kept";
@@ -120,13 +134,14 @@ TEST_F(FileCommands, SaveQuestionAnswers) {
   h.Click("mFileNew");
   EXPECT_TRUE(std::filesystem::exists(dir.File("KEPT.FL5")));
   EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(Reopen("KEPT.FL5")->League.LeagueName.Str(), "Kept");
 
   // No goes on without saving.
   h.state->League.LeagueName = "Dropped";
   h.script.QueueAnswer(Answer::No);
   h.Click("mFileNew");
   EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
-  EXPECT_EQ(h.script.fileDialogs.size(), 2u);
+  EXPECT_EQ(h.script.fileDialogs.size(), 3u);
   EXPECT_EQ(h.script.unanswered, 0);
 }
 
@@ -192,12 +207,90 @@ TEST_F(FileCommands, ClosingAsksAndOnlyYesSaves) {
   EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Save League before Exiting?"));
 
   // Yes for a league without a name, then a cancelled Save As: the window
-  // closes and nothing is written.
+  // stays open and nothing is written.
+  h.state->League.LeagueName = "Mine";
   h.script.QueueAnswer(Answer::Yes);
   h.script.QueueFileName(std::nullopt);
   h.Click("mExit");
-  EXPECT_FALSE(h.window->isVisible());
+  EXPECT_TRUE(h.window->isVisible());
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+
+  // Yes with a name saves, then the window closes.
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(InDir("MINE"));
+  h.Click("mExit");
+  EXPECT_FALSE(h.window->isVisible());
+  EXPECT_EQ(Reopen("MINE.FL5")->League.LeagueName.Str(), "Mine");
+}
+
+// A save that fails during the question stops New and Open as it keeps the
+// window open.
+TEST_F(FileCommands, AFailedSaveDuringTheQuestionStopsNewAndOpen) {
+  h.Click("mFileNew");
+  h.state->League.LeagueName = "Mine";
+  h.state->LeagueFileName = dir.File("missing/dir/X.FL5");  // cannot be written
+  for (const char* item : {"mFileNew", "mFileOpen"}) {
+    SCOPED_TRACE(item);
+    h.script.QueueAnswer(Answer::Yes);
+    h.Click(item);
+    EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+    EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+    EXPECT_TRUE(h.state->LeagueChanged);
+  }
+  EXPECT_TRUE(h.script.fileDialogs.empty());
+  SaveAs("MINE");
+  EXPECT_EQ(Reopen("MINE.FL5")->League.LeagueName.Str(), "Mine");
+}
+
+// A Save As that fails keeps the league on its previous file.
+TEST_F(FileCommands, AFailedSaveAsKeepsThePreviousFile) {
+  h.Click("mFileNew");
+  SaveAs("GOOD");
+  const QString title = Title();
+  h.state->League.LeagueName = "Changed";
+  h.state->LeagueChanged = true;
+  SaveAs("missing/dir/BAD");
+  EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("GOOD.FL5"));
+  EXPECT_EQ(Title(), title);
+  EXPECT_TRUE(h.state->LeagueChanged);
+  const std::size_t boxes = h.script.boxes.size();
+  h.Click("mFileSave");
+  EXPECT_EQ(h.script.boxes.size(), boxes);
+  EXPECT_FALSE(h.state->LeagueChanged);
+  EXPECT_EQ(Reopen("GOOD.FL5")->League.LeagueName.Str(), "Changed");
+}
+
+// New with a player database that cannot be read leaves the open league as
+// it was.
+TEST_F(FileCommands, NewWithADamagedPlayerDatabaseKeepsTheLeague) {
+  h.Click("mFileNew");
+  h.state->League.NumTeams = 4;
+  SaveAs("MINE");
+  const QString title = Title();
+  const int players = h.state->PlayerCount;
+  h.state->League.LeagueName = "Mine";
+  h.state->LeagueChanged = true;
+
+  test::TempDir broken;
+  broken.Write("PLAYERS.F95", {1, 2, 3});
+  h.state->ProgramDir = broken.Path();
+  h.script.QueueAnswer(Answer::No);
+  h.Click("mFileNew");
+  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Read beyond end of file."));
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(h.state->League.NumTeams, 4);
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));
+  EXPECT_EQ(h.state->PlayerCount, players);
+  EXPECT_TRUE(h.state->LeagueOpen && h.state->LeagueChanged);
+  EXPECT_EQ(Title(), title);
+  EXPECT_TRUE(Enabled("mScoring"));
+
+  h.state->ProgramDir = VEXA_PROGRAM_DIR;
+  h.Click("mFileSave");
+  const auto back = Reopen("MINE.FL5");
+  EXPECT_EQ(back->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(back->League.NumTeams, 4);
 }
 
 TEST_F(FileCommands, AFailedSaveOnClosingKeepsTheWindowOpen) {

@@ -1,6 +1,7 @@
 // The positions and starter limits dialogs, driven through their controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -30,10 +31,13 @@ QCheckBox* Box(QWidget& form, const std::string& name) {
   return Find<QCheckBox>(form, name);
 }
 
-// Types a value over the field's text, as a user would.
+// Types a value over the field's text, as a user would, and leaves the
+// field, which finishes the edit.
 void TypeInto(QSpinBox* field, const QString& text) {
   field->selectAll();
   QTest::keyClicks(field, text);
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(field, &leave);
 }
 
 const char* const kStems[] = {"",     "sfQB", "sfRB", "sfWR", "sfTE", "sfK", "sfOL",
@@ -169,9 +173,10 @@ TEST_F(PositionDialogs, TightEndAsWideReceiverUnchecksTheTightEnd) {
   EXPECT_TRUE(state.League.TEequalWR);
 }
 
-// Each minimum and maximum, totals included, in both dialogs: the field
-// typed into keeps its value and its partner gives way (only fields of
-// positions in use take typing).
+// Each minimum and maximum, totals included, in both dialogs: once the edit
+// is finished, the field typed into keeps its value and its partner gives
+// way; while typing, the partner stays (only fields of positions in use take
+// typing).
 TEST_F(PositionDialogs, MinimumAndMaximumDragEachOther) {
   struct Pair {
     bool positions;
@@ -193,6 +198,13 @@ TEST_F(PositionDialogs, MinimumAndMaximumDragEachOther) {
       EXPECT_EQ(max->value(), 1) << pair.max;
       TypeInto(max, "12");  // raising the maximum leaves the minimum
       EXPECT_EQ(min->value(), 1) << pair.max;
+      min->setValue(10);
+      max->selectAll();
+      QTest::keyClicks(max, QStringLiteral("16"));  // not yet finished: 1 is no value of its own
+      EXPECT_EQ(min->value(), 10) << pair.max;
+      QTest::keyClick(max, Qt::Key_Down);  // a spinner step finishes the edit
+      EXPECT_EQ(max->value(), 15) << pair.max;
+      EXPECT_EQ(min->value(), 10) << pair.max;
     };
     const LeagueRecord before = state.League;
     pair.positions ? Run<TwPositions>(drive, false) : Run<TwStarters>(drive, false);

@@ -350,14 +350,18 @@ TEST_F(Browser, OkStoresTheEditsShownThenAsksToWriteThemBack) {
   EXPECT_FALSE(state->PlayersChanged);
   EXPECT_TRUE(state->LeagueChanged);
 
-  // Closed without OK, nothing more is stored or asked.
+  // Closed with the close box, the edit shown is asked for as with OK; No
+  // keeps the player as he was, and nothing else is asked.
   modal.Next([](QDialog& d) {
     d.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"))->setText(QStringLiteral("OTHER"));
     d.reject();
   });
+  script.QueueAnswer(Answer::No);
   BrowsePlayers(*form, *state);
-  EXPECT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes.size(), 4u);
+  EXPECT_EQ(script.boxes.back().text, "Do you want to Save the Player Changes?");
   EXPECT_EQ(UnpackStr(state->Players[2].Name), "ZEDD,ZACK           ");
+  EXPECT_FALSE(state->PlayersChanged);
 }
 
 // Through the menu the rosters are replayed first, and the last search text
