@@ -264,14 +264,17 @@ void BM_AnalyzeLineUpAllTeams(benchmark::State& bench) {
 BENCHMARK(BM_AnalyzeLineUpAllTeams)->Unit(benchmark::kMicrosecond);
 
 // The week as the commissioner computes it and looks at it: the scores, the
-// ranked standings and every team's line-up analysis. Arg: transactions.
+// ranked standings and every team's line-up analysis, as the individual
+// scores report does it. Arg: transactions.
 void BM_FullWeek(benchmark::State& bench) {
   FullLeague league(static_cast<int>(bench.range(0)));
   State& s = *league.state;
   for (auto _ : bench) {
-    ComputeWeek(s, kWeek);
+    // One replay of the rosters serves the scores and the line-ups.
+    const WeekRosters rosters = BuildWeekRosters(s);
+    ComputeWeek(s, kWeek, rosters);
     OrderStandings(s);
-    for (int t = 1; t <= kMaxTeams; ++t) AnalyzeLineUp(s, t);
+    for (int t = 1; t <= kMaxTeams; ++t) AnalyzeLineUp(s, t, rosters.Teams[t]);
     benchmark::DoNotOptimize(s.LineUp[1].Flags);
   }
   bench.counters["transactions"] = s.League.TransCount;
