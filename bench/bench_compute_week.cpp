@@ -2,7 +2,9 @@
 // 50 rounds, 3000 transactions (250 of them trades), 1500 players, a week of
 // 700 stat events read from the statistics file, head-to-head scoring with
 // category bonuses. Both score reports compute the week, and the player
-// profile computes every week up to the current one.
+// profile computes every week up to the current one. The whole week (compute,
+// standings, every team's line-up) also runs on shorter logs, to show how its
+// cost grows with the transactions.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +21,9 @@
 #include "engine/StandardScoring.h"
 #include "engine/State.h"
 #include "engine/WeekCompute.h"
+#include "reports/LineUpReports.h"
+#include "reports/PlayerScoresReport.h"
+#include "reports/ReportOutput.h"
 
 namespace vexa {
 namespace {
@@ -27,7 +32,7 @@ constexpr int kWeek = 17;
 
 class FullLeague {
  public:
-  FullLeague() {
+  explicit FullLeague(int transactions = kMaxTransactions) : transactions_(transactions) {
     State& s = *state;
     s.League.NumTeams = kMaxTeams;
     s.League.CompetitionType = kHeadToHead;
@@ -101,8 +106,8 @@ class FullLeague {
   // computed one, keeping every roster at about 50.
   void Season() {
     State& s = *state;
-    for (int i = 0; i < kMaxTransactions; ++i) {
-      const int week = 1 + i * (kWeek - 1) / kMaxTransactions;
+    for (int i = 0; i < transactions_; ++i) {
+      const int week = 1 + i * (kWeek - 1) / transactions_;
       if (i % 3 == 0) team_ = 1 + static_cast<int>(rng_() % kMaxTeams);
       auto& roster = rosters_[static_cast<std::size_t>(team_)];
       const std::size_t pick = rng_() % roster.size();
@@ -219,6 +224,7 @@ class FullLeague {
     state->ProgramDir = dir_.string() + "/";
   }
 
+  int transactions_;
   std::mt19937 rng_{1995};
   std::vector<std::vector<std::int16_t>> rosters_;
   std::vector<std::int16_t> freeAgents_;
@@ -256,6 +262,48 @@ void BM_AnalyzeLineUpAllTeams(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_AnalyzeLineUpAllTeams)->Unit(benchmark::kMicrosecond);
+
+// The week as the commissioner computes it and looks at it: the scores, the
+// ranked standings and every team's line-up analysis, as the individual
+// scores report does it. Arg: transactions.
+void BM_FullWeek(benchmark::State& bench) {
+  FullLeague league(static_cast<int>(bench.range(0)));
+  State& s = *league.state;
+  for (auto _ : bench) {
+    // One replay of the rosters serves the scores and the line-ups.
+    const WeekRosters rosters = BuildWeekRosters(s);
+    ComputeWeek(s, kWeek, rosters);
+    OrderStandings(s);
+    for (int t = 1; t <= kMaxTeams; ++t) AnalyzeLineUp(s, t, rosters.Teams[t]);
+    benchmark::DoNotOptimize(s.LineUp[1].Flags);
+  }
+  bench.counters["transactions"] = s.League.TransCount;
+}
+BENCHMARK(BM_FullWeek)->Arg(0)->Arg(1000)->Arg(kMaxTransactions)->Unit(benchmark::kMicrosecond);
+
+// Report 37 with statistics lines for starters and bench.
+void BM_ReportIndividualScoresFullLeague(benchmark::State& bench) {
+  FullLeague league;
+  State& s = *league.state;
+  s.League.BreakdownOptions.BreakdownSelect = 0;
+  s.League.BreakdownOptions.BreakdownStatsDetail = true;
+  for (auto _ : bench) {
+    Report out(s);
+    ReportIndividualScores(s, out);
+  }
+}
+BENCHMARK(BM_ReportIndividualScoresFullLeague)->Unit(benchmark::kMicrosecond);
+
+// Report 33: a line for nearly every one of the 3000 transactions.
+void BM_ReportTransactionsToDate(benchmark::State& bench) {
+  FullLeague league;
+  State& s = *league.state;
+  for (auto _ : bench) {
+    Report out(s);
+    ReportTransactionsToDate(s, out);
+  }
+}
+BENCHMARK(BM_ReportTransactionsToDate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vexa

@@ -73,7 +73,12 @@ void OrderRows(LineUpTable& table, int count) {
 
 void AnalyzeLineUp(State& state, int team) {
   CheckRange(team, 1, kMaxTeams);
-  BuildTeamRoster(state, team);
+  AnalyzeLineUp(state, team, TeamRoster(state, team));
+}
+
+void AnalyzeLineUp(State& state, int team, const RosterList& teamRoster) {
+  CheckRange(team, 1, kMaxTeams);
+  state.Roster = teamRoster;
   const RosterList& roster = state.Roster;
   const int count = roster.Count;
 

@@ -33,5 +33,8 @@ using LineUpTable = IndexedArray<LineUpRow, 1, kRosterCapacity>;
 // from it and the player points of the computed week. With TEequalWR, wide
 // receivers and tight ends are marked as one group.
 void AnalyzeLineUp(State& state, int team);
+// The same on the team's roster as replayed for the current week (one of a
+// WeekRosters), which becomes state's roster list.
+void AnalyzeLineUp(State& state, int team, const RosterList& teamRoster);
 
 }  // namespace vexa

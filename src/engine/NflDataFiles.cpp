@@ -11,8 +11,8 @@
 #include "engine/PlayerLookup.h"
 #include "engine/PlayerSort.h"
 #include "engine/RunError.h"
-#include "engine/State.h"
 #include "engine/StatEventKinds.h"
+#include "engine/State.h"
 
 namespace vexa {
 
@@ -59,7 +59,28 @@ std::string WeekStatsFilePath(const std::string& programDir, int season) {
 }
 
 WeekStatRecord DecodeWeekStats(std::span<const std::uint8_t> bytes) {
-  WeekStatRecord week = DecodeRecord<WeekStatRecord>(bytes);
+  // Every week's scoring reads one of these, so the fields are decoded here
+  // after one size check rather than through the checked reader field by
+  // field. The layout is the record's field list: the count, then 700 events
+  // of id, value, kind and three bytes.
+  if (bytes.size() < WeekStatRecord::kSize) throw RunError(RunErrorKind::ReadBeyondEndOfFile);
+  const std::uint8_t* b = bytes.data();
+  auto i16 = [](const std::uint8_t* at) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | at[1] << 8));
+  };
+  WeekStatRecord week;
+  week.Count = i16(b);
+  const std::uint8_t* at = b + 2;
+  for (StatEvent& e : week.Events.Items()) {
+    e.PlayerId = i16(at);
+    e.Value = i16(at + 2);
+    e.Kind = at[4];
+    e.B5 = at[5];
+    e.B6 = at[6];
+    e.B7 = at[7];
+    at += StatEvent::kSize;
+  }
+  static_assert(WeekStatRecord::kSize == 2 + kMaxWeekStatEvents * StatEvent::kSize);
   CheckRange(week.Count, 0, kMaxWeekStatEvents);
   for (int i = 1; i <= week.Count; ++i) {
     StatEvent& e = week.Events[i];

@@ -155,62 +155,84 @@ int FindRosterIndex(std::span<const RosterEntry> entries, std::int16_t playerId)
   return 0;
 }
 
-void BuildTeamRoster(State& state, int team) {
-  CheckRange(team, 0, kMaxTeams);
-  const LeagueRecord& league = state.League;
-  RosterList& roster = state.Roster;
-  roster = RosterList{};
+namespace {
 
-  // The roster is built in a list of its own, which may hold more than the
-  // capacity for a while (players picked up before others are dropped).
-  std::vector<RosterEntry> filled;
-  filled.reserve(kRosterCapacity + 8);
-  auto append = [&filled](std::int16_t id) { filled.push_back({id, 0}); };
-  auto remove = [&](std::int16_t id) {
-    const int k = FindRosterIndex(filled, id);
+// The replay of keepers, picks and log into the working lists of the teams
+// that `wanted` selects, in one pass over each source. A list may hold more
+// than the capacity for a while (players picked up before others are
+// dropped). `missed` counts, per team, the removals of players not on its
+// list.
+template <class Wanted>
+void ReplayRosters(const State& state, Wanted wanted,
+                   std::array<std::vector<RosterEntry>, kMaxTeams + 1>& lists,
+                   std::array<int, kMaxTeams + 1>& missed) {
+  const LeagueRecord& league = state.League;
+  auto listOf = [&](int team) -> std::vector<RosterEntry>* {
+    return team >= 0 && team <= kMaxTeams && wanted(team) ? &lists[static_cast<std::size_t>(team)] : nullptr;
+  };
+  auto append = [&](int team, std::int16_t id) {
+    if (auto* list = listOf(team)) list->push_back({id, 0});
+  };
+  auto remove = [&](int team, std::int16_t id) {
+    auto* list = listOf(team);
+    if (list == nullptr) return;
+    const int k = FindRosterIndex(*list, id);
     if (k == 0) {
-      state.host.Beep();
+      ++missed[static_cast<std::size_t>(team)];
       return;
     }
-    // Shift the rest down: the order decides which players a roster over
-    // capacity keeps.
-    filled.erase(filled.begin() + (k - 1));
+    auto found = list->begin() + (k - 1);
+    if (list->size() <= static_cast<std::size_t>(kRosterCapacity)) {
+      // The last entry takes the place of the removed one; the final sort
+      // restores the order, and players equal on its keys keep this one.
+      *found = list->back();
+    } else {
+      // Over capacity the later arrivals move up instead, so that the
+      // players the roster keeps are always its first arrivals.
+      std::move(found + 1, list->end(), found);
+    }
+    list->pop_back();
   };
 
   const int transCount = league.TransCount;
   for (int i = 1; i <= transCount; ++i) {
     const TransactionRecord& t = league.Transactions[i];
-    if (t.Kind == kTransKeeper && t.Team == team) append(t.PlayerId);
+    if (t.Kind == kTransKeeper) append(t.Team, t.PlayerId);
   }
   ForEachDraftPick(league, [&](const DraftPick& pick) {
-    if (pick.Team == team && pick.PlayerId != 0) append(pick.PlayerId);
+    if (pick.PlayerId != 0) append(pick.Team, pick.PlayerId);
   });
 
   const TradeIndex trades(league);
   for (int i = 1; i <= transCount; ++i) {
     const TransactionRecord& t = league.Transactions[i];
     if (!InReplayedWeeks(t, state.CurrentWeek)) continue;
-    if (t.Team == team) {
-      switch (t.Kind) {
-        case kTransPickedUp:
-        case kTransIRReplacement:
-          append(t.PlayerId);
-          break;
-        case kTransDropped:
-          remove(t.PlayerId);
-          break;
-        case kTransTrade:
-          for (std::size_t m = trades.Matches(t).size(); m > 0; --m) remove(t.PlayerId);
-          break;
-        default:  // injured reserve and the protected pool keep the player on the roster
-          break;
+    switch (t.Kind) {
+      case kTransPickedUp:
+      case kTransIRReplacement:
+        append(t.Team, t.PlayerId);
+        break;
+      case kTransDropped:
+        remove(t.Team, t.PlayerId);
+        break;
+      case kTransTrade: {
+        const auto matches = trades.Matches(t);
+        for (std::size_t m = matches.size(); m > 0; --m) remove(t.Team, t.PlayerId);
+        // A trade record to the giving team itself only takes him away.
+        for (const auto& match : matches)
+          if (match.toTeam != t.Team) append(match.toTeam, t.PlayerId);
+        break;
       }
-    } else if (t.Kind == kTransTrade) {
-      for (const auto& match : trades.Matches(t))
-        if (match.toTeam == team) append(t.PlayerId);
+      default:  // injured reserve and the protected pool keep the player on the roster
+        break;
     }
   }
+}
 
+// The roster list of a replayed working list: its first kRosterCapacity
+// entries with the starter marks of the current week, sorted.
+RosterList FinishRoster(const State& state, const std::vector<RosterEntry>& filled) {
+  RosterList roster;
   const int count = std::min<int>(static_cast<int>(filled.size()), kRosterCapacity);
   roster.Count = static_cast<std::uint8_t>(count);
   for (int k = 1; k <= count; ++k) {
@@ -221,11 +243,51 @@ void BuildTeamRoster(State& state, int team) {
       ++roster.StarterCount;
     }
   }
-  SortRosterList(state);
+  SortRosterEntries(state, roster);
+  return roster;
+}
+
+void BeepMisses(const State& state, int misses) {
+  for (int m = 0; m < misses; ++m) state.host.Beep();
+}
+
+}  // namespace
+
+RosterList TeamRoster(const State& state, int team) {
+  CheckRange(team, 0, kMaxTeams);
+  std::array<std::vector<RosterEntry>, kMaxTeams + 1> lists;
+  std::array<int, kMaxTeams + 1> missed{};
+  lists[static_cast<std::size_t>(team)].reserve(kRosterCapacity + 8);
+  ReplayRosters(
+      state, [team](int t) { return t == team; }, lists, missed);
+  BeepMisses(state, missed[static_cast<std::size_t>(team)]);
+  return FinishRoster(state, lists[static_cast<std::size_t>(team)]);
+}
+
+void BuildTeamRoster(State& state, int team) {
+  state.Roster = TeamRoster(state, team);
+}
+
+WeekRosters BuildWeekRosters(const State& state) {
+  CheckRange(static_cast<int>(state.League.NumTeams), 0, kMaxTeams);
+  std::array<std::vector<RosterEntry>, kMaxTeams + 1> lists;
+  std::array<int, kMaxTeams + 1> missed{};
+  for (auto& list : lists) list.reserve(kRosterCapacity + 8);
+  ReplayRosters(
+      state, [](int) { return true; }, lists, missed);
+  WeekRosters rosters;
+  for (int t = 0; t <= kMaxTeams; ++t) {
+    if (t >= 1 && t <= state.League.NumTeams) BeepMisses(state, missed[static_cast<std::size_t>(t)]);
+    rosters.Teams[t] = FinishRoster(state, lists[static_cast<std::size_t>(t)]);
+  }
+  return rosters;
 }
 
 void SortRosterList(State& state) {
-  RosterList& roster = state.Roster;
+  SortRosterEntries(state, state.Roster);
+}
+
+void SortRosterEntries(const State& state, RosterList& roster) {
   CheckRange(static_cast<int>(roster.Count), 0, kRosterCapacity);
   if (roster.Count < 2) return;
   struct Keyed {

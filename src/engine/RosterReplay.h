@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/IndexedArray.h"
+#include "engine/LeagueRecord.h"
+
 namespace vexa {
 
 struct State;
@@ -38,13 +41,31 @@ struct RosterList {
 // every player's NflTeam from the stored one.
 void RebuildRosterStatus(State& state);
 
-// Fills state's roster list for `team` (0..20) as of the current week, with the
-// starter marks of that week, sorted by position and name. A roster with more
-// than kRosterCapacity players keeps the first kRosterCapacity of them.
+// The roster of `team` (0..20) as of the current week, with the starter marks
+// of that week, sorted by position and name. A player removed from it leaves
+// his place to the last entry, so players equal on position and name keep
+// that order. A roster with more than kRosterCapacity players keeps the first
+// kRosterCapacity to arrive. Beeps for every removal of a player the team
+// does not hold.
+RosterList TeamRoster(const State& state, int team);
+
+// Fills state's roster list with TeamRoster(state, team).
 void BuildTeamRoster(State& state, int team);
+
+// The rosters of all teams 0..20 at the current week, each as TeamRoster
+// gives it, from one replay of the keepers, the picks and the log. Callers
+// build it when they need it and pass it on: nothing keeps it, so it cannot
+// outlive a change of the log, the picks or the current week. Beeps for the
+// removals that miss in teams 1..NumTeams, the teams a week scores.
+struct WeekRosters {
+  IndexedArray<RosterList, 0, kMaxTeams> Teams;
+};
+WeekRosters BuildWeekRosters(const State& state);
 
 // Orders entries 1..Count of state's roster list by position, then name.
 void SortRosterList(State& state);
+// The same for any roster list.
+void SortRosterEntries(const State& state, RosterList& roster);
 
 // The position 1..n of the first of `entries` holding `playerId`, or 0.
 int FindRosterIndex(std::span<const RosterEntry> entries, std::int16_t playerId);

@@ -67,7 +67,7 @@ struct State {
   MiscScoringSettings MiscScoring;        // the league's scoring options
   CategoryBonusSettings CategoryBonuses;  // head-to-head category bonuses, from the scoring file only
   PlayerPointsTable PlayerPoints;         // every player's points of the NFL week last computed
-  RosterList Roster;                      // the roster of the team of the last BuildTeamRoster
+  RosterList Roster;                      // the roster of the last BuildTeamRoster or AnalyzeLineUp
 
   // Staging records through which dialogs append a roster move and a kitty
   // entry (AddTransaction, AddKittyEntry stamp the week).

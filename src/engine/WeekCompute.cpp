@@ -9,6 +9,7 @@
 #include "engine/PlayerPoints.h"
 #include "engine/RosterReplay.h"
 #include "engine/RunError.h"
+#include "engine/StatEventIndex.h"
 #include "engine/State.h"
 
 namespace vexa {
@@ -60,27 +61,6 @@ class PointsById {
  private:
   static bool IdLess(const PlayerPointsRow& a, const PlayerPointsRow& b) { return a.PlayerId < b.PlayerId; }
   std::vector<PlayerPointsRow> rows_;
-};
-
-// The week's stat events grouped by player id, each player's in file order.
-class EventsById {
- public:
-  explicit EventsById(const WeekStatRecord& stats) {
-    CheckRange(static_cast<int>(stats.Count), 0, kMaxWeekStatEvents);
-    events_.assign(stats.Events.Items().begin(), stats.Events.Items().begin() + stats.Count);
-    std::stable_sort(events_.begin(), events_.end(), IdLess);
-  }
-
-  std::span<const StatEvent> Of(std::int16_t playerId) const {
-    StatEvent key;
-    key.PlayerId = playerId;
-    const auto [first, last] = std::equal_range(events_.begin(), events_.end(), key, IdLess);
-    return {first, last};
-  }
-
- private:
-  static bool IdLess(const StatEvent& a, const StatEvent& b) { return a.PlayerId < b.PlayerId; }
-  std::vector<StatEvent> events_;
 };
 
 // Adds a starter's events to his team's category sums. `position` is 0..4;
@@ -191,27 +171,38 @@ bool RanksAbove(int competitionType, const StandingsRow& j, const StandingsRow& 
 
 void ComputeWeek(State& state, int week) {
   CheckRange(week, 1, kMaxWeeks);
+  CheckedNumTeams(state);
+  ComputeWeek(state, week, BuildWeekRosters(state));
+}
+
+void ComputeWeek(State& state, int week, const WeekRosters& rosters) {
+  CheckRange(week, 1, kMaxWeeks);
   const int numTeams = CheckedNumTeams(state);
   state.WeekScoresChanged = true;
   SetOpponents(state, week, numTeams);
   ComputePlayerPoints(state, kFantasySeason, week);
-  ComputeTeamScores(state, week);
+  ComputeTeamScores(state, week, rosters);
   SetOpponentPoints(state, week, numTeams);
   BuildStandings(state, week, numTeams);
 }
 
 void ComputeTeamScores(State& state, int week) {
   CheckRange(week, 1, kMaxWeeks);
+  CheckedNumTeams(state);
+  ComputeTeamScores(state, week, BuildWeekRosters(state));
+}
+
+void ComputeTeamScores(State& state, int week, const WeekRosters& rosters) {
+  CheckRange(week, 1, kMaxWeeks);
   const int numTeams = CheckedNumTeams(state);
   state.TeamTotals.Fill(TeamWeekRow{});
   const PointsById points(state.PlayerPoints);
-  const EventsById events(state.WeekStats);
+  const EventsByPlayer events(state.WeekStats);
 
   for (int t = 1; t <= numTeams; ++t) {
     TeamWeekRow& row = state.TeamTotals[t];
     row.Team = static_cast<std::uint8_t>(t);
-    BuildTeamRoster(state, t);
-    const RosterList& roster = state.Roster;
+    const RosterList& roster = rosters.Teams[t];
     for (int k = 1; k <= roster.Count; ++k) {
       const RosterEntry& entry = roster[k];
       if (entry.IsStarter == 0) continue;  // the bench adds nothing

@@ -6,13 +6,17 @@
 namespace vexa {
 
 struct State;
+struct WeekRosters;
 
 // Computes `week` (1..21; callers pass the current week): the opponents from
 // the schedule, every player's points, the team scores with their bonuses,
 // each team's opponent's points, and the standings over weeks 1..week as
 // stored (rows in team order; OrderStandings ranks them). Marks the week
-// scores changed.
+// scores changed. Replays the rosters once for the whole week.
 void ComputeWeek(State& state, int week);
+// The same on rosters already replayed for the current week, which the
+// caller goes on to use for the week's line-ups.
+void ComputeWeek(State& state, int week, const WeekRosters& rosters);
 
 // Rebuilds TeamTotals from each team's starters (total points and the
 // category sums of quarterbacks, running backs, receivers and tight ends) and
@@ -21,6 +25,7 @@ void ComputeWeek(State& state, int week);
 // bonuses. Reads the opponents of `week` and the player points and stat
 // events of the computed NFL week.
 void ComputeTeamScores(State& state, int week);
+void ComputeTeamScores(State& state, int week, const WeekRosters& rosters);
 
 // For every game of `week` with both teams set, and every category with a
 // non-zero bonus (game by game, categories ascending), awards the bonus on

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/LineUp.h"
 #include "engine/NameTables.h"
 #include "engine/PlayerLookup.h"
+#include "engine/RosterReplay.h"
+#include "engine/RunError.h"
+#include "engine/StatEventIndex.h"
 #include "engine/State.h"
 #include "engine/WeekCompute.h"
 #include "reports/ReportOutput.h"
@@ -52,6 +57,10 @@ LineUpRow RowOfSlot(const State& state, int slot) {
   return {};
 }
 
+void WriteTeamBlock(State& state, Report& out, int team, const RosterList& roster,
+                    const EventsByPlayer& events);
+void WriteStatDetail(Report& out, std::span<const StatEvent> events, int position);
+
 }  // namespace
 
 void ReportIndividualScores(State& state, Report& out) {
@@ -62,12 +71,33 @@ void ReportIndividualScores(State& state, Report& out) {
     out.WriteLine("(an * indicates a player started)");
     out.WriteLine("(an ! indicates a player should have started)");
   }
-  ComputeWeek(state, state.CurrentWeek);
-  for (int team = 1; team <= state.League.NumTeams; ++team) WriteTeamPlayerScores(state, out, team);
+  // One replay of the rosters and one index of the events serve the week's
+  // scores and every team's block.
+  const WeekRosters rosters = BuildWeekRosters(state);
+  ComputeWeek(state, state.CurrentWeek, rosters);
+  const EventsByPlayer events(state.WeekStats);
+  for (int team = 1; team <= state.League.NumTeams; ++team)
+    WriteTeamBlock(state, out, team, rosters.Teams[team], events);
   out.Close();
 }
 
 void WriteTeamPlayerScores(State& state, Report& out, int team) {
+  CheckRange(team, 1, kMaxTeams);
+  WriteTeamBlock(state, out, team, TeamRoster(state, team), EventsByPlayer(state.WeekStats));
+}
+
+void WritePlayerStatDetail(const State& state, Report& out, int playerId, int position) {
+  std::vector<StatEvent> own;
+  const WeekStatRecord& stats = state.WeekStats;
+  for (int k = 1; k <= stats.Count; ++k)
+    if (stats.Events[k].PlayerId == playerId) own.push_back(stats.Events[k]);
+  WriteStatDetail(out, own, position);
+}
+
+namespace {
+
+void WriteTeamBlock(State& state, Report& out, int team, const RosterList& roster,
+                    const EventsByPlayer& events) {
   const LeagueRecord& league = state.League;
   const TeamRecord& t = league.Teams[team];
   const bool withBench = league.BreakdownOptions.BreakdownSelect == kStartersAndBench;
@@ -75,8 +105,9 @@ void WriteTeamPlayerScores(State& state, Report& out, int team) {
   out.WriteLine(
       "Team #" + std::to_string(team) + ": " + t.TeamName.Str() + " (Coach " + t.CoachName.Str() + ")",
       Underline::Equals);
-  // The analysis builds the team's roster itself; the lines follow its order.
-  AnalyzeLineUp(state, team);
+  // The analysis makes the roster state's roster list; the lines follow its
+  // order.
+  AnalyzeLineUp(state, team, roster);
   float starters = 0;
   float bench = 0;
   int previous = 0;
@@ -114,7 +145,7 @@ void WriteTeamPlayerScores(State& state, Report& out, int team) {
     if (withBench || started) {
       out.WriteLine(line);
       if (league.BreakdownOptions.BreakdownStatsDetail)
-        WritePlayerStatDetail(state, out, id, player.Position);
+        WriteStatDetail(out, events.Of(static_cast<std::int16_t>(id)), player.Position);
     }
   }
   out.WriteLine("");
@@ -122,7 +153,7 @@ void WriteTeamPlayerScores(State& state, Report& out, int team) {
   out.WriteLine("  --> Score for Bench    :" + out.ScoreToStr(bench, 3));
 }
 
-void WritePlayerStatDetail(const State& state, Report& out, int playerId, int position) {
+void WriteStatDetail(Report& out, std::span<const StatEvent> events, int position) {
   StatPart passing, rushing, receiving, extraPoints, returns;
   StatPart fieldGoals("  (FG:"), defense("  ("), touchdowns("  (TDs:"), twoPoint("  (2pt Conv:");
   const std::size_t twoPointStart = twoPoint.Text().size();
@@ -132,10 +163,7 @@ void WritePlayerStatDetail(const State& state, Report& out, int playerId, int po
   bool anyFieldGoal = false;
   bool anyTouchdown = false;
 
-  const WeekStatRecord& stats = state.WeekStats;
-  for (int k = 1; k <= stats.Count; ++k) {
-    const StatEvent& e = stats.Events[k];
-    if (e.PlayerId != playerId) continue;
+  for (const StatEvent& e : events) {
     anyEvent = true;
     const std::string v = N(e.Value);
     const auto touchdown = [&](std::string_view prefix) {
@@ -235,4 +263,5 @@ void WritePlayerStatDetail(const State& state, Report& out, int playerId, int po
   out.WriteLine(line);
 }
 
+}  // namespace
 }  // namespace vexa

@@ -49,6 +49,7 @@ Report::~Report() {
 
 void Report::Open() {
   if (IsOpen()) Abandon();
+  buffer_.clear();
   line.Clear();
   host_.SetBusyCursor(true);
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -81,6 +82,7 @@ void Report::WriteLine(std::string_view text, Underline mode) {
 
 void Report::Close() {
   if (!IsOpen()) return;
+  Flush();
   const int fd = fd_;
   fd_ = -1;
   const int rc = ::close(fd);
@@ -91,21 +93,40 @@ void Report::Close() {
 
 void Report::WriteBytes(std::string_view bytes) {
   if (!IsOpen()) throw RunError(RunErrorKind::FileError, "File not open");
+  buffer_.append(bytes);
+  if (buffer_.size() >= kBufferSize) Flush();
+}
+
+void Report::Flush() {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+  while (done < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0) {
       const int err = errno;
       if (err == EINTR) continue;
+      // What the file took stays; the rest of the buffer is lost with it.
+      buffer_.clear();
       Abandon();
       ThrowFileErrno(err);
     }
     done += static_cast<std::size_t>(n);
   }
+  buffer_.clear();
 }
 
 void Report::Abandon() noexcept {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) {
+    // The lines written before the error go to the file as far as it takes them.
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fd_);
+  }
+  buffer_.clear();
   fd_ = -1;
   host_.SetBusyCursor(false);
 }

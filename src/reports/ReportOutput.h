@@ -18,8 +18,10 @@
 //   }
 //
 // The file is "TEMP$REP.$$$" in the program directory, rewritten by every
-// report: code page 1252 bytes, each line ending in CR LF. Every failure of
-// the file is a RunError; what was written before it stays in the file.
+// report: code page 1252 bytes, each line ending in CR LF. Lines are collected
+// and written to the file in large pieces (and at Close). Every failure of
+// the file is a RunError, raised by the line or the Close that writes the
+// piece; what the file took before it stays in the file.
 //
 // Halfway values are rounded away from zero by RealToStrW and ScoreToStr
 // (0.125 with 2 decimals is 0.13, -7.5 with none is -8), not to even.
@@ -99,13 +101,20 @@ class Report {
   ReportLine line;
 
  private:
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
   void WriteBytes(std::string_view bytes);
+  // Writes the collected lines to the file.
+  void Flush();
+  // Writes what is collected as far as the file takes it, closes the file and
+  // restores the cursor; never throws.
   void Abandon() noexcept;
 
   std::string path_;
   Host& host_;
   bool decimalScoring_;
   int fd_ = -1;
+  std::string buffer_;  // lines not yet written to the file
 };
 
 // The value in decimal, right-aligned in `width` characters; a longer number

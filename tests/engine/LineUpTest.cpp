@@ -125,6 +125,27 @@ TEST(AnalyzeLineUp, MarksTheBestScorersOfEachPositionAsManyAsStarted) {
   }
 }
 
+// Four quarterbacks of one name drafted in id order, the first dropped: the
+// last takes his place, so the roster is 32004, 32002, 32003, and the
+// exchange of the analysis marks 32004 of the two equal bench players.
+TEST(AnalyzeLineUp, TheMarkBetweenEqualPlayersFollowsTheRosterOrder) {
+  WeekFixture f(4, 1);
+  for (std::int16_t id = 32001; id <= 32004; ++id) {
+    f.AddPlayer(id, kPosQB, "SAME, NAME");
+    f.Pick(1, 2, id);
+  }
+  f.s.Players[2].StarterFlags[1] = 1;  // 32002
+  f.AddPoints(32002, 5);
+  f.AddPoints(32003, 10);
+  f.AddPoints(32004, 10);
+  f.Log(1, 2, kTransDropped, 32001);
+  AnalyzeLineUp(f.s, 2);
+  ASSERT_EQ(f.s.Roster.Count, 3);
+  std::vector<Row> rows;
+  for (int k = 1; k <= 3; ++k) rows.push_back({f.s.Roster[f.s.LineUp[k].Slot].PlayerId, f.s.LineUp[k].Flags});
+  EXPECT_EQ(rows, (std::vector<Row>{{32004, 2}, {32003, 0}, {32002, 1}}));
+}
+
 TEST(AnalyzeLineUp, AnEmptyRosterGivesAnEmptyTable) {
   WeekFixture f(4, 1);
   f.s.LineUp[1].Flags = 3;  // left over from another team

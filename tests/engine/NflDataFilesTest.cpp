@@ -89,6 +89,24 @@ TEST_F(NflDataFilesTest, ReadsTheWeekAtItsOffsetAndNumbersSpecialTeams) {
   EXPECT_EQ(host.Count(HostEvent::BusyOff), 1);
 }
 
+TEST(DecodeWeekStats, DecodesTheRecordsFieldListByteForByte) {
+  // Every byte different, kinds that keep their ids, all 700 events.
+  std::vector<std::uint8_t> bytes(WeekStatRecord::kSize);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + i / 251);
+  for (std::size_t e = 0; e < kMaxWeekStatEvents; ++e) bytes[2 + e * StatEvent::kSize + 4] = 1 + e % 11;
+  for (const int count : {0, 1, 699, 700}) {
+    bytes[0] = static_cast<std::uint8_t>(count & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>(count >> 8);
+    const WeekStatRecord week = DecodeWeekStats(bytes);
+    EXPECT_EQ(week, DecodeRecord<WeekStatRecord>(bytes)) << count;
+    EXPECT_EQ(EncodeRecord(week), bytes) << count;
+  }
+  EXPECT_EQ(DecodeWeekStats(bytes).Events[700].PlayerId,
+            static_cast<std::int16_t>(bytes[5594] | bytes[5595] << 8));
+  bytes.pop_back();
+  EXPECT_EQ(ErrorOf([&] { DecodeWeekStats(bytes); }), RunErrorKind::ReadBeyondEndOfFile);
+}
+
 TEST_F(NflDataFilesTest, AMissingStatisticsFileGivesAnEmptyWeekAndOneBeep) {
   state.WeekStats.Count = 2;
   state.WeekStats.Events[1] = Event(1001, 4, 80);

@@ -196,6 +196,90 @@ TEST(RosterReplay, OverCapacityTheLatestArrivalsAreCut) {
   EXPECT_EQ(f.Roster(1), expected);
 }
 
+// A removal moves the roster's last entry into the freed place, and the final
+// sort keeps players equal on position and name in that order. Team 1 drafts
+// 32001, 32002 and 32003 in that order; each case then moves players in week 1.
+TEST(RosterReplay, RemovalLeavesItsPlaceToTheLastEntry) {
+  struct Move {
+    std::uint8_t kind;
+    std::int16_t id;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Move> moves;
+    std::vector<std::int16_t> team1;
+  };
+  const Case cases[] = {
+      {"the first dropped", {{kTransDropped, 32001}}, {32003, 32002}},
+      {"the first traded away", {{kTransTrade, 32001}}, {32003, 32002}},
+      {"the last dropped", {{kTransDropped, 32003}}, {32001, 32002}},
+      {"a move to injured reserve keeps the order", {{kTransPutOnIR, 32001}}, {32001, 32002, 32003}},
+      {"an IR replacement takes the dropped player's place",
+       {{kTransPutOnIR, 32001}, {kTransIRReplacement, 32004}, {kTransDropped, 32001}},
+       {32004, 32002, 32003}},
+      {"two drops in a row", {{kTransDropped, 32001}, {kTransDropped, 32003}}, {32002}},
+  };
+  // Equal keys either way: one name and position for all, or no player
+  // record at all.
+  for (const bool inTable : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (inTable ? ", same name" : ", not in the table"));
+      RosterFixture f;
+      if (inTable)
+        for (std::int16_t id = 32001; id <= 32004; ++id) f.AddPlayer(id, kPosRB, "SAME, NAME");
+      for (std::int16_t id = 32001; id <= 32003; ++id) f.Pick(1, 1, id);
+      for (const Move& m : c.moves) {
+        if (m.kind == kTransTrade)
+          f.Trade(1, 1, 2, m.id);
+        else
+          f.Log(1, 1, m.kind, m.id);
+      }
+      EXPECT_EQ(f.Roster(1), c.team1);
+      const WeekRosters all = BuildWeekRosters(f.s);
+      const RosterList& shared = all.Teams[1];
+      std::vector<std::int16_t> ids;
+      for (int k = 1; k <= shared.Count; ++k) ids.push_back(shared[k].PlayerId);
+      EXPECT_EQ(ids, c.team1);
+      EXPECT_EQ(f.host.Count(HostEvent::Beep), 0);
+    }
+  }
+}
+
+// Every team's roster from the one replay of the week is the list that team's
+// own replay gives, also for a log with misses, trades to the giving team
+// and team numbers outside the league.
+TEST(RosterReplay, WeekRostersAreEachTeamsOwnRoster) {
+  RosterFixture f;
+  f.s.League.NumTeams = 4;
+  for (std::int16_t id = 1000; id < 1040; ++id) {
+    f.AddPlayer(id, static_cast<std::int8_t>(kPosQB + id % 3), "P " + std::to_string(id % 7));
+    f.s.Players[f.s.PlayerCount].StarterFlags[3] = id % 2;
+    if (id < 1030) f.Pick(1 + (id - 1000) / 4, 1 + id % 4, id);
+  }
+  f.Keeper(2, 1030);
+  f.Log(1, 1, kTransDropped, 1000);
+  f.Log(1, 3, kTransPickedUp, 1000);
+  f.Log(2, 3, kTransDropped, 1031);  // not on team 3: a miss
+  f.Trade(2, 2, 4, 1001);
+  f.Trade(2, 4, 4, 1003);              // to the giving team itself
+  f.Log(2, 25, kTransPickedUp, 1032);  // no such team
+  f.Log(3, 4, kTransIRReplacement, 1033);
+  f.Log(3, 0, kTransPickedUp, 1034);
+  f.Log(4, 1, kTransDropped, 1004);  // after the current week
+  SetCurrentWeek(f.s, 3);
+
+  const WeekRosters all = BuildWeekRosters(f.s);
+  EXPECT_EQ(f.host.Count(HostEvent::Beep), 1);
+  for (int team = 0; team <= kMaxTeams; ++team) {
+    SCOPED_TRACE(team);
+    BuildTeamRoster(f.s, team);
+    EXPECT_EQ(f.s.Roster.Count, all.Teams[team].Count);
+    EXPECT_EQ(f.s.Roster.StarterCount, all.Teams[team].StarterCount);
+    EXPECT_EQ(f.s.Roster.Entries, all.Teams[team].Entries);
+  }
+  EXPECT_EQ(f.host.Count(HostEvent::Beep), 2);  // team 3's own replay misses once more
+}
+
 TEST(RosterReplay, FindRosterIndexGivesTheFirstPositionOrZero) {
   const RosterEntry entries[] = {{5, 0}, {7, 1}, {7, 0}};
   EXPECT_EQ(FindRosterIndex(entries, 7), 2);

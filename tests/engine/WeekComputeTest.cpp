@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/BinaryIO.h"
+#include "engine/LineUp.h"
+#include "engine/PlayerLookup.h"
 #include "engine/WeekCompute.h"
 #include "support/TempDir.h"
 #include "support/WeekFixture.h"
@@ -43,6 +45,29 @@ TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead
     EXPECT_FLOAT_EQ(f.Score(3, 4).Points, c.type == kHeadToHead ? 0.0f : 3.0f);
     for (int t = 1; t <= 4; ++t) EXPECT_EQ(f.s.TeamTotals[t].Team, t);
     EXPECT_EQ(f.s.TeamTotals[5].Team, 0);
+  }
+}
+
+// A league that loads only quarterbacks and kickers has few players in its
+// table, but the week's points table has a row for everyone with statistics.
+// A starter ranked below more rows than the table has players still has his
+// points, in every place that reads them.
+TEST(ComputeTeamScores, AStarterWhosePointsRowLiesBeyondThePlayerCountHasHisPoints) {
+  WeekFixture f(2, 1);
+  f.s.League.CompetitionType = kTotalPoints;
+  f.Starter(1, 1001, kPosQB, 20.0f);
+  for (std::int16_t id = 2001; id <= 2004; ++id) f.AddPoints(id, 6.0f);  // running backs, not loaded
+  f.Starter(1, 1002, kPosK, 3.0f);
+  ASSERT_EQ(f.s.PlayerCount, 2);
+
+  EXPECT_EQ(FindPlayerPointsIndex(f.s, 1002), 6);
+  ComputeTeamScores(f.s, 1);
+  EXPECT_FLOAT_EQ(f.Score(1, 1).Points, 23.0f);
+  AnalyzeLineUp(f.s, 1);
+  ASSERT_EQ(f.s.Roster.Count, 2);
+  for (int k = 1; k <= 2; ++k) {
+    const std::int16_t id = f.s.Roster[f.s.LineUp[k].Slot].PlayerId;
+    EXPECT_FLOAT_EQ(f.s.LineUp[k].Points, id == 1002 ? 3.0f : 20.0f) << id;
   }
 }
 

@@ -122,7 +122,9 @@ TEST_F(NflScheduleTest, BadSlotsEndTheReportWithARunError) {
                         Case{1, -1, 0, RunErrorKind::RangeCheck}}) {
     Game(1, 4, kNflDaySunday, c.home, c.away, 0, 0, c.kickoff);
     try {
-      ReportNflWeekSchedule(state, out);
+      // As the report runner does, the error leaves the report behind.
+      Report report{dir.Path(), host, false};
+      ReportNflWeekSchedule(state, report);
       ADD_FAILURE() << c.home << " " << c.away << " " << c.kickoff;
     } catch (const RunError& e) {
       EXPECT_EQ(e.Kind(), c.kind);

@@ -143,7 +143,9 @@ TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
   ASSERT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
 
   try {
-    ReportPerformanceInfo(state, out, kQb);
+    // As the report runner does, the error leaves the report behind.
+    Report report{dir.Path(), host, false};
+    ReportPerformanceInfo(state, report, kQb);
     ADD_FAILURE() << "week 5 is beyond the end of the file";
   } catch (const RunError& e) {
     EXPECT_EQ(e.Kind(), RunErrorKind::ReadBeyondEndOfFile);

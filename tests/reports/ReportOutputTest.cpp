@@ -199,6 +199,7 @@ TEST_F(ReportFileTest, FullDiskIsARunError) {
   out.Open();
   try {
     out.WriteLine("no room");
+    out.Close();  // the line reaches the file here at the latest
     FAIL() << "no error";
   } catch (const RunError& e) {
     EXPECT_STREQ(e.what(), "Disk full");
@@ -210,30 +211,39 @@ TEST_F(ReportFileTest, FullDiskIsARunError) {
 
 TEST_F(ReportFileTest, WriteFailureKeepsWhatWasWritten) {
   // A file size limit of 1000 bytes stands in for a disk that fills up after
-  // ten lines of 100 bytes; the child process keeps the limit to itself.
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    SilentHost silent;
-    Report out(dir.Path(), silent, false);
-    out.Open();
-    try {
-      for (int i = 0; i < 20; ++i) out.WriteLine(std::string(98, static_cast<char>('a' + i)));
-    } catch (const RunError& e) {
-      ::_exit(std::string(e.what()) == "Disk full" ? 0 : 2);
+  // ten lines of 100 bytes; the child process keeps the limit to itself. A
+  // short report fails at its Close, a long one at the line that fills the
+  // buffer; either way the file keeps the ten lines it took.
+  for (const int lineCount : {20, 2000}) {
+    SCOPED_TRACE(lineCount);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{1000, 1000};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      SilentHost silent;
+      Report out(dir.Path(), silent, false);
+      out.Open();
+      int written = 0;
+      try {
+        for (; written < lineCount; ++written)
+          out.WriteLine(std::string(98, static_cast<char>('a' + written % 26)));
+        out.Close();
+      } catch (const RunError& e) {
+        const bool atTheRightPlace = lineCount == 20 ? written == 20 : written < lineCount;
+        ::_exit(std::string(e.what()) == "Disk full" && atTheRightPlace && !out.IsOpen() ? 0 : 2);
+      }
+      ::_exit(3);
     }
-    ::_exit(3);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const Lines lines = FileLines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[9], std::string(98, 'j'));
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const Lines lines = FileLines();
-  ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[9], std::string(98, 'j'));
 }
 
 TEST_F(ReportFileTest, GoldenComparisonShowsADiff) {

@@ -1,0 +1,118 @@
+// The reports replay the rosters from the log as it stands when they run:
+// no change of the log, the picks or the current week can leave a report
+// with the rosters of before.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LeagueFiles.h"
+#include "engine/RosterReplay.h"
+#include "engine/Transactions.h"
+#include "reports/PlayerScoresReport.h"
+#include "reports/ReportTest.h"
+#include "support/PlayerFixtures.h"
+
+namespace vexa::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RosterChangesTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    dir.Write("PLAYERS.F95", DatabaseImage({MakeFileRecord(1001, "AIKMAN, TROY", kPosQB, 16),
+                                            MakeFileRecord(1002, "YOUNG, STEVE", kPosQB, 30),
+                                            MakeFileRecord(1003, "SMITH, EMMITT", kPosRB, 16),
+                                            MakeFileRecord(1004, "RICE, JERRY", kPosWR, 30)}));
+    state.ProgramDir = dir.Path();
+    CreateNewLeague(state);
+    state.League.NumTeams = 2;
+    state.League.Teams[1].TeamName = "Bears";
+    state.League.Teams[2].TeamName = "Wolves";
+    state.LeagueFileName = data.File("CHANGES.FL5");
+  }
+
+  void Move(int team, std::uint8_t kind, std::int16_t id) {
+    state.NewTransaction = {};
+    state.NewTransaction.Team = static_cast<std::int8_t>(team);
+    state.NewTransaction.Kind = kind;
+    state.NewTransaction.PlayerId = id;
+    ASSERT_TRUE(AddTransaction(state));
+    SortTransactionsByWeek(state);
+  }
+
+  // The individual scores report of `s`: for each team the names of the
+  // players it lists.
+  std::vector<std::vector<std::string>> Report37(State& s) {
+    {
+      Report report{dir.Path(), host, false};
+      ReportIndividualScores(s, report);
+    }
+    std::vector<std::vector<std::string>> teams(1);
+    for (const std::string& line : FileLines()) {
+      if (line.rfind("Team #", 0) == 0) {
+        teams.emplace_back();
+        continue;
+      }
+      // A player line: a position label or three blanks, then his name in
+      // 20; statistics lines and totals start with more blanks or fewer.
+      const bool label = line.size() > 23 && line[0] != ' ' && line[0] != '=';
+      const bool blanks = line.size() > 23 && line.rfind("   ", 0) == 0 && line[3] != ' ';
+      if (teams.size() > 1 && (label || blanks)) {
+        std::string name = line.substr(3, 20);
+        teams.back().push_back(name.erase(name.find_last_not_of(' ') + 1));
+      }
+    }
+    return teams;
+  }
+
+  using Teams = std::vector<std::vector<std::string>>;
+
+  TempDir data;
+};
+
+TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextReport) {
+  Move(1, kTransKeeper, 1001);
+  Move(1, kTransKeeper, 1004);
+  EXPECT_EQ(Report37(state), (Teams{{}, {"AIKMAN, TROY", "RICE, JERRY"}, {}}));
+
+  Move(2, kTransPickedUp, 1002);
+  EXPECT_EQ(Report37(state), (Teams{{}, {"AIKMAN, TROY", "RICE, JERRY"}, {"YOUNG, STEVE"}}));
+
+  ASSERT_TRUE(AddTrade(state, 1, 2, 1001));
+  SortTransactionsByWeek(state);
+  EXPECT_EQ(Report37(state), (Teams{{}, {"RICE, JERRY"}, {"AIKMAN, TROY", "YOUNG, STEVE"}}));
+
+  const auto& log = state.League.Transactions;
+  int pickUp = 0;
+  for (int i = 1; i <= state.League.TransCount; ++i)
+    if (log[i].Kind == kTransPickedUp) pickUp = i;
+  ASSERT_NE(pickUp, 0);
+  DeleteTransaction(state, pickUp);
+  RebuildRosterStatus(state);
+  EXPECT_EQ(Report37(state), (Teams{{}, {"RICE, JERRY"}, {"AIKMAN, TROY"}}));
+
+  // A pick-up in week 3 is not there in week 2, and is in week 3 again.
+  SetCurrentWeek(state, 3);
+  Move(1, kTransPickedUp, 1003);
+  EXPECT_EQ(Report37(state), (Teams{{}, {"SMITH, EMMITT", "RICE, JERRY"}, {"AIKMAN, TROY"}}));
+  SetCurrentWeek(state, 2);
+  EXPECT_EQ(Report37(state), (Teams{{}, {"RICE, JERRY"}, {"AIKMAN, TROY"}}));
+  SetCurrentWeek(state, 3);
+  const Teams week3 = Report37(state);
+  EXPECT_EQ(week3, (Teams{{}, {"SMITH, EMMITT", "RICE, JERRY"}, {"AIKMAN, TROY"}}));
+
+  // The log saved and opened again gives the same rosters.
+  state.LeagueChanged = true;
+  SaveLeague(state);
+  auto reopened = std::make_unique<State>(host);
+  reopened->ProgramDir = dir.Path();
+  LoadLeague(*reopened, state.LeagueFileName);
+  SetCurrentWeek(*reopened, 3);
+  EXPECT_EQ(reopened->League.TransCount, state.League.TransCount);
+  EXPECT_EQ(Report37(*reopened), week3);
+}
+
+}  // namespace
+}  // namespace vexa::test
