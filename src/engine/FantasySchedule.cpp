@@ -39,9 +39,11 @@ void ApplyStandardSchedule(LeagueRecord& league, const ScheduleTemplateFile& tem
     for (int j = 1; j <= kScheduleTemplateTeams; ++j) {
       const int away = templates.At(t, w, j);
       if (away <= 0) continue;
-      const std::string where = " in week " + std::to_string(w) + " of template " + std::to_string(t);
+      const auto where = [&] {
+        return " in week " + std::to_string(w) + " of template " + std::to_string(t);
+      };
       CheckStored(kScheduleTemplateFileName, "the opponent", away, 1, kMaxTeams,
-                  " of team " + std::to_string(j) + where);
+                  [&] { return " of team " + std::to_string(j) + where(); });
       ++n;
       CheckStored(kScheduleTemplateFileName, "the number of games", n, 1, kMaxGamesPerWeek, where);
       schedule[w][n] = {static_cast<std::int8_t>(j), static_cast<std::int8_t>(away)};

@@ -4,16 +4,17 @@
 
 namespace vexa {
 
-std::string BaseName(const std::string& path) {
+std::string BaseName(std::string_view path) {
   const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-void ThrowStoredOutOfRange(const std::string& file, const std::string& what, int value, int lo, int hi,
-                           const std::string& where) {
-  throw RunError(RunErrorKind::RangeCheck, "Range check error in " + BaseName(file) + ": " + what + " " +
-                                               std::to_string(value) + where + " is outside " +
-                                               std::to_string(lo) + ".." + std::to_string(hi));
+void ThrowStoredOutOfRange(std::string_view file, std::string_view what, int value, int lo, int hi,
+                           std::string_view where) {
+  throw RunError(RunErrorKind::RangeCheck, "Range check error in " + BaseName(file) + ": " +
+                                               std::string(what) + " " + std::to_string(value) +
+                                               std::string(where) + " is outside " + std::to_string(lo) +
+                                               ".." + std::to_string(hi));
 }
 
 void ThrowFileTooShort(const std::string& file, std::size_t size, std::size_t needed,

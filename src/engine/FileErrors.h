@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/RunError.h"
@@ -13,17 +14,23 @@
 namespace vexa {
 
 // The file name of a path, without its directory.
-std::string BaseName(const std::string& path);
+std::string BaseName(std::string_view path);
 
 // "Range check error in FILE: WHAT VALUE WHERE is outside LO..HI", where
 // WHERE names the record when there are many ("the team 21 of kitty entry 2").
-[[noreturn]] void ThrowStoredOutOfRange(const std::string& file, const std::string& what, int value, int lo,
-                                        int hi, const std::string& where = "");
+[[noreturn]] void ThrowStoredOutOfRange(std::string_view file, std::string_view what, int value, int lo,
+                                        int hi, std::string_view where = {});
 
 // Refuses a stored value outside lo..hi with the error above.
-inline void CheckStored(const std::string& file, const std::string& what, int value, int lo, int hi,
-                        const std::string& where = "") {
-  if (value < lo || value > hi) ThrowStoredOutOfRange(file, what, value, lo, hi, where);
+inline void CheckStored(std::string_view file, std::string_view what, int value, int lo, int hi) {
+  if (value < lo || value > hi) ThrowStoredOutOfRange(file, what, value, lo, hi);
+}
+
+// The same with the record named by `where()`, which is only called for a
+// value out of range: Open checks thousands of values and must stay fast.
+template <class Where>
+void CheckStored(std::string_view file, std::string_view what, int value, int lo, int hi, Where&& where) {
+  if (value < lo || value > hi) ThrowStoredOutOfRange(file, what, value, lo, hi, where());
 }
 
 // "Read beyond end of file in FILE: it has SIZE bytes, WHAT needs NEEDED".

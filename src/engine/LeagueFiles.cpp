@@ -42,12 +42,12 @@ void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
   CheckStored(file, "the number of divisions", league.NumDivisions, 0, kMaxDivisions);
   for (int t = 1; t <= kMaxTeams; ++t) {
     CheckStored(file, "the division", league.Teams[t].Division, 0, kMaxDivisions,
-                " of team " + std::to_string(t));
+                [&] { return " of team " + std::to_string(t); });
   }
   for (int w = 1; w <= kMaxWeeks; ++w) {
     for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
       const ScheduleGame& game = league.Schedule[w][g];
-      const std::string where = " of game " + std::to_string(g) + " in week " + std::to_string(w);
+      const auto where = [&] { return " of game " + std::to_string(g) + " in week " + std::to_string(w); };
       CheckStored(file, "the home team", game.HomeTeam, 0, kMaxTeams, where);
       CheckStored(file, "the away team", game.AwayTeam, 0, kMaxTeams, where);
     }
@@ -55,13 +55,13 @@ void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
   for (int r = 1; r <= kMaxDraftRounds; ++r) {
     for (int k = 1; k <= kMaxPicksPerRound; ++k) {
       CheckStored(file, "the team", league.DraftRounds[r].Picks[k].Team, 0, kMaxTeams,
-                  " of pick " + std::to_string(k) + " in draft round " + std::to_string(r));
+                  [&] { return " of pick " + std::to_string(k) + " in draft round " + std::to_string(r); });
     }
   }
   for (int k = 1; k <= kMaxManualPlayers; ++k) {
     const ManualPlayer& slot = league.ManualPlayers[k];
     if (slot.Name.Empty()) continue;  // a free slot
-    const std::string which = " of league-defined player " + std::to_string(k);
+    const auto which = [&] { return " of league-defined player " + std::to_string(k); };
     CheckStored(file, "the NFL team", slot.NflTeam, 0, kNflTeamCount, which);
     CheckStored(file, "the position", slot.Position, 0, kMaxPositionCode, which);
   }
@@ -72,7 +72,7 @@ void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
   CheckStored(file, "the first season of the statistics report", stats.StartYear, 0, lastSeasonIndex);
   CheckStored(file, "the last season of the statistics report", stats.EndYear, 0, lastSeasonIndex);
   for (int p = 0; p <= kMaxPositionCode; ++p) {
-    const std::string of = " of position " + std::to_string(p) + " in the statistics report";
+    const auto of = [&] { return " of position " + std::to_string(p) + " in the statistics report"; };
     CheckStored(file, "the first sort key", stats.Sort1[p], 0, kSeasonStatsKeyCount - 1, of);
     CheckStored(file, "the second sort key", stats.Sort2[p], 0, kSeasonStatsKeyCount - 1, of);
     CheckStored(file, "the third sort key", stats.Sort3[p], 0, kSeasonStatsKeyCount - 1, of);
@@ -80,7 +80,7 @@ void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
 }
 
 void CheckKittyEntry(const KittyEntry& entry, int n, const std::string& file) {
-  const std::string of = " of kitty entry " + std::to_string(n);
+  const auto of = [&] { return " of kitty entry " + std::to_string(n); };
   CheckStored(file, "the team", entry.Team, 0, kMaxTeams, of);
   CheckStored(file, "the week", entry.Week, 0, kMaxWeeks, of);
   CheckStored(file, "the transaction kind", entry.TransKind, 0, kMaxKittyKinds, of);
@@ -153,7 +153,7 @@ void ReadScoringFile(const std::string& file, LoadedFileSet& set) {
     io(record);
     if (record.Kind < kFirstScoringGroup || record.Kind > kLastScoringGroup) continue;
     CheckStored(file, "the category", record.Index, 0, ScoringCategoryCount(record.Kind) - 1,
-                " of the scoring rule in record " + std::to_string(n));
+                [&] { return " of the scoring rule in record " + std::to_string(n); });
     set.rules.At(record.Kind, record.Index) = record.Rule;
   }
 }

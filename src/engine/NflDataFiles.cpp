@@ -82,16 +82,16 @@ void LoadWeekStats(State& state, int season, int week) {
     return;
   }
   const std::uint64_t offset = static_cast<std::uint64_t>(week - 1) * WeekStatRecord::kSize;
-  const std::string which = "week " + std::to_string(week);
+  const auto which = [&] { return "week " + std::to_string(week); };
   std::vector<std::uint8_t> bytes;
   try {
     bytes = ReadFileBytes(path, offset, WeekStatRecord::kSize);
   } catch (const RunError& e) {
     if (e.Kind() != RunErrorKind::ReadBeyondEndOfFile) throw;
-    throw RunError(e.Kind(), "Read beyond end of file in " + BaseName(path) + ": it holds no " + which);
+    throw RunError(e.Kind(), "Read beyond end of file in " + BaseName(path) + ": it holds no " + which());
   }
   const std::int16_t count = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-  CheckStored(path, "the number of events", count, 0, kMaxWeekStatEvents, " in " + which);
+  CheckStored(path, "the number of events", count, 0, kMaxWeekStatEvents, [&] { return " in " + which(); });
   state.WeekStats = ReadNamingFile(path, [&] { return DecodeWeekStats(bytes); });
 }
 
@@ -145,7 +145,7 @@ namespace {
 // The fields of a loaded database record that index tables, named with the
 // record in the error.
 void CheckPlayerFileRecord(const PlayerFileRecord& record, std::size_t r) {
-  const std::string of = " of record " + std::to_string(r);
+  const auto of = [&] { return " of record " + std::to_string(r); };
   CheckStored(kPlayersFileName, "the position", record.Position, 0, kMaxPositionCode, of);
   CheckStored(kPlayersFileName, "the NFL team", record.NflTeam, 0, kNflTeamCount, of);
   CheckStored(kPlayersFileName, "the first former NFL team", record.AltNflTeam1, 0, kNflTeamCount, of);
