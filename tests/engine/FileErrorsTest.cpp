@@ -4,8 +4,11 @@
 
 #include <functional>
 
+#include "engine/AsciiLeague.h"
 #include "engine/BinaryIO.h"
+#include "engine/Convert1994.h"
 #include "engine/FantasySchedule.h"
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/LeagueFiles.h"
 #include "engine/NflDataFiles.h"
@@ -234,6 +237,28 @@ TEST_F(FileErrorsTest, StatisticsAndTemplateErrorsNameTheFile) {
     EXPECT_STREQ(e.what(),
                  "Range check error in FFLINFO.F95: the opponent 21 of team 3 in week 2 of template 1 is "
                  "outside 1..20");
+  }
+}
+
+TEST_F(FileErrorsTest, ImportAndConversionErrorsNameTheFile) {
+  std::string text;
+  for (int line = 0; line < 248; ++line) text += "300\r\n";
+  const std::string ascii = AsciiLeagueFileName(state.LeagueFileName);
+  dataDir.Write(BaseName(ascii), std::vector<std::uint8_t>(text.begin(), text.end()));
+  try {
+    ImportAscii(state);
+    ADD_FAILURE() << "a number above 255";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.Kind(), RunErrorKind::RangeCheck);
+    EXPECT_EQ(std::string(e.what()), "Range check error in " + BaseName(ascii));
+  }
+
+  dataDir.Write("OLD.FFL", std::vector<std::uint8_t>(100));
+  try {
+    ConvertLeague1994(state, dataDir.File("OLD.FFL"), false, false);
+    ADD_FAILURE() << "a short 1994 league";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "Read beyond end of file in OLD.FFL: it has 100 bytes, a 1994 league needs 21736");
   }
 }
 
