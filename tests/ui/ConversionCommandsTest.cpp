@@ -217,7 +217,9 @@ TEST_F(ConversionCommands, ShortFileEndsWithTheErrorBox) {
   h.Click("mFileConvert1994");
   ASSERT_EQ(h.script.boxes.size(), 1u);
   EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Error);
-  EXPECT_EQ(h.script.boxes[0].text, QStringLiteral("Read beyond end of file."));
+  EXPECT_EQ(
+      h.script.boxes[0].text,
+      QStringLiteral("Read beyond end of file in SHORT.FFL: it has 100 bytes, a 1994 league needs 21736."));
   EXPECT_FALSE(IsBusyCursor());
 }
 

@@ -187,7 +187,9 @@ TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
   dir.Write("SHORT.FL5", std::vector<std::uint8_t>(100));
   h.script.QueueFileName(InDir("SHORT.FL5"));
   h.Click("mFileOpen");
-  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Read beyond end of file."));
+  EXPECT_EQ(h.script.boxes.back().text,
+            QStringLiteral(
+                "Read beyond end of file in SHORT.FL5: it has 100 bytes, the league record needs 31799."));
   EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
   EXPECT_EQ(h.script.beeps, 1);
   EXPECT_EQ(Title(), openTitle);

@@ -38,11 +38,14 @@ TEST_F(StartUp, MissingDataFilesEndTheRunAfterTheirMessages) {
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("VEXA for Windows"));
 }
 
-TEST_F(StartUp, ShortInformationFileIsAFatalReadError) {
+TEST_F(StartUp, ShortInformationFileIsAFatalReadErrorNamingTheFile) {
   dir.Write("NFLINFO.F95", std::vector<std::uint8_t>(100));
   dir.Write("PLAYERS.F95", {});
   EXPECT_EQ(Start(), nullptr);
-  EXPECT_EQ(script.BoxTexts(), QStringList{"Read beyond end of file."});
+  EXPECT_EQ(script.BoxTexts(),
+            (QStringList{"Read beyond end of file in NFLINFO.F95: it has 100 bytes, the NFL "
+                         "information record needs 28035.",
+                         "Fatal Error during Initialization... Shutting Down"}));
   EXPECT_EQ(script.beeps, 1);
   EXPECT_FALSE(IsBusyCursor());
 }

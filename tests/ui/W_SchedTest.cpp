@@ -207,10 +207,20 @@ TEST_F(Schedule, AFaultyTemplateFileShowsItsErrorAndChangesNoWeek) {
   for (int j = 6; j <= 11; ++j) tooManyGames[420 * 3 + 20 * 12 + (j - 1)] = 1;  // week 13: eleven games
   std::vector<std::uint8_t> badTeam = TemplateFile();
   badTeam[420 * 3 + 20 * 4 + 7] = 30;
-  const Case cases[] = {{"missing", {}, "File not found.", 1},
-                        {"short", std::vector<std::uint8_t>(4199, 1), "Read beyond end of file.", 1},
-                        {"eleven games", tooManyGames, "Range check error.", 0},
-                        {"team 30", badTeam, "Range check error.", 0}};
+  const Case cases[] = {
+      {"missing", {}, "File not found.", 1},
+      {"short", std::vector<std::uint8_t>(4199, 1),
+       "Read beyond end of file in FFLINFO.F95: it has 4199 bytes, the schedule templates "
+       "needs 4200.",
+       1},
+      {"eleven games", tooManyGames,
+       "Range check error in FFLINFO.F95: the number of games 11 in week 13 of template 4 is "
+       "outside 1..10.",
+       0},
+      {"team 30", badTeam,
+       "Range check error in FFLINFO.F95: the opponent 30 of team 8 in week 5 of template 4 is "
+       "outside 1..20.",
+       0}};
   state.League.NumTeams = 9;
   SetCurrentWeek(state, 3);
   const LeagueRecord before = state.League;
