@@ -193,7 +193,7 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
       Box(d, "sfConvertDraftPicks")->click();
     });
     h.Click("mFileConvert1994");
-    EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Range check error."));
+    EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Range check error in %1.").arg(QLatin1String(c.name)));
     EXPECT_TRUE(Enabled("mSetupTeams"));
     h.state->League.NumTeams = before.NumTeams;
     EXPECT_EQ(h.state->League, before);
