@@ -219,7 +219,9 @@ void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
     fs.RemoveFile(temp);
     ThrowErrno(err);
   }
-  SyncDirectoryOf(fs, target);
+  // The new file is in place; only its name's durability is in question, and
+  // a failure to sync is tried once more before it is reported.
+  if (fs.SyncDirectory(DirectoryPrefix(target)) != 0) SyncDirectoryOf(fs, target);
 }
 
 void RemoveFileIfExists(const std::string& path) {

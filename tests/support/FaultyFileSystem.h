@@ -2,7 +2,8 @@
 // A file system that makes chosen operations fail, for proving that no
 // failure or crash of a save leaves a torn file set. Every operation that
 // changes the disk counts as one step (closing included).
-//   FailOnce(k):  step k fails with EIO, the steps before and after work.
+//   FailOnce(k):  step k fails (with EIO or the error given), the steps
+//                 before and after it work.
 //   FailFirst(text): the first step whose description (see Log) starts with
 //                 the text fails once.
 //   DieAt(k):     step k and every step after it fail without touching the
@@ -22,11 +23,15 @@ namespace vexa::test {
 
 class FaultyFileSystem : public FileSystem {
  public:
-  void FailOnce(int step) { Set(step, false); }
+  void FailOnce(int step, int error = EIO) {
+    Set(step, false);
+    error_ = error;
+  }
   void DieAt(int step) { Set(step, true); }
-  void FailFirst(const std::string& text) {
+  void FailFirst(const std::string& text, int error = EIO) {
     Set(0, false);
     failFirst_ = text;
+    error_ = error;
   }
   void Reset() { Set(0, false); }
 
@@ -65,6 +70,7 @@ class FaultyFileSystem : public FileSystem {
  private:
   void Set(int step, bool dying) {
     failFirst_.clear();
+    error_ = EIO;
     failAt_ = step;
     dying_ = dying;
     step_ = 0;
@@ -80,12 +86,13 @@ class FaultyFileSystem : public FileSystem {
     }
     return failAt_ > 0 && (step_ == failAt_ || (dying_ && step_ > failAt_));
   }
-  static int Fail() {
-    errno = EIO;
+  int Fail() const {
+    errno = error_;
     return -1;
   }
 
   int failAt_ = 0;
+  int error_ = EIO;
   bool dying_ = false;
   int step_ = 0;
   std::vector<std::string> log_;
