@@ -147,7 +147,7 @@ std::string ResolveSymlinks(const std::string& path) {
     if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return current;
     link.resize(static_cast<std::size_t>(n));
     current = link.front() == '/' ? link : DirectoryPrefix(current) + link;
   }

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "engine/FileIO.h"
@@ -348,6 +352,53 @@ TEST_F(LeagueSaveCommitTest, TwoProgramsSavingOneLeagueAtOnceNeverTearIt) {
   EXPECT_EQ(writers[1].error, "");
   const DirImage last = ImageOf(dir.Path());
   EXPECT_TRUE(last == writers[0].image || last == writers[1].image) << Names(last);
+}
+
+// A program killed at random moments while it saves, over and over: each
+// time, the next Open finds one whole set.
+TEST_F(LeagueSaveCommitTest, AProgramKilledWhileItSavesLeavesAWholeSet) {
+  TempDir dir;
+  const std::string league = dir.File("LEAGUE.FL5");
+  auto state = NewState(league);
+  state->fileSystem = &DefaultFileSystem();  // real syncs: the timing of a real save
+  DirImage images[2];
+  for (int version = 0; version < 2; ++version) {
+    state->League.Commissioner = version == 0 ? "Version A" : "Version B";
+    state->League.KittyCount = static_cast<std::int16_t>(version);
+    state->Auction.Amounts[1][1] = Real6::FromDouble(version);
+    MarkAllChanged(*state);
+    SaveLeague(*state);
+    images[version] = ImageOf(dir.Path());
+  }
+  ASSERT_NE(images[0], images[1]);
+
+  std::mt19937 random(20);
+  for (int kill = 0; kill < 30; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int version = 0;; version = 1 - version) {
+        state->League.Commissioner = version == 0 ? "Version A" : "Version B";
+        state->League.KittyCount = static_cast<std::int16_t>(version);
+        state->Auction.Amounts[1][1] = Real6::FromDouble(version);
+        MarkAllChanged(*state);
+        try {
+          SaveLeague(*state);
+        } catch (...) {
+          ::_exit(1);
+        }
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 20000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving program failed";
+
+    Reopen(league);
+    const DirImage after = ImageOf(dir.Path());
+    EXPECT_TRUE(after == images[0] || after == images[1]) << "kill " << kill << ": " << Names(after);
+  }
 }
 
 TEST_F(LeagueSaveCommitTest, ALowerCaseLeagueKeepsTheNamesItsFilesHave) {
