@@ -94,14 +94,15 @@ std::string FindCompanion(const std::vector<std::string>& entries, const SplitNa
   return found.front();
 }
 
-// A temporary file of this league's set that a save cut short left behind.
+// A temporary file of this league's set that a save cut short left behind;
+// also the fixed "<file>.tmp~" names that earlier builds used.
 bool IsLeftoverTemporary(const std::string& entry, const SplitName& league) {
   if (!entry.starts_with(league.base)) return false;
   for (const char* extension : kSetExtensions) {
     const std::string target =
         entry.substr(0, league.base.size() + std::char_traits<char>::length(extension));
     if (EqualsIgnoringCase(std::string_view(target).substr(league.base.size()), extension) &&
-        IsTemporaryNameOf(entry, target))
+        (IsTemporaryNameOf(entry, target) || entry == target + ".tmp~"))
       return true;
   }
   return false;

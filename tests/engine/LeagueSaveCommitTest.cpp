@@ -401,6 +401,23 @@ TEST_F(LeagueSaveCommitTest, AProgramKilledWhileItSavesLeavesAWholeSet) {
   }
 }
 
+TEST_F(LeagueSaveCommitTest, OpenRemovesWhatCutShortSavesLeftAndNothingElse) {
+  TempDir dir;
+  auto state = Prepare(dir, kCases[0]);
+  const DirImage set = ImageOf(dir.Path());
+  const std::vector<std::uint8_t> junk = {1, 2, 3};
+  for (const char* leftover : {"LEAGUE.FL5~0badf00d.tmp", "LEAGUE.km5~12345678.tmp", "LEAGUE.WR5.tmp~"})
+    dir.Write(leftover, junk);
+  const char* others[] = {"OTHER.FL5~0badf00d.tmp", "LEAGUE.TXT~0badf00d.tmp", "LEAGUE.FL5~notmine.tmp",
+                          "LEAGUE.FL5.bak"};
+  for (const char* other : others) dir.Write(other, junk);
+
+  Reopen(dir.File("LEAGUE.FL5"));
+  DirImage expected = set;
+  for (const char* other : others) expected[other] = junk;
+  EXPECT_EQ(ImageOf(dir.Path()), expected) << Names(ImageOf(dir.Path()));
+}
+
 TEST_F(LeagueSaveCommitTest, ALowerCaseLeagueKeepsTheNamesItsFilesHave) {
   TempDir dir;
   auto state = NewState(dir.File("low.fl5"));
