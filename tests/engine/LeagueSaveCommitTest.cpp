@@ -241,6 +241,28 @@ TEST_F(LeagueSaveCommitTest, AProcessThatDiesAtAnyStepLeavesTheOldSetOrTheNewOne
   }
 }
 
+// Renames that keep failing after the commit record is durable: the save
+// reports the error and keeps its record, and the next save of the program
+// finishes that commit (and says so) before it writes its own.
+TEST_F(LeagueSaveCommitTest, ACommitTheDiskRefusedPartWayIsFinishedByTheNextSave) {
+  const Sets sets = SetsOf(kCases[1]);
+  TempDir dir;
+  auto state = Prepare(dir, kCases[1]);
+  FaultyFileSystem refusing;
+  refusing.DieAt(StepOf(sets.steps, "write LEAGUE.FL5~commit") + 5);  // the second rename on
+  state->fileSystem = &refusing;
+  EXPECT_THROW(SaveLeague(*state), RunError);
+  EXPECT_TRUE(fs::exists(CommitRecordPath(dir.File("LEAGUE.FL5"))));
+  EXPECT_TRUE(state->LeagueChanged);
+
+  host.events.clear();
+  state->fileSystem = &quiet;
+  SaveLeague(*state);
+  EXPECT_EQ(host.Count(HostEvent::Information), 1);
+  EXPECT_EQ(ImageOf(dir.Path()), sets.newSet);
+  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
+}
+
 TEST_F(LeagueSaveCommitTest, ATargetTakenByADirectoryFailsTheSaveWithNothingChanged) {
   const struct {
     const char* name;  // made a directory
