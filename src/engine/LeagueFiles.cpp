@@ -6,6 +6,8 @@
 
 #include "engine/FileErrors.h"
 #include "engine/FileIO.h"
+#include "engine/FileSetCommit.h"
+#include "engine/LeagueFileSet.h"
 #include "engine/NflDataFiles.h"
 #include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
@@ -172,8 +174,9 @@ void ReadAuctionFile(const std::string& file, LoadedFileSet& set) {
   set.auction = DecodeRecord<AuctionTable>(bytes);
 }
 
-LoadedFileSet ReadFileSet(const std::string& fileName) {
+LoadedFileSet ReadFileSet(const LeagueFileNames& names) {
   LoadedFileSet set;
+  const std::string& fileName = names.league;
   const auto leagueBytes = ReadWholeFile(fileName);
   CheckFileHolds(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record");
   if ((leagueBytes.size() - LeagueRecord::kSize) % kStarterTailEntrySize != 0) {
@@ -183,10 +186,10 @@ LoadedFileSet ReadFileSet(const std::string& fileName) {
   set.league = DecodeRecord<LeagueRecord>(leagueBytes);
   CheckLeagueRecord(set.league, fileName);
   set.starterTail.assign(leagueBytes.begin() + LeagueRecord::kSize, leagueBytes.end());
-  ReadKittyFile(ChangeFileExt(fileName, "KM5"), set);
-  ReadScoringFile(ChangeFileExt(fileName, "SD5"), set);
-  ReadWeekScoresFile(ChangeFileExt(fileName, "WR5"), set);
-  ReadAuctionFile(ChangeFileExt(fileName, "AA5"), set);
+  ReadKittyFile(names.kitty, set);
+  ReadScoringFile(names.scoring, set);
+  ReadWeekScoresFile(names.weekScores, set);
+  ReadAuctionFile(names.auction, set);
   return set;
 }
 
@@ -396,8 +399,13 @@ void CreateNewLeague(State& state) {
 
 void LoadLeague(State& state, const std::string& fileName) {
   BusyCursor busy(state.host);
-  // Everything is read and checked before the league in memory is touched.
-  LoadedFileSet set = ReadFileSet(fileName);
+  // Everything is read and checked before the league in memory is touched,
+  // under the league's lock, so that no save of another program is read
+  // half done.
+  LoadedFileSet set = [&] {
+    const LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Open);
+    return ReadFileSet(access.Names());
+  }();
 
   const OpenSnapshot before(state);
   try {
@@ -449,22 +457,23 @@ void SaveLeague(State& state) {
   const std::string& fileName = state.LeagueFileName;
   state.League.SavedWeek = state.CurrentWeek;
 
-  FileSetWrite files;
-  files.Write(fileName, EncodeLeagueFile(state));
-  const bool writeKitty = state.KittyChanged;
-  if (writeKitty) {
+  const LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Save);
+  const LeagueFileNames& names = access.Names();
+  FileSetCommit files(*state.fileSystem, CommitRecordPath(fileName));
+  files.Write(names.league, EncodeLeagueFile(state));
+  if (state.KittyChanged) {
     if (state.League.KittyCount > 0) {
-      files.Write(ChangeFileExt(fileName, "KM5"), EncodeKittyFile(state));
+      files.Write(names.kitty, EncodeKittyFile(state));
     } else {
-      files.Remove(ChangeFileExt(fileName, "KM5"));
+      files.Remove(names.kitty);
     }
   }
-  if (state.ScoringChanged) files.Write(ChangeFileExt(fileName, "SD5"), EncodeScoringFile(state));
-  files.Write(ChangeFileExt(fileName, "WR5"), EncodeRecord(state.WeekScores));
+  if (state.ScoringChanged) files.Write(names.scoring, EncodeScoringFile(state));
+  files.Write(names.weekScores, EncodeRecord(state.WeekScores));
   if (state.Auction.AllZero()) {
-    files.Remove(ChangeFileExt(fileName, "AA5"));
+    files.Remove(names.auction);
   } else {
-    files.Write(ChangeFileExt(fileName, "AA5"), EncodeRecord(state.Auction));
+    files.Write(names.auction, EncodeRecord(state.Auction));
   }
   files.Commit();
 

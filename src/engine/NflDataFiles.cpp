@@ -320,7 +320,7 @@ void UpdatePlayersFile(State& state) {
   if (written.empty()) return;
   // One write of the whole file: a failure leaves the file as it was and
   // every database player still marked changed.
-  WriteFileAtomic(path, database);
+  WriteFileAtomic(path, database, *state.fileSystem);
   for (int i : written) {
     state.Players[i].Changed = false;
     state.host.Beep();

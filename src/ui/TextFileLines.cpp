@@ -1,9 +1,11 @@
 #include "ui/TextFileLines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
@@ -25,50 +27,48 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
 
 namespace {
 
-[[noreturn]] void ThrowWriteError(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      throw RunError(RunErrorKind::DiskFull);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      throw RunError(RunErrorKind::FileAccessDenied);
-    case ENOENT:
-    case ENOTDIR:
-      throw RunError(RunErrorKind::FileNotFound);
-    default:
-      throw RunError(RunErrorKind::FileError);
-  }
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// A device or a pipe is written as it stands: it holds no file to keep.
+bool IsStream(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+void WriteToStream(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) ThrowFileErrno(errno);
+  try {
+    WriteAll(DefaultFileSystem(), fd, bytes);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) ThrowFileErrno(errno);
+}
 
 }  // namespace
 
-void CopyTextFileLines(const std::string& source, const std::string& target) {
+void CopyTextFileLines(const std::string& source, const std::string& target, FileSystem& fs) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(source);
   if (SameFile(source, target)) throw RunError(RunErrorKind::FileAccessDenied);
 
-  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(target.c_str(), "wb"));
-  if (!out) ThrowWriteError(errno);
+  std::vector<std::uint8_t> copy;
+  copy.reserve(bytes.size() + bytes.size() / 16);
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   for (std::string_view line : SplitTextLines(text)) {
-    if (std::fwrite(line.data(), 1, line.size(), out.get()) != line.size() ||
-        std::fwrite("\r\n", 1, 2, out.get()) != 2)
-      ThrowWriteError(errno);
+    copy.insert(copy.end(), line.begin(), line.end());
+    copy.push_back('\r');
+    copy.push_back('\n');
   }
-  if (std::fflush(out.get()) != 0) ThrowWriteError(errno);
-  std::FILE* f = out.release();
-  if (std::fclose(f) != 0) ThrowWriteError(errno);
+  if (IsStream(target)) {
+    WriteToStream(target, copy);
+  } else {
+    WriteFileAtomic(target, copy, fs);
+  }
 }
 
 }  // namespace vexa::ui

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/RunError.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 #include "ui/TextFileLines.h"
 
@@ -78,6 +82,64 @@ TEST_F(CopyTextFile, FailuresAreRunErrors) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(target));  // a missing source leaves no target behind
+}
+
+// A save that fails at any step (a disk that fills part-way) keeps the file
+// it was to replace and leaves nothing else behind.
+TEST_F(CopyTextFile, AFailedSaveKeepsTheOldFile) {
+  const std::string report(28000, 'r');
+  dir.Write("TEMP$REP.$$$", Bytes(report));
+  const auto old = Bytes("the older saved report\r\n");
+  test::FaultyFileSystem counting;
+  dir.Write("saved.txt", old);
+  CopyTextFileLines(source, target, counting);
+  const auto saved = dir.Read("saved.txt");
+  for (int k = 1; k <= counting.Steps(); ++k) {
+    SCOPED_TRACE(counting.Log()[k - 1]);
+    dir.Write("saved.txt", old);
+    test::FaultyFileSystem faulty;
+    faulty.FailOnce(k, ENOSPC);
+    bool failed = false;
+    try {
+      CopyTextFileLines(source, target, faulty);
+    } catch (const RunError& e) {
+      failed = true;
+      EXPECT_STREQ(e.what(), "Disk full");
+    }
+    // Only the directory's sync comes after the rename; it is tried again.
+    EXPECT_EQ(failed, !counting.Log()[k - 1].starts_with("fsync dir"));
+    EXPECT_EQ(dir.Read("saved.txt"), failed ? old : saved);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"TEMP$REP.$$$", "saved.txt"}));
+  }
+}
+
+TEST_F(CopyTextFile, AReplacedFileKeepsItsLinkAndItsPermissions) {
+  dir.Write("TEMP$REP.$$$", Bytes("new\r\n"));
+  test::TempDir elsewhere;
+  elsewhere.Write("real.txt", Bytes("old\r\n"));
+  ASSERT_EQ(::chmod(elsewhere.File("real.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink(elsewhere.File("real.txt"), target);
+  CopyTextFileLines(source, target);
+  EXPECT_TRUE(std::filesystem::is_symlink(target));
+  EXPECT_EQ(elsewhere.Read("real.txt"), Bytes("new\r\n"));
+  EXPECT_EQ(std::filesystem::status(target).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(CopyTextFile, ADirectoryInThePlaceOfTheTargetIsRefused) {
+  dir.Write("TEMP$REP.$$$", Bytes("x\r\n"));
+  std::filesystem::create_directory(target);
+  try {
+    CopyTextFileLines(source, target);
+    ADD_FAILURE() << "saved";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "saved.txt is a directory, not a file");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(target));
 }
 
 }  // namespace

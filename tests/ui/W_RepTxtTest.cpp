@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -138,6 +140,19 @@ TEST_F(ReportViewer, SavingOntoTheShownFileIsRefusedAndTheFileSurvives) {
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].kind, BoxKind::Error);
   EXPECT_EQ(script.boxes[0].text, "File access denied.");
+  EXPECT_EQ(script.beeps, 1);
+}
+
+TEST_F(ReportViewer, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  viewer.LoadFile(report);
+  // Something that is no file stands in the way of the copy.
+  std::filesystem::create_directory(dir.File("copy.txt"));
+  script.QueueFileName(Q(dir.File("copy.txt")));
+  viewer.sfSaveFileClick();
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("copy.txt")));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(script.boxes[0].text, "copy.txt is a directory, not a file.");
   EXPECT_EQ(script.beeps, 1);
 }
 
