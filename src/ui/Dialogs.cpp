@@ -252,7 +252,11 @@ std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setTextValue(initial);
-  if (auto* field = dialog.findChild<QLineEdit*>()) field->setValidator(new Cp1252Validator(field));
+  // The answers are kept in strings of at most 255 characters.
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
+    field->setValidator(new Cp1252Validator(field));
+    field->setMaxLength(255);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

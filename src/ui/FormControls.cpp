@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/NamePacking.h"
 #include "ui/Cp1252.h"
+#include "ui/FormSupport.h"
 
 namespace vexa::ui {
 
@@ -56,6 +59,32 @@ QLineEdit* MakeTextField(const char* name, int maxLength, QWidget* parent) {
   field->setObjectName(QString::fromLatin1(name));
   field->setMaxLength(maxLength);
   field->setValidator(new Cp1252Validator(field));
+  // Wide enough to show all it holds, up to a line of 60 characters.
+  const int charWidth = field->fontMetrics().averageCharWidth();
+  field->setMinimumWidth(charWidth * (std::min(maxLength, 60) + 2));
+  return field;
+}
+
+namespace {
+
+class PlayerNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    for (const QChar c : input)
+      if (c.unicode() < u' ' || c.unicode() > u'_') return Invalid;
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+QLineEdit* MakePlayerNameField(const char* name, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaxLength(kPackedNameChars);
+  field->setValidator(new PlayerNameValidator(field));
   return field;
 }
 
@@ -71,7 +100,19 @@ QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidge
   return box;
 }
 
+namespace {
+
+// Every form carries a button row, so the row fits the form to what it shows,
+// unless the form already asked for a size of its own.
+void FitOnce(QDialog& dialog) {
+  if (!dialog.findChild<QObject*>(QStringLiteral("DialogFitter"), Qt::FindDirectChildrenOnly))
+    FitDialog(dialog);
+}
+
+}  // namespace
+
 QHBoxLayout* OkCancelButtons(QDialog& dialog) {
+  FitOnce(dialog);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
@@ -87,6 +128,7 @@ QHBoxLayout* OkCancelButtons(QDialog& dialog) {
 }
 
 QHBoxLayout* OkButton(QDialog& dialog) {
+  FitOnce(dialog);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
@@ -106,6 +148,7 @@ QHBoxLayout* CloseButtons(QDialog& dialog) {
 }
 
 void AddHiddenHelpButton(QDialog& dialog) {
+  FitOnce(dialog);
   auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
   help->setObjectName(QStringLiteral("HelpBtn"));
   help->hide();

@@ -169,6 +169,7 @@ TwDraft::TwDraft(State& state, QWidget* parent) : QDialog(parent), state_(state)
   setWindowTitle(QStringLiteral("Fantasy Draft"));
   BuildLayout();
   FormCreate();
+  FitDialog(*this);
 }
 
 TwDraft::~TwDraft() = default;
