@@ -54,16 +54,20 @@ class DialogFitter : public QObject {
 
  private:
   void Fit(bool firstShow) {
+    // A minimum the form set of its own counts as well.
+    if (dialog_.minimumSize() != fixed_) minimum_ = minimum_.expandedTo(dialog_.minimumSize());
     if (QLayout* layout = dialog_.layout()) layout->activate();
     QSize size = minimum_.expandedTo(dialog_.sizeHint()).expandedTo(dialog_.minimumSizeHint());
     size.setWidth(std::max(size.width(), CaptionWidth(dialog_.windowTitle())));
     if (shown_ && !firstShow) size = size.expandedTo(dialog_.size());
     shown_ = shown_ || firstShow;
     if (dialog_.minimumSize() != size || dialog_.maximumSize() != size) dialog_.setFixedSize(size);
+    fixed_ = size;
   }
 
   QDialog& dialog_;
   QSize minimum_;
+  QSize fixed_;  // the size this fitter set last
   bool shown_ = false;
 };
 

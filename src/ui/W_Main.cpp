@@ -177,8 +177,8 @@ QWidget* TwMain::BuildStatusBar() {
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(2);
   // The hint panel takes the room the others leave, and at least what the
-  // longest hints of the program need (64 characters).
-  HintPanel_ = MakeStatusPanel(bar, "HintPanel", 377, QString(64, QLatin1Char('n')),
+  // longest hints of the program need.
+  HintPanel_ = MakeStatusPanel(bar, "HintPanel", 377, QString(60, QLatin1Char('n')),
                                FormFont(QStringLiteral("MS Sans Serif"), 11, true));
   sfStatusMemory_ = MakeStatusPanel(bar, "sfStatusMemory", 88, QStringLiteral("99999999K"), font());
   sfStatusDateTime_ =

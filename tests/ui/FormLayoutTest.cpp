@@ -309,7 +309,7 @@ TEST_F(FormLayouts, MainWindowAndErrorBoxShowTheirWholeTexts) {
         << name;
   }
 
-  QMessageBox* box = BuildMessageBox(BoxKind::Error, QString(), QStringLiteral("File not found."),
+  QMessageBox* box = BuildMessageBox(BoxKind::Error, ApplicationTitle(), QStringLiteral("File not found."),
                                      {Answer::Ok}, Answer::Ok, h.window.get());
   box->show();
   QApplication::processEvents();
