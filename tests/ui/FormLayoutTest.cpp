@@ -25,6 +25,7 @@
 #include "engine/NamePacking.h"
 #include "engine/NflTeams.h"
 #include "ui/Dialogs.h"
+#include "ui/FixedPitchFontDialog.h"
 #include "ui/FormSupport.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/W_Browse.h"
@@ -32,6 +33,7 @@
 #include "ui/W_Kitty.h"
 #include "ui/W_LgInfo.h"
 #include "ui/W_PlAdd.h"
+#include "ui/W_ScoCop.h"
 #include "ui/W_Teams.h"
 #include "ui/support/ModalDriver.h"
 
@@ -240,6 +242,17 @@ TEST_F(FormLayouts, EveryDialogShowsItsWholeTextsInAFixedFrame) {
     h.script.fileNames.clear();
   }
   EXPECT_EQ(modal.unexpected, 0);
+}
+
+// The forms that the menus do not open directly.
+TEST_F(FormLayouts, FormsOpenedFromOtherFormsFitToo) {
+  TwScoringCopy copy(h.window.get());
+  FixedPitchFontDialog font(h.window.get());
+  for (QDialog* d : {static_cast<QDialog*>(&copy), static_cast<QDialog*>(&font)}) {
+    d->show();
+    ExpectFittedDialog(*d);
+    d->hide();
+  }
 }
 
 // Each text field takes as many characters as its field keeps, no more; a
