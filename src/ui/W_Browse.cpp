@@ -91,7 +91,7 @@ TwBrowsePlayers::Field TwBrowsePlayers::MakeField(const char* name, const char* 
 QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
   slPlayerInfo_ = new QGroupBox(QStringLiteral("Player"), this);
   slPlayerInfo_->setObjectName(QStringLiteral("slPlayerInfo"));
-  sfPlayerName_ = MakePlayerNameField("sfPlayerName", slPlayerInfo_);
+  sfPlayerName_ = MakePlayerNameField("sfPlayerName", true, slPlayerInfo_);
   sfPosition_ = MakeComboBox("sfPosition", {}, slPlayerInfo_);
   sfNFLTeam_ = MakeComboBox("sfNFLTeam", {}, slPlayerInfo_);
   slProDivision_ = MakeLabel("slProDivision", {}, slPlayerInfo_);
