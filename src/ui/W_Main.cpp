@@ -180,6 +180,8 @@ QWidget* TwMain::BuildStatusBar() {
   // longest hints of the program need.
   HintPanel_ = MakeStatusPanel(bar, "HintPanel", 377, QString(60, QLatin1Char('n')),
                                FormFont(QStringLiteral("MS Sans Serif"), 11, true));
+  // A hint never makes the window jump wider.
+  HintPanel_->setSizePolicy(QSizePolicy::Ignored, HintPanel_->sizePolicy().verticalPolicy());
   sfStatusMemory_ = MakeStatusPanel(bar, "sfStatusMemory", 88, QStringLiteral("99999999K"), font());
   sfStatusDateTime_ =
       MakeStatusPanel(bar, "sfStatusDateTime", 155, QStringLiteral("12/31/95 12:59:59 PM"), font());
