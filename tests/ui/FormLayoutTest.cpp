@@ -94,20 +94,32 @@ void ExpectWholeTexts(QWidget& form) {
   }
 }
 
-// The long hints of every control seen, for the main window's hint panel.
-QStringList& SeenHints() {
-  static QStringList hints;
-  return hints;
-}
-void CollectHints(QWidget& form) {
+// The long hints of the form's controls and items, which the main window's
+// hint panel shows.
+void CollectHints(QWidget& form, QStringList& hints) {
   for (QWidget* w : form.findChildren<QWidget*>())
-    if (!w->statusTip().isEmpty()) SeenHints().append(w->statusTip());
+    if (!w->statusTip().isEmpty()) hints.append(w->statusTip());
   for (QAction* a : form.findChildren<QAction*>())
-    if (!a->statusTip().isEmpty()) SeenHints().append(a->statusTip());
+    if (!a->statusTip().isEmpty()) hints.append(a->statusTip());
 }
 
-void ExpectFittedDialog(QDialog& d) {
-  CollectHints(d);
+// Each hint shows whole in the main window's hint panel.
+void ExpectHintsFit(TwMain& window, const QStringList& hints) {
+  window.show();
+  auto* panel = window.findChild<QLabel*>(QStringLiteral("HintPanel"));
+  ASSERT_NE(panel, nullptr);
+  for (const QString& hint : hints) {
+    QStatusTipEvent tip(hint);
+    QApplication::sendEvent(&window, &tip);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->text(), hint);
+    EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(hint))
+        << hint.toStdString() << " in a window " << window.width() << " wide";
+  }
+}
+
+void ExpectFittedDialog(QDialog& d, QStringList* hints = nullptr) {
+  if (hints) CollectHints(d, *hints);
   SCOPED_TRACE(d.objectName().toStdString());
   QApplication::processEvents();
   EXPECT_GE(d.width(), CaptionWidth(d.windowTitle())) << d.windowTitle().toStdString();
@@ -223,14 +235,15 @@ TEST_F(FormLayouts, EveryDialogShowsItsWholeTextsInAFixedFrame) {
       "mFileConvert1994",
       "mAbout",
   };
+  QStringList hints;
   for (const char* item : items) {
     SCOPED_TRACE(item);
     QAction* action = h.window->MenuItem(item);
     ASSERT_NE(action, nullptr);
     action->setEnabled(true);  // the hidden items too: their forms are built all the same
     const QStringList before = modal.seen;
-    modal.Next([](QDialog& d) {
-      ExpectFittedDialog(d);
+    modal.Next([&hints](QDialog& d) {
+      ExpectFittedDialog(d, &hints);
       d.reject();
     });
     h.script.QueueAnswer(Answer::No);                   // any question first (keep the week, ...)
@@ -242,6 +255,7 @@ TEST_F(FormLayouts, EveryDialogShowsItsWholeTextsInAFixedFrame) {
     h.script.fileNames.clear();
   }
   EXPECT_EQ(modal.unexpected, 0);
+  ExpectHintsFit(*h.window, hints);
 }
 
 // The forms that the menus do not open directly.
@@ -309,21 +323,13 @@ TEST_F(FormLayouts, MainWindowAndErrorBoxShowTheirWholeTexts) {
   EXPECT_GE(h.window->width(), CaptionWidth(h.window->windowTitle()));
   ExpectWholeTexts(*h.window);
 
-  // Every hint of the menus and the forms fits the hint panel. (The forms'
-  // hints are gathered by the test above when it runs first; the menus'
-  // alone still make the check.)
-  CollectHints(*h.window);
-  auto* panel = h.window->findChild<QLabel*>(QStringLiteral("HintPanel"));
-  ASSERT_NE(panel, nullptr);
-  for (const QString& hint : SeenHints()) {
-    QStatusTipEvent tip(hint);
-    QApplication::sendEvent(h.window.get(), &tip);
-    QApplication::processEvents();
-    EXPECT_EQ(panel->text(), hint);
-    EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(hint))
-        << hint.toStdString() << " in a window " << h.window->width() << " wide";
-  }
+  QStringList hints;
+  CollectHints(*h.window, hints);
+  ExpectHintsFit(*h.window, hints);
+
   // The memory and clock panels keep a margin around their figures.
+  h.window->Timer1Timer();
+  QApplication::processEvents();
   for (const char* name : {"sfStatusMemory", "sfStatusDateTime"}) {
     auto* figure = h.window->findChild<QLabel*>(QString::fromLatin1(name));
     ASSERT_NE(figure, nullptr);
