@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "engine/RunError.h"
 #include "ui/Cp1252.h"
 #include "ui/FixedPitchFontDialog.h"
+#include "ui/FormSupport.h"
 
 namespace vexa::ui {
 namespace {
@@ -75,6 +77,10 @@ QMessageBox* BuildMessageBox(BoxKind kind, const QString& caption, const QString
   for (Answer a : buttons) box->addButton(ToStandardButton(a));
   if (!buttons.empty()) box->setDefaultButton(ToStandardButton(buttons.front()));
   box->setEscapeButton(box->button(ToStandardButton(escape)));
+  // A short message would leave the caption cut in the title bar.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(CaptionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   return box;
 }
 
@@ -252,7 +258,11 @@ std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setTextValue(initial);
-  if (auto* field = dialog.findChild<QLineEdit*>()) field->setValidator(new Cp1252Validator(field));
+  // The answers are kept in strings of at most 255 characters.
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
+    field->setValidator(new Cp1252Validator(field));
+    field->setMaxLength(255);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

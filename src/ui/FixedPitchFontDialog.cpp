@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/FormSupport.h"
+
 namespace vexa::ui {
 
 namespace {
@@ -43,6 +45,7 @@ FixedPitchFontDialog::FixedPitchFontDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FontDialog"));
   setWindowTitle(QStringLiteral("Font"));
   BuildLayout();
+  FitDialog(*this);
 }
 
 void FixedPitchFontDialog::BuildLayout() {

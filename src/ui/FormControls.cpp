@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/NamePacking.h"
 #include "ui/Cp1252.h"
+#include "ui/FormSupport.h"
 
 namespace vexa::ui {
 
@@ -56,6 +59,40 @@ QLineEdit* MakeTextField(const char* name, int maxLength, QWidget* parent) {
   field->setObjectName(QString::fromLatin1(name));
   field->setMaxLength(maxLength);
   field->setValidator(new Cp1252Validator(field));
+  // Wide enough to show all it holds, up to a line of 60 characters.
+  const int charWidth = field->fontMetrics().averageCharWidth();
+  field->setMinimumWidth(charWidth * (std::min(maxLength, 60) + 2));
+  return field;
+}
+
+namespace {
+
+class PlayerNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  // A name shown with the blanks that pad it to 20 characters gives them up
+  // to a character typed into it.
+  State validate(QString& input, int& pos) const override {
+    input = input.toUpper();
+    while (input.size() > kPackedNameChars && input.endsWith(QLatin1Char(' '))) input.chop(1);
+    pos = std::min(pos, static_cast<int>(input.size()));
+    if (input.size() > kPackedNameChars) return Invalid;
+    for (const QChar c : input)
+      if (c.unicode() < u' ' || c.unicode() > u'_') return Invalid;
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+QLineEdit* MakePlayerNameField(const char* name, bool padded, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  // With padding the validator holds the length, as it lets a typed
+  // character take the place of a padding blank.
+  field->setMaxLength(padded ? 2 * kPackedNameChars : kPackedNameChars);
+  field->setValidator(new PlayerNameValidator(field));
+  field->setMinimumWidth(field->fontMetrics().averageCharWidth() * (kPackedNameChars + 2));
   return field;
 }
 
@@ -71,7 +108,19 @@ QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidge
   return box;
 }
 
+namespace {
+
+// Every form carries a button row, so the row fits the form to what it shows,
+// unless the form already asked for a size of its own.
+void FitOnce(QDialog& dialog) {
+  if (!dialog.findChild<QObject*>(QStringLiteral("DialogFitter"), Qt::FindDirectChildrenOnly))
+    FitDialog(dialog);
+}
+
+}  // namespace
+
 QHBoxLayout* OkCancelButtons(QDialog& dialog) {
+  FitOnce(dialog);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
@@ -87,6 +136,7 @@ QHBoxLayout* OkCancelButtons(QDialog& dialog) {
 }
 
 QHBoxLayout* OkButton(QDialog& dialog) {
+  FitOnce(dialog);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OKBtn"));
   ok->setDefault(true);
@@ -106,6 +156,7 @@ QHBoxLayout* CloseButtons(QDialog& dialog) {
 }
 
 void AddHiddenHelpButton(QDialog& dialog) {
+  FitOnce(dialog);
   auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
   help->setObjectName(QStringLiteral("HelpBtn"));
   help->hide();

@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace vexa::ui {
 
@@ -21,6 +27,65 @@ QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic) {
     font.setStyleHint(QFont::SansSerif);
   }
   return font;
+}
+
+namespace {
+
+// The window icon and the close, minimize and maximize buttons of a title
+// bar, with the frame's margins.
+constexpr int kCaptionChrome = 120;
+
+// Sets the dialog's size from its layout and caption on every show and every
+// layout request. Once shown it only grows, so a dialog does not jump smaller
+// when what it shows gets shorter.
+class DialogFitter : public QObject {
+ public:
+  DialogFitter(QDialog& dialog, QSize minimum) : QObject(&dialog), dialog_(dialog), minimum_(minimum) {
+    setObjectName(QStringLiteral("DialogFitter"));
+    dialog.installEventFilter(this);
+    Fit(false);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
+      Fit(event->type() == QEvent::Show && !shown_);
+    return false;
+  }
+
+ private:
+  void Fit(bool firstShow) {
+    // A minimum the form set of its own counts as well.
+    if (dialog_.minimumSize() != fixed_) minimum_ = minimum_.expandedTo(dialog_.minimumSize());
+    if (QLayout* layout = dialog_.layout()) layout->activate();
+    QSize size = minimum_.expandedTo(dialog_.sizeHint()).expandedTo(dialog_.minimumSizeHint());
+    size.setWidth(std::max(size.width(), CaptionWidth(dialog_.windowTitle())));
+    if (shown_ && !firstShow) size = size.expandedTo(dialog_.size());
+    shown_ = shown_ || firstShow;
+    if (dialog_.minimumSize() != size || dialog_.maximumSize() != size) dialog_.setFixedSize(size);
+    fixed_ = size;
+  }
+
+  QDialog& dialog_;
+  QSize minimum_;
+  QSize fixed_;  // the size this fitter set last
+  bool shown_ = false;
+};
+
+}  // namespace
+
+int CaptionWidth(const QString& caption) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(caption) + kCaptionChrome;
+}
+
+void FitDialog(QDialog& dialog, QSize minimum) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
+  dialog.setSizeGripEnabled(false);
+  delete dialog.findChild<QObject*>(QStringLiteral("DialogFitter"), Qt::FindDirectChildrenOnly);
+  new DialogFitter(dialog, minimum);
 }
 
 void SetTwoPartHint(QWidget& widget, const QString& hint) {

@@ -2,10 +2,12 @@
 // Small helpers that every form uses: the named fonts and two-part hints.
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace vexa::ui {
@@ -14,6 +16,15 @@ namespace vexa::ui {
 // installed, fontconfig picks the nearest face of the same kind (serif, sans
 // serif or fixed pitch) from the hint guessed from the name.
 QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic = false);
+
+// The width a window needs to show `caption` whole in its title bar: the
+// text in the bold title font plus room for the icon and the frame's buttons.
+int CaptionWidth(const QString& caption);
+
+// Gives a dialog a fixed frame without a maximize button, at the size its
+// contents and its caption need and never below `minimum`; it grows again
+// when what it shows asks for more room. Every form's button row applies it.
+void FitDialog(QDialog& dialog, QSize minimum = {});
 
 // A hint "short|long": the short part becomes the tool tip, the long part the
 // status-line text. A hint without "|" is both.

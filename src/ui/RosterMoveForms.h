@@ -67,6 +67,8 @@ QDoubleSpinBox* MakeKittyAmountField(const char* name, QWidget* parent);
 // A roster list's line for the player with `playerId`: position
 // abbreviation, name and NFL team nickname.
 std::string RosterPlayerLine(const State& state, std::int16_t playerId);
+// The longest such line: position 2, name 20, nickname 10, blanks between.
+inline constexpr int kRosterPlayerLineChars = 34;
 
 // The player's position abbreviation, as the roster lists start their lines.
 std::string PositionAbbr(int position);

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QBrush>
 #include <QLabel>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/Cp1252.h"
 #include "ui/FormSupport.h"
@@ -128,6 +130,15 @@ void VirtualListBox::keyboardSearch(const QString& search) {
   }
   for (const QChar c : search)
     if (c.isPrint()) onChar_(QString(c));
+}
+
+void FitListLines(QListView& list, int chars) {
+  const QStyle* style = list.style();
+  const int margins = 2 * list.frameWidth() +
+                      2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) +
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) + 2 * list.spacing();
+  const int width = list.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('W'))) + margins;
+  list.setMinimumWidth(std::max(list.minimumWidth(), width));
 }
 
 QLabel* MakeListHeader(const char* name, const QString& text, const VirtualListBox& list, QWidget* parent) {

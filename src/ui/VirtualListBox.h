@@ -61,6 +61,10 @@ class VirtualListBox : public QListView {
   CharHandler onChar_;
 };
 
+// Makes a list of fixed-pitch lines at least wide enough for a line of
+// `chars` characters beside its frame, item margins and scroll bar.
+void FitListLines(QListView& list, int chars);
+
 // A column heading over the list, in the list's font and indented past its
 // frame and item margin, so the heading lines up with the columns.
 QLabel* MakeListHeader(const char* name, const QString& text, const VirtualListBox& list, QWidget* parent);

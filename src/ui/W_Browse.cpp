@@ -91,9 +91,7 @@ TwBrowsePlayers::Field TwBrowsePlayers::MakeField(const char* name, const char* 
 QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
   slPlayerInfo_ = new QGroupBox(QStringLiteral("Player"), this);
   slPlayerInfo_->setObjectName(QStringLiteral("slPlayerInfo"));
-  sfPlayerName_ = new QLineEdit(slPlayerInfo_);
-  sfPlayerName_->setObjectName(QStringLiteral("sfPlayerName"));
-  sfPlayerName_->setValidator(new Cp1252Validator(sfPlayerName_));
+  sfPlayerName_ = MakePlayerNameField("sfPlayerName", true, slPlayerInfo_);
   sfPosition_ = MakeComboBox("sfPosition", {}, slPlayerInfo_);
   sfNFLTeam_ = MakeComboBox("sfNFLTeam", {}, slPlayerInfo_);
   slProDivision_ = MakeLabel("slProDivision", {}, slPlayerInfo_);
@@ -162,6 +160,8 @@ QGroupBox* TwBrowsePlayers::BuildFantasyGroup() {
   sfFantasyStatus_ = MakeField("sfFantasyStatus", "Status:", false, group);
   sfFantasyDraftRound_ = MakeField("sfFantasyDraftRound", "Draft Round:", false, group);
   sfFantasyDraftPick_ = MakeField("sfFantasyDraftPick", nullptr, false, group);
+  sfFantasyTeam_.edit->setMaxLength(30);    // a team name
+  sfFantasyStatus_.edit->setMaxLength(20);  // a roster status name
   sfFantasyDraftRound_.edit->setMaxLength(2);
   sfFantasyDraftPick_.edit->setMaxLength(2);
   slFantasyDraftPick_ = MakeLabel("slFantasyDraftPick", QStringLiteral("Pick:"), group);

@@ -131,6 +131,7 @@ TwDraftEdit::TwDraftEdit(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wDraftEdit"));
   setWindowTitle(QStringLiteral("Edit Draft Picks"));
   FormCreate();
+  FitDialog(*this);
 }
 
 TwDraftEdit::~TwDraftEdit() = default;

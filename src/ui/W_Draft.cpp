@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FormControls.h"
 #include "ui/FormSupport.h"
+#include "ui/NeedleGauge.h"
 #include "ui/PieGauge.h"
 #include "ui/W_DEdit.h"
 #include "ui/W_PlAdd.h"
@@ -137,15 +137,10 @@ void SetBackground(QWidget* widget, const QColor& color) {
   widget->setAutoFillBackground(true);
 }
 
-QProgressBar* MakeGauge(const char* name, const QColor& face, QWidget* parent) {
-  auto* gauge = new QProgressBar(parent);
+NeedleGauge* MakeGauge(const char* name, const QColor& face, QWidget* parent) {
+  auto* gauge = new NeedleGauge(parent);
   gauge->setObjectName(QString::fromLatin1(name));
-  gauge->setTextVisible(false);
-  QPalette palette = gauge->palette();
-  palette.setColor(QPalette::Base, face);
-  palette.setColor(QPalette::Window, face);
-  palette.setColor(QPalette::Highlight, Qt::white);
-  gauge->setPalette(palette);
+  gauge->SetColors(Qt::white, face);
   return gauge;
 }
 
@@ -174,6 +169,7 @@ TwDraft::TwDraft(State& state, QWidget* parent) : QDialog(parent), state_(state)
   setWindowTitle(QStringLiteral("Fantasy Draft"));
   BuildLayout();
   FormCreate();
+  FitDialog(*this);
 }
 
 TwDraft::~TwDraft() = default;
@@ -358,7 +354,7 @@ void TwDraft::BuildLayout() {
 
 void TwDraft::FormCreate() {
   const LeagueRecord& league = state_.League;
-  sfRoundGuage_->setRange(0, std::max<int>(league.NumRounds, 0));
+  sfRoundGuage_->SetRange(0, std::max<int>(league.NumRounds, 0));
   ClockViewShown_ = false;
   sfTimerToggleClick();
   TimerRunning_ = true;
@@ -434,9 +430,9 @@ void TwDraft::ShowDraftPick(bool resetClock) {
                                   : QStringLiteral("(nobody selected yet)"));
 
   // A gauge keeps its needle when given a value outside its range.
-  sfRoundGuage_->setValue(current_.Round);
-  sfPickGuage_->setRange(0, std::max<int>(round.PickCount, 0));
-  sfPickGuage_->setValue(current_.Pick);
+  sfRoundGuage_->SetProgress(current_.Round);
+  sfPickGuage_->SetRange(0, std::max<int>(round.PickCount, 0));
+  sfPickGuage_->SetProgress(current_.Pick);
 
   if (resetClock) ClockSeconds_ = round.PickSeconds;
   slTimer_->setText(ClockText(ClockSeconds_));

@@ -19,7 +19,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -31,6 +30,7 @@ namespace vexa::ui {
 
 class DraftPlayersModel;
 class DraftRosterModel;
+class NeedleGauge;
 class PieGauge;
 
 class TwDraft : public QDialog {
@@ -107,9 +107,9 @@ class TwDraft : public QDialog {
   DraftRosterModel* roster_ = nullptr;
   std::array<QLabel*, kMaxPositionCode + 1> positionLabels_{};  // by code 1..12
   QLabel* slRoundNum_ = nullptr;
-  QProgressBar* sfRoundGuage_ = nullptr;
+  NeedleGauge* sfRoundGuage_ = nullptr;
   QLabel* slPickNum_ = nullptr;
-  QProgressBar* sfPickGuage_ = nullptr;
+  NeedleGauge* sfPickGuage_ = nullptr;
   QLabel* slPlayerSelected_ = nullptr;
   QLineEdit* sfNextTeam_ = nullptr;
   QLineEdit* sfLastPick_ = nullptr;

@@ -25,8 +25,6 @@ TwLeagueInfo::TwLeagueInfo(QWidget* parent) : QDialog(parent) {
 void TwLeagueInfo::BuildLayout() {
   sfLeagueName_ = MakeTextField("sfLeagueName", 60, this);
   sfCommissioner_ = MakeTextField("sfCommissioner", 60, this);
-  for (QLineEdit* name : {sfLeagueName_, sfCommissioner_})
-    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('n'))));
   sfNumTeams_ = MakeSpinBox("sfNumTeams", 0, kMaxTeams, this);
   sfNumDivisions_ = MakeSpinBox("sfNumDivisions", 1, kMaxDivisions, this);
   sfSeasonLength_ = MakeSpinBox("sfSeasonLength", 0, kMaxWeeks, this);

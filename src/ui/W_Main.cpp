@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/State.h"
 #include "ui/Cp1252.h"
@@ -32,12 +33,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-QLabel* MakeStatusPanel(QWidget* parent, const char* name, int width) {
+// A sunken panel at least `width` pixels wide and wide enough for `widest`
+// in its font with a margin on both sides.
+QLabel* MakeStatusPanel(QWidget* parent, const char* name, int width, const QString& widest,
+                        const QFont& font) {
   auto* panel = new QLabel(parent);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setMinimumWidth(width);
-  if (width > 0) panel->setMaximumWidth(width);
+  panel->setFont(font);
+  panel->setMargin(2);
+  const int needed = panel->fontMetrics().horizontalAdvance(widest) + 2 * (panel->frameWidth() + 6);
+  panel->setMinimumWidth(std::max(width, needed));
   return panel;
 }
 
@@ -170,12 +176,18 @@ QWidget* TwMain::BuildStatusBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(2);
-  HintPanel_ = MakeStatusPanel(bar, "HintPanel", 377);
-  HintPanel_->setFont(FormFont(QStringLiteral("MS Sans Serif"), 11, true));
-  sfStatusMemory_ = MakeStatusPanel(bar, "sfStatusMemory", 88);
-  sfStatusDateTime_ = MakeStatusPanel(bar, "sfStatusDateTime", 155);
-  row->addWidget(HintPanel_);
-  row->addStretch(1);
+  // The hint panel takes the room the others leave, and at least what the
+  // longest hints of the program need.
+  HintPanel_ = MakeStatusPanel(bar, "HintPanel", 377, QString(60, QLatin1Char('n')),
+                               FormFont(QStringLiteral("MS Sans Serif"), 11, true));
+  // A hint never makes the window jump wider.
+  HintPanel_->setSizePolicy(QSizePolicy::Ignored, HintPanel_->sizePolicy().verticalPolicy());
+  sfStatusMemory_ = MakeStatusPanel(bar, "sfStatusMemory", 88, QStringLiteral("99999999K"), font());
+  sfStatusDateTime_ =
+      MakeStatusPanel(bar, "sfStatusDateTime", 155, QStringLiteral("12/31/95 12:59:59 PM"), font());
+  sfStatusMemory_->setMaximumWidth(sfStatusMemory_->minimumWidth());
+  sfStatusDateTime_->setMaximumWidth(sfStatusDateTime_->minimumWidth());
+  row->addWidget(HintPanel_, 1);
   row->addWidget(sfStatusMemory_);
   row->addWidget(sfStatusDateTime_);
   return bar;

@@ -15,20 +15,6 @@
 #include "ui/PlayerChoices.h"
 
 namespace vexa::ui {
-namespace {
-
-// Every letter typed becomes a capital, as names are stored.
-class UpperCaseValidator : public Cp1252Validator {
- public:
-  using Cp1252Validator::Cp1252Validator;
-  State validate(QString& input, int& pos) const override {
-    input = input.toUpper();
-    return Cp1252Validator::validate(input, pos);
-  }
-};
-
-}  // namespace
-
 TwPlayerAdd::TwPlayerAdd(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wPlayerAdd"));
   setWindowTitle(QStringLiteral("Add Player"));
@@ -53,9 +39,7 @@ void TwPlayerAdd::BuildLayout() {
     guidance->addWidget(label);
   }
 
-  sfName_ = new QLineEdit(this);
-  sfName_->setObjectName(QStringLiteral("sfName"));
-  sfName_->setValidator(new UpperCaseValidator(sfName_));
+  sfName_ = MakePlayerNameField("sfName", false, this);
   sfNFLTeam_ = MakeComboBox("sfNFLTeam", NflTeamItems(), this);
   sfPosition_ = MakeComboBox("sfPosition", PositionItems(), this);
   auto* fields = new QGridLayout;

@@ -100,7 +100,7 @@ void TwReportText::BuildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(sfReportWindow_);
   layout->addLayout(buttons);
-  setFixedSize(621, 397);
+  FitDialog(*this, {621, 397});
 }
 
 void TwReportText::LoadFile(const QString& path) {

@@ -167,6 +167,13 @@ void TwSchedule::sfRandomizeClick() {
 }
 
 void TwSchedule::sfStandardClick() {
+  // Nothing would be overwritten: say so instead of asking.
+  const int numTeams = state_.League.NumTeams;
+  if (ScheduleTemplateForTeams(numTeams) == 0) {
+    ShowInformation(QStringLiteral("There is no Standard Schedule for a League of %1 Teams.").arg(numTeams),
+                    this);
+    return;
+  }
   if (!AskYesNo(QStringLiteral("This will Overwrite the Current Schedule with a \"Standard\" Schedule\n"
                                "based on the Number of Teams and Season Length of your League.\n"
                                "Are you Sure you want to Change the Schedule?"),

@@ -38,6 +38,7 @@ void TwPlayerStarters::BuildLayout() {
   sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
   sfStarters_ = new VirtualListBox("sfStarters", this);
   sfBench_ = new VirtualListBox("sfBench", this);
+  for (VirtualListBox* list : {sfStarters_, sfBench_}) FitListLines(*list, kRosterPlayerLineChars);
   sfStarters_->SetLineSource([this](int row) { return sfStartersGetItem(row); });
   sfBench_->SetLineSource([this](int row) { return sfBenchGetItem(row); });
 

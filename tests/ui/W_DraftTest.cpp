@@ -18,6 +18,7 @@
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "ui/Dialogs.h"
+#include "ui/NeedleGauge.h"
 #include "ui/PieGauge.h"
 #include "ui/W_Draft.h"
 #include "ui/support/ModalDriver.h"
@@ -349,6 +350,47 @@ TEST_F(DraftBoard, AuctionMoneyLeftAndThePriceOfEachPick) {
   EXPECT_EQ(Pick(2, 1).PlayerId, 0);
   EXPECT_DOUBLE_EQ(amount->value(), 55.5);
   EXPECT_DOUBLE_EQ(state.Auction.Amounts[2][1].ToDouble(), 55.5);
+}
+
+TEST_F(DraftBoard, RoundAndPickNeedlesFollowThePickShownWhiteOnRedAndGreen) {
+  state.League.NumRounds = 2;
+  state.League.DraftRounds[2].PickCount = 2;
+  Open();
+  auto* round = Find<NeedleGauge>(*form, "sfRoundGuage");
+  auto* pick = Find<NeedleGauge>(*form, "sfPickGuage");
+  EXPECT_EQ(round->NeedleColor(), QColor(Qt::white));
+  EXPECT_EQ(round->FaceColor(), QColor(Qt::red));
+  EXPECT_EQ(pick->NeedleColor(), QColor(Qt::white));
+  EXPECT_EQ(pick->FaceColor(), QColor(Qt::darkGreen));
+  EXPECT_EQ(round->Maximum(), 2);
+  EXPECT_EQ(round->Progress(), 1);
+  EXPECT_DOUBLE_EQ(round->NeedleAngle(), 90);  // round 1 of 2: straight up
+  EXPECT_EQ(pick->Maximum(), 3);
+  EXPECT_EQ(pick->Progress(), 1);
+
+  // Past the last pick of round 1: round 2 of 2 picks, the needles at the end.
+  for (int i = 0; i < 4; ++i) Click("sfSkipPick");
+  EXPECT_EQ(Text("slRoundNum"), "2");
+  EXPECT_EQ(round->Progress(), 2);
+  EXPECT_DOUBLE_EQ(round->NeedleAngle(), 0);
+  EXPECT_EQ(pick->Maximum(), 2);
+  EXPECT_EQ(pick->Progress(), 2);
+}
+
+TEST(NeedleGaugeWidget, IgnoresAProgressOutsideItsRangeAndKeepsItWithinANewOne) {
+  NeedleGauge gauge;
+  gauge.SetRange(0, 4);
+  gauge.SetProgress(3);
+  for (int outside : {-1, 5}) {
+    gauge.SetProgress(outside);
+    EXPECT_EQ(gauge.Progress(), 3) << outside;
+  }
+  EXPECT_DOUBLE_EQ(gauge.NeedleAngle(), 45);
+  gauge.SetRange(0, 2);  // a shorter range pulls the needle to its end
+  EXPECT_EQ(gauge.Progress(), 2);
+  gauge.SetRange(0, 0);  // an empty range rests at its start
+  EXPECT_EQ(gauge.Progress(), 0);
+  EXPECT_DOUBLE_EQ(gauge.NeedleAngle(), 180);
 }
 
 TEST_F(DraftBoard, ClockCountsDownWithThePieAndSoundsItsAlarmsOneBeepASecond) {

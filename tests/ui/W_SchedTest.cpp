@@ -196,6 +196,24 @@ TEST_F(Schedule, StandardFillsTheRegularSeasonFromTheTemplateFile) {
   }
 }
 
+TEST_F(Schedule, StandardWithoutATemplateForTheTeamCountSaysSoAndChangesNothing) {
+  dir.Write("FFLINFO.F95", TemplateFile());
+  for (int teams : {0, 2, 17, 20}) {
+    state.League.NumTeams = static_cast<std::uint8_t>(teams);
+    const LeagueRecord before = state.League;
+    script.boxes.clear();
+    Run([&](QDialog& d) {
+      Click(d, "sfStandard");
+      EXPECT_TRUE(state.League == before) << teams;
+      d.accept();
+    });
+    ASSERT_EQ(script.boxes.size(), 1u) << teams;  // no question first
+    EXPECT_EQ(script.boxes[0].kind, BoxKind::Information) << teams;
+    EXPECT_EQ(script.boxes[0].text,
+              QStringLiteral("There is no Standard Schedule for a League of %1 Teams.").arg(teams));
+  }
+}
+
 TEST_F(Schedule, AFaultyTemplateFileShowsItsErrorAndChangesNoWeek) {
   struct Case {
     const char* what;
