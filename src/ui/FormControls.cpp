@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "engine/NamePacking.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormSupport.h"
 
 namespace vexa::ui {

@@ -3,7 +3,7 @@
 #include "engine/NameTables.h"
 #include "engine/NflTeams.h"
 #include "engine/PlayerRecord.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 
 namespace vexa::ui {
 

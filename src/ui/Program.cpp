@@ -6,8 +6,8 @@
 #include "engine/InitGlobals.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
-#include "ui/QtHost.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 #include "ui/Splash.h"
 #include "ui/W_Main.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/State.h"
 #include "reports/ReportOutput.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_RBrkOp.h"
 #include "ui/W_RNFLOp.h"
 #include "ui/W_RScoOp.h"

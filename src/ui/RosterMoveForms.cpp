@@ -12,7 +12,7 @@
 #include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 
 namespace vexa::ui {

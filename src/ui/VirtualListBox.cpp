@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormSupport.h"
 
 namespace vexa::ui {

@@ -13,8 +13,8 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "engine/Transactions.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormSupport.h"
 
 namespace vexa::ui {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 
 namespace vexa::ui {

@@ -9,7 +9,7 @@
 
 #include "engine/Kitty.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 #include "ui/VirtualListBox.h"
 #include "ui/W_Kitty.h"

@@ -12,7 +12,7 @@
 #include "engine/Kitty.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 #include "ui/RadioGroup.h"
 #include "ui/RosterMoveForms.h"

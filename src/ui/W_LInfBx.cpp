@@ -8,7 +8,7 @@
 
 #include "engine/Kitty.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 
 namespace vexa::ui {

@@ -10,8 +10,8 @@
 
 #include "engine/State.h"
 #include "engine/TeamFees.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 
 namespace vexa::ui {

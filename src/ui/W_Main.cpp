@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "engine/State.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormSupport.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_MainEnabling.h"

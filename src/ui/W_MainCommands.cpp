@@ -4,7 +4,7 @@
 
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_Main.h"
 
 namespace vexa::ui {

@@ -6,7 +6,7 @@
 #include "engine/AsciiLeague.h"
 #include "engine/Convert1994.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_Conver.h"
 #include "ui/W_Main.h"
 

@@ -8,8 +8,8 @@
 #include "engine/FileIO.h"
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_Main.h"
 
 namespace vexa::ui {

@@ -1,7 +1,7 @@
 // The Help menu of the main window: the release notes, News and About.
 #include "engine/FileIO.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_About.h"
 #include "ui/W_Main.h"

@@ -5,7 +5,7 @@
 
 #include "engine/LeagueRecord.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_DEdit.h"
 #include "ui/W_DOrder.h"
 #include "ui/W_DSetup.h"

@@ -5,7 +5,7 @@
 
 #include "engine/StandardScoring.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_Main.h"
 #include "ui/W_MainCommands.h"
 #include "ui/W_ScoSta.h"

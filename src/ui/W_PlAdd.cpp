@@ -9,8 +9,8 @@
 
 #include "engine/ManualPlayers.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 #include "ui/PlayerChoices.h"
 

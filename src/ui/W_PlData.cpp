@@ -11,7 +11,7 @@
 #include "engine/LeagueRecord.h"
 #include "engine/NflDataFiles.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 
 namespace vexa::ui {

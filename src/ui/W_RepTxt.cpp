@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "engine/FileIO.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormSupport.h"
 #include "ui/TextFileLines.h"
 

@@ -13,8 +13,8 @@
 #include "engine/FantasySchedule.h"
 #include "engine/ScheduleTemplates.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 #include "ui/FormSupport.h"
 

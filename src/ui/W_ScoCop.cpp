@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "engine/NameTables.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 #include "ui/RadioGroup.h"
 

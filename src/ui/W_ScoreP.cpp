@@ -17,7 +17,7 @@
 
 #include "engine/NameTables.h"
 #include "engine/State.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 #include "ui/FormSupport.h"
 #include "ui/NumberField.h"

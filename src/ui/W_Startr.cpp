@@ -10,7 +10,7 @@
 #include "engine/NamePacking.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 #include "ui/FormSupport.h"
 #include "ui/RosterMoveForms.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/State.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FormControls.h"
 
 namespace vexa::ui {

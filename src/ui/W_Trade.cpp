@@ -9,7 +9,7 @@
 
 #include "engine/State.h"
 #include "engine/Transactions.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FormControls.h"
 #include "ui/RosterMoveForms.h"
 #include "ui/VirtualListBox.h"

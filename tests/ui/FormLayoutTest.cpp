@@ -24,7 +24,7 @@
 #include "engine/Kitty.h"
 #include "engine/NamePacking.h"
 #include "engine/NflTeams.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FixedPitchFontDialog.h"
 #include "ui/FormSupport.h"
 #include "ui/MainWindowHarness.h"

@@ -12,7 +12,7 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/RadioGroup.h"
 #include "ui/VirtualListBox.h"

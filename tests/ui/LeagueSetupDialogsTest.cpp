@@ -12,7 +12,7 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_About.h"
 #include "ui/W_Divisn.h"
 #include "ui/W_LInfBx.h"

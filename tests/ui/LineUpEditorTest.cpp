@@ -8,7 +8,7 @@
 
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/VirtualListBox.h"
 #include "ui/W_Startr.h"

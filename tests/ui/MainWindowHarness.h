@@ -6,7 +6,7 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_Main.h"
 
 namespace vexa::test {

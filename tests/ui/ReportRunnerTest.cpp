@@ -17,7 +17,7 @@
 #include "reports/ReportOutput.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_RNFLOp.h"

@@ -11,7 +11,7 @@
 #include "engine/StandardScoring.h"
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/NumberField.h"
 #include "ui/RadioGroup.h"

@@ -13,7 +13,7 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/NumberField.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScoringClues.h"

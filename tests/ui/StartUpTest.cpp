@@ -7,9 +7,9 @@
 #include "engine/NflDataRecords.h"
 #include "engine/State.h"
 #include "support/TempDir.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/Program.h"
-#include "ui/QtHost.h"
+#include "ui/platform/QtHost.h"
 #include "ui/W_Main.h"
 
 namespace vexa::ui {

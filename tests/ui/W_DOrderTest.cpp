@@ -11,7 +11,7 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "support/ScriptedRandom.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_DOrder.h"
 #include "ui/support/ModalDriver.h"
 

@@ -11,7 +11,7 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/ClockField.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/W_DSetup.h"
 #include "ui/support/ModalDriver.h"
 

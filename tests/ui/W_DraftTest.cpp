@@ -17,7 +17,7 @@
 #include "engine/State.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/NeedleGauge.h"
 #include "ui/PieGauge.h"
 #include "ui/W_Draft.h"

@@ -13,7 +13,7 @@
 
 #include "engine/RunError.h"
 #include "support/TempDir.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/FixedPitchFontDialog.h"
 #include "ui/W_RepTxt.h"
 #include "ui/support/ModalDriver.h"

@@ -13,7 +13,7 @@
 #include "support/RecordingHost.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempDir.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/W_Sched.h"
 #include "ui/support/ModalDriver.h"

@@ -13,7 +13,7 @@
 
 #include "engine/RosterReplay.h"
 #include "support/RosterFixture.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
 

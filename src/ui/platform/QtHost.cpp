@@ -1,7 +1,7 @@
-#include "ui/QtHost.h"
+#include "ui/platform/QtHost.h"
 
-#include "ui/Cp1252.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
 
 namespace vexa::ui {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/RunError.h"
-#include "ui/Dialogs.h"
-#include "ui/QtHost.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 
 namespace vexa::ui {
 namespace {

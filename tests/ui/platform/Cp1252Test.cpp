@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 
 namespace vexa::ui {
 namespace {

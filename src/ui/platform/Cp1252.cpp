@@ -1,4 +1,4 @@
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "engine/RunError.h"
-#include "ui/Cp1252.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/FixedPitchFontDialog.h"
 #include "ui/FormSupport.h"
 
