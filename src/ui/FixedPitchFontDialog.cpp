@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "engine/RunError.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 namespace {

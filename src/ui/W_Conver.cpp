@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/Transactions.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 

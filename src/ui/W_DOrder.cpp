@@ -14,8 +14,8 @@
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormControls.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 namespace {

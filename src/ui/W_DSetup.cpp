@@ -16,8 +16,8 @@
 
 #include "engine/DraftOrder.h"
 #include "engine/State.h"
-#include "ui/ClockField.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/ClockField.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 

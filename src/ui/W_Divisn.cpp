@@ -7,7 +7,7 @@
 
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 

@@ -10,8 +10,8 @@
 #include "engine/Kitty.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormControls.h"
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/VirtualListBox.h"
 #include "ui/W_Kitty.h"
 
 namespace vexa::ui {

@@ -9,7 +9,7 @@
 #include "engine/Kitty.h"
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 

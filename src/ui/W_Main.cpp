@@ -18,7 +18,7 @@
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_MainEnabling.h"
 #include "ui/W_MainMenu.h"

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 #include "ui/W_Main.h"
 
 namespace vexa::ui {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 

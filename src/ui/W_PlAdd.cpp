@@ -11,7 +11,7 @@
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/PlayerChoices.h"
 
 namespace vexa::ui {

@@ -12,7 +12,7 @@
 #include "engine/NflDataFiles.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 namespace {

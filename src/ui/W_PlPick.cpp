@@ -15,9 +15,9 @@
 #include "engine/Transactions.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/RosterMoveForms.h"
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
 

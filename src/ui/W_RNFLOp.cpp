@@ -13,8 +13,8 @@
 #include "engine/NflTeams.h"
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/FormControls.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
-#include "ui/FormControls.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 

@@ -14,7 +14,7 @@
 #include "engine/FileIO.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 #include "ui/TextFileLines.h"
 
 namespace vexa::ui {

@@ -7,8 +7,8 @@
 
 #include "engine/NameTables.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/FormControls.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/State.h"
-#include "ui/FormControls.h"
-#include "ui/NumberField.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/NumberField.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 namespace {

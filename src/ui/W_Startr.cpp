@@ -11,10 +11,10 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FormControls.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/FormSupport.h"
 #include "ui/RosterMoveForms.h"
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/NflTeams.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/FixedPitchFontDialog.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/W_Browse.h"
 #include "ui/W_Divisn.h"

@@ -10,7 +10,7 @@
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/VirtualListBox.h"
 #include "ui/W_Startr.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/MovesLeague.h"

@@ -9,7 +9,7 @@
 
 #include "engine/Transactions.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -13,7 +13,7 @@
 #include "engine/NamePacking.h"
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 #include "ui/W_RBrkOp.h"
 #include "ui/W_RNFLOp.h"
 #include "ui/W_RScoOp.h"

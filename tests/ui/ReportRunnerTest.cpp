@@ -18,7 +18,7 @@
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 #include "ui/ReportRunner.h"
 #include "ui/W_RNFLOp.h"
 #include "ui/W_RepTxt.h"

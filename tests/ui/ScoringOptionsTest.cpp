@@ -13,8 +13,8 @@
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/NumberField.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/NumberField.h"
+#include "ui/widgets/RadioGroup.h"
 #include "ui/W_ScoreM.h"
 #include "ui/support/ModalDriver.h"
 

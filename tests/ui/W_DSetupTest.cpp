@@ -10,7 +10,7 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/ClockField.h"
+#include "ui/widgets/ClockField.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/W_DSetup.h"
 #include "ui/support/ModalDriver.h"

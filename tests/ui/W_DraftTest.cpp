@@ -18,8 +18,8 @@
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/NeedleGauge.h"
-#include "ui/PieGauge.h"
+#include "ui/widgets/NeedleGauge.h"
+#include "ui/widgets/PieGauge.h"
 #include "ui/W_Draft.h"
 #include "ui/support/ModalDriver.h"
 

@@ -18,7 +18,7 @@
 #include "engine/RunError.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/FixedPitchFontDialog.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/RosterReplay.h"
 #include "support/RosterFixture.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
 
 // Failed comparisons of list lines print the text.

@@ -1,4 +1,4 @@
-#include "ui/NeedleGauge.h"
+#include "ui/widgets/NeedleGauge.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "ui/NumberField.h"
+#include "ui/widgets/NumberField.h"
 
 namespace vexa::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/FormControls.h"
+#include "ui/widgets/FormControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 
 #include "engine/NamePacking.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 

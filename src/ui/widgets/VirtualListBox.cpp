@@ -1,4 +1,4 @@
-#include "ui/VirtualListBox.h"
+#include "ui/widgets/VirtualListBox.h"
 
 #include <QAbstractListModel>
 #include <QBrush>
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "ui/platform/Cp1252.h"
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 

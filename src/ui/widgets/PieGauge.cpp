@@ -1,4 +1,4 @@
-#include "ui/PieGauge.h"
+#include "ui/widgets/PieGauge.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/FormSupport.h"
+#include "ui/widgets/FormSupport.h"
 
 #include <unistd.h>
 

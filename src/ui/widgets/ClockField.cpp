@@ -1,4 +1,4 @@
-#include "ui/ClockField.h"
+#include "ui/widgets/ClockField.h"
 
 #include <QRegularExpression>
 #include <algorithm>
