@@ -13,7 +13,7 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_About.h"
+#include "ui/main/AboutBox.h"
 #include "ui/W_Divisn.h"
 #include "ui/W_LInfBx.h"
 #include "ui/W_LgInfo.h"

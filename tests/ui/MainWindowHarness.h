@@ -7,7 +7,7 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_Main.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::test {
 

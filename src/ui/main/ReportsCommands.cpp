@@ -4,8 +4,8 @@
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
 #include "ui/ReportRunner.h"
-#include "ui/W_Main.h"
-#include "ui/W_MainCommands.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/DialogCommands.h"
 
 namespace vexa::ui {
 namespace {

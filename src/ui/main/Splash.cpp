@@ -1,4 +1,4 @@
-#include "ui/Splash.h"
+#include "ui/main/Splash.h"
 
 #include <QFrame>
 #include <QGuiApplication>

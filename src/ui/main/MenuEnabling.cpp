@@ -1,4 +1,4 @@
-#include "ui/W_MainEnabling.h"
+#include "ui/main/MenuEnabling.h"
 
 namespace vexa::ui {
 

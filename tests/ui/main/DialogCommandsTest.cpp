@@ -9,8 +9,8 @@
 
 #include "engine/RunError.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/W_MainCommands.h"
-#include "ui/W_MainEnabling.h"
+#include "ui/main/DialogCommands.h"
+#include "ui/main/MenuEnabling.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

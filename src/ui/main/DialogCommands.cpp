@@ -1,11 +1,11 @@
-#include "ui/W_MainCommands.h"
+#include "ui/main/DialogCommands.h"
 
 #include <optional>
 
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_Main.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/Convert1994.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_Conver.h"
-#include "ui/W_Main.h"
+#include "ui/main/ConvertLeagueDialog.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/Program.h"
+#include "ui/main/Program.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/QtHost.h"
-#include "ui/Splash.h"
-#include "ui/W_Main.h"
+#include "ui/main/Splash.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 

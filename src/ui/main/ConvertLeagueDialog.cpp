@@ -1,4 +1,4 @@
-#include "ui/W_Conver.h"
+#include "ui/main/ConvertLeagueDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "ui/W_MainEnabling.h"
+#include "ui/main/MenuEnabling.h"
 
 namespace vexa::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_Main.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/State.h"
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/Program.h"
+#include "ui/main/Program.h"
 #include "ui/platform/QtHost.h"
-#include "ui/W_Main.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 namespace {

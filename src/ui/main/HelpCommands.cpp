@@ -3,9 +3,9 @@
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/ReportRunner.h"
-#include "ui/W_About.h"
-#include "ui/W_Main.h"
-#include "ui/W_MainCommands.h"
+#include "ui/main/AboutBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/DialogCommands.h"
 
 namespace vexa::ui {
 namespace {

@@ -46,7 +46,7 @@ class TwMain : public QMainWindow {
   void Timer1Timer();
   void DoShowHint(const QString& hint);
 
-  // File menu (W_MainFile.cpp).
+  // File menu (FileCommands.cpp).
   void mFileNewClick();
   void mFileOpenClick();
   void mFileSaveClick();
@@ -55,26 +55,26 @@ class TwMain : public QMainWindow {
   void mFileDefaultsClick();
   void mExitClick();
   // The conversion of a previous-season league and the ASCII league file
-  // (W_MainConvert.cpp).
+  // (ConvertCommands.cpp).
   void mFileConvert1994Click();
   void mImportASCIIClick();
   void mExportASCIIClick();
 
-  // Week commands (W_MainLeague.cpp).
+  // Week commands (LeagueCommands.cpp).
   void mNextWeekClick();
   void mPrevWeekClick();
 
-  // The dialog commands are rows of W_MainCommands.h, run by its helper.
+  // The dialog commands are rows of DialogCommands.h, run by its helper.
 
   // The type-ahead texts of the pick-up list and the player browser, kept
   // from one opening to the next.
   std::string& PickUpSearchText() { return pickUpSearchText_; }
   std::string& BrowseSearchText() { return browseSearchText_; }
 
-  // Scoring menu (W_MainScoring.cpp).
+  // Scoring menu (ScoringCommands.cpp).
   void mScoringResetClick();
 
-  // Help menu (W_MainHelp.cpp).
+  // Help menu (HelpCommands.cpp).
   void mNotesClick();
 
  signals:

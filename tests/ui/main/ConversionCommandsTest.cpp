@@ -14,7 +14,7 @@
 #include "engine/State.h"
 #include "support/TempDir.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/W_Conver.h"
+#include "ui/main/ConvertLeagueDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

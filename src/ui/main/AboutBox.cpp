@@ -1,4 +1,4 @@
-#include "ui/W_About.h"
+#include "ui/main/AboutBox.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

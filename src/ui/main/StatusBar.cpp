@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "ui/widgets/FormSupport.h"
-#include "ui/W_Main.h"
+#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 namespace {

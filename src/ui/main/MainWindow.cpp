@@ -1,4 +1,4 @@
-#include "ui/W_Main.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +20,8 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/ReportRunner.h"
-#include "ui/W_MainEnabling.h"
-#include "ui/W_MainMenu.h"
+#include "ui/main/MenuEnabling.h"
+#include "ui/main/MainMenu.h"
 
 namespace vexa::ui {
 namespace {

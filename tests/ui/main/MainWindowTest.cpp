@@ -13,11 +13,11 @@
 #include <QToolButton>
 
 #include "ui/MainWindowHarness.h"
-#include "ui/Splash.h"
-#include "ui/W_Main.h"
-#include "ui/W_MainCommands.h"
-#include "ui/W_MainEnabling.h"
-#include "ui/W_MainMenu.h"
+#include "ui/main/Splash.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/DialogCommands.h"
+#include "ui/main/MenuEnabling.h"
+#include "ui/main/MainMenu.h"
 
 namespace vexa::ui {
 namespace {

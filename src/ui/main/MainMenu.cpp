@@ -1,4 +1,4 @@
-#include "ui/W_MainMenu.h"
+#include "ui/main/MainMenu.h"
 
 #include <QAction>
 #include <QKeySequence>
