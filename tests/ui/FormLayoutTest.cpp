@@ -29,12 +29,12 @@
 #include "ui/widgets/FormSupport.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/W_Browse.h"
-#include "ui/W_Divisn.h"
+#include "ui/setup/DivisionNamesDialog.h"
 #include "ui/W_Kitty.h"
-#include "ui/W_LgInfo.h"
+#include "ui/setup/LeagueInfoDialog.h"
 #include "ui/W_PlAdd.h"
 #include "ui/W_ScoCop.h"
-#include "ui/W_Teams.h"
+#include "ui/setup/TeamsDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

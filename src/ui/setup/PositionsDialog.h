@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/LeagueRecord.h"
-#include "ui/PositionLimits.h"
+#include "ui/setup/PositionLimits.h"
 
 class QCheckBox;
 

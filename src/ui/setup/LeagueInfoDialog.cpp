@@ -1,4 +1,4 @@
-#include "ui/W_LgInfo.h"
+#include "ui/setup/LeagueInfoDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/W_Posit.h"
+#include "ui/setup/PositionsDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -15,7 +15,7 @@
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/W_Sched.h"
+#include "ui/setup/ScheduleDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

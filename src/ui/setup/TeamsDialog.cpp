@@ -1,4 +1,4 @@
-#include "ui/W_Teams.h"
+#include "ui/setup/TeamsDialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "ui/W_Divisn.h"
+#include "ui/setup/DivisionNamesDialog.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/W_LInfBx.h"
+#include "ui/setup/LeagueInfoBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

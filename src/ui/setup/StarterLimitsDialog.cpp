@@ -1,4 +1,4 @@
-#include "ui/W_PStart.h"
+#include "ui/setup/StarterLimitsDialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

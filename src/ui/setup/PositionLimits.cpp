@@ -1,4 +1,4 @@
-#include "ui/PositionLimits.h"
+#include "ui/setup/PositionLimits.h"
 
 #include <QFrame>
 #include <QGridLayout>

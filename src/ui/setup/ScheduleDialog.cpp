@@ -1,4 +1,4 @@
-#include "ui/W_Sched.h"
+#include "ui/setup/ScheduleDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -14,10 +14,10 @@
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/main/AboutBox.h"
-#include "ui/W_Divisn.h"
-#include "ui/W_LInfBx.h"
-#include "ui/W_LgInfo.h"
-#include "ui/W_Teams.h"
+#include "ui/setup/DivisionNamesDialog.h"
+#include "ui/setup/LeagueInfoBox.h"
+#include "ui/setup/LeagueInfoDialog.h"
+#include "ui/setup/TeamsDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "engine/LeagueRecord.h"
-#include "ui/PositionLimits.h"
+#include "ui/setup/PositionLimits.h"
 
 namespace vexa {
 struct State;

@@ -1,4 +1,4 @@
-#include "ui/W_LgOpt.h"
+#include "ui/setup/LeagueOptionsDialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
