@@ -20,7 +20,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/NeedleGauge.h"
 #include "ui/widgets/PieGauge.h"
-#include "ui/W_Draft.h"
+#include "ui/draft/DraftBoardDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -12,7 +12,7 @@
 #include "support/RecordingHost.h"
 #include "support/ScriptedRandom.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_DOrder.h"
+#include "ui/draft/DraftOrderDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

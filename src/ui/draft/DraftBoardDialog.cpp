@@ -1,4 +1,4 @@
-#include "ui/W_Draft.h"
+#include "ui/draft/DraftBoardDialog.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -29,7 +29,7 @@
 #include "ui/widgets/FormSupport.h"
 #include "ui/widgets/NeedleGauge.h"
 #include "ui/widgets/PieGauge.h"
-#include "ui/W_DEdit.h"
+#include "ui/draft/DraftPickListDialog.h"
 #include "ui/W_PlAdd.h"
 
 namespace vexa::ui {

@@ -1,4 +1,4 @@
-#include "ui/W_DEdit.h"
+#include "ui/draft/DraftPickListDialog.h"
 
 #include <QAbstractListModel>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/W_DSetup.h"
+#include "ui/draft/DraftSetupDialog.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "engine/State.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
-#include "ui/W_DEdit.h"
+#include "ui/draft/DraftPickListDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -12,7 +12,7 @@
 #include "support/RecordingHost.h"
 #include "ui/widgets/ClockField.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_DSetup.h"
+#include "ui/draft/DraftSetupDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

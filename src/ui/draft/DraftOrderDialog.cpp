@@ -1,4 +1,4 @@
-#include "ui/W_DOrder.h"
+#include "ui/draft/DraftOrderDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
