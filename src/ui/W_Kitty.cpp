@@ -15,7 +15,7 @@
 #include "ui/platform/Cp1252.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 
 namespace vexa::ui {
 

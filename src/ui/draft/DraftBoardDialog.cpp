@@ -30,7 +30,7 @@
 #include "ui/widgets/NeedleGauge.h"
 #include "ui/widgets/PieGauge.h"
 #include "ui/draft/DraftPickListDialog.h"
-#include "ui/W_PlAdd.h"
+#include "ui/players/AddPlayerDialog.h"
 
 namespace vexa::ui {
 

@@ -4,16 +4,16 @@
 
 #include "engine/LeagueRecord.h"
 #include "engine/State.h"
-#include "ui/W_Browse.h"
+#include "ui/players/PlayerBrowserDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
-#include "ui/W_PlAdd.h"
-#include "ui/W_PlData.h"
-#include "ui/W_PlDrop.h"
-#include "ui/W_PlPick.h"
-#include "ui/W_Startr.h"
-#include "ui/W_Trade.h"
-#include "ui/W_ZapTra.h"
+#include "ui/players/AddPlayerDialog.h"
+#include "ui/players/PlayerDatabaseDialog.h"
+#include "ui/players/DropPlayersDialog.h"
+#include "ui/players/PickUpPlayersDialog.h"
+#include "ui/players/LineUpEditorDialog.h"
+#include "ui/players/TradeDialog.h"
+#include "ui/players/DeleteTransactionsDialog.h"
 
 namespace vexa::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/W_PlPick.h"
+#include "ui/players/PickUpPlayersDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

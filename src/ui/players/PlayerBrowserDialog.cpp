@@ -1,4 +1,4 @@
-#include "ui/W_Browse.h"
+#include "ui/players/PlayerBrowserDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/PlayerChoices.h"
+#include "ui/players/PlayerChoices.h"
 
 namespace vexa::ui {
 namespace {

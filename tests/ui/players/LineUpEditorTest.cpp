@@ -11,7 +11,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/widgets/VirtualListBox.h"
-#include "ui/W_Startr.h"
+#include "ui/players/LineUpEditorDialog.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/MovesLeague.h"
 

@@ -1,4 +1,4 @@
-#include "ui/W_ZapTra.h"
+#include "ui/players/DeleteTransactionsDialog.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include "engine/Transactions.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

@@ -15,7 +15,7 @@
 #include "engine/NflTeams.h"
 #include "support/PlayerFixtures.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/W_Browse.h"
+#include "ui/players/PlayerBrowserDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

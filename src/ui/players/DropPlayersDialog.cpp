@@ -1,4 +1,4 @@
-#include "ui/W_PlDrop.h"
+#include "ui/players/DropPlayersDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include "engine/Transactions.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

@@ -1,4 +1,4 @@
-#include "ui/W_PlData.h"
+#include "ui/players/PlayerDatabaseDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/PlayerChoices.h"
+#include "ui/players/PlayerChoices.h"
 
 #include "engine/NameTables.h"
 #include "engine/NflTeams.h"

@@ -1,4 +1,4 @@
-#include "ui/W_Startr.h"
+#include "ui/players/LineUpEditorDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

@@ -1,4 +1,4 @@
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

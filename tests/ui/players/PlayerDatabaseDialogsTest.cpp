@@ -13,8 +13,8 @@
 #include "engine/RunError.h"
 #include "support/PlayerFixtures.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/W_PlAdd.h"
-#include "ui/W_PlData.h"
+#include "ui/players/AddPlayerDialog.h"
+#include "ui/players/PlayerDatabaseDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

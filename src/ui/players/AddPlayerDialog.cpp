@@ -1,4 +1,4 @@
-#include "ui/W_PlAdd.h"
+#include "ui/players/AddPlayerDialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,7 +12,7 @@
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/PlayerChoices.h"
+#include "ui/players/PlayerChoices.h"
 
 namespace vexa::ui {
 TwPlayerAdd::TwPlayerAdd(QWidget* parent) : QDialog(parent) {

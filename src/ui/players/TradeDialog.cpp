@@ -1,4 +1,4 @@
-#include "ui/W_Trade.h"
+#include "ui/players/TradeDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 #include "engine/Transactions.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/RosterMoveForms.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
