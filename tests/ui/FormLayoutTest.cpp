@@ -33,7 +33,7 @@
 #include "ui/W_Kitty.h"
 #include "ui/setup/LeagueInfoDialog.h"
 #include "ui/players/AddPlayerDialog.h"
-#include "ui/W_ScoCop.h"
+#include "ui/scoring/ScoringCopyDialog.h"
 #include "ui/setup/TeamsDialog.h"
 #include "ui/support/ModalDriver.h"
 

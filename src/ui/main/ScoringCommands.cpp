@@ -8,9 +8,9 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
-#include "ui/W_ScoSta.h"
-#include "ui/W_ScoreM.h"
-#include "ui/W_ScoreP.h"
+#include "ui/scoring/StandardScoringDialog.h"
+#include "ui/scoring/MiscScoringDialog.h"
+#include "ui/scoring/ScoringRuleEditorDialog.h"
 
 namespace vexa::ui {
 namespace {

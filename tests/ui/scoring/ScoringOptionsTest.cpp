@@ -15,7 +15,7 @@
 #include "ui/MainWindowHarness.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/W_ScoreM.h"
+#include "ui/scoring/MiscScoringDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

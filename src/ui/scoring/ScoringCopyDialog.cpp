@@ -1,4 +1,4 @@
-#include "ui/W_ScoCop.h"
+#include "ui/scoring/ScoringCopyDialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/W_ScoreM.h"
+#include "ui/scoring/MiscScoringDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

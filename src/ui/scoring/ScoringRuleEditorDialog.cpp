@@ -1,4 +1,4 @@
-#include "ui/W_ScoreP.h"
+#include "ui/scoring/ScoringRuleEditorDialog.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -22,8 +22,8 @@
 #include "ui/widgets/FormSupport.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/ScoringClues.h"
-#include "ui/W_ScoCop.h"
+#include "ui/scoring/ScoringClues.h"
+#include "ui/scoring/ScoringCopyDialog.h"
 
 namespace vexa::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ScoringClues.h"
+#include "ui/scoring/ScoringClues.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "ui/W_ScoSta.h"
+#include "ui/scoring/StandardScoringDialog.h"
 
 #include <QCheckBox>
 #include <QFrame>

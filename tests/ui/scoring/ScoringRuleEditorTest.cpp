@@ -16,9 +16,9 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/ScoringClues.h"
-#include "ui/W_ScoCop.h"
-#include "ui/W_ScoreP.h"
+#include "ui/scoring/ScoringClues.h"
+#include "ui/scoring/ScoringCopyDialog.h"
+#include "ui/scoring/ScoringRuleEditorDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
