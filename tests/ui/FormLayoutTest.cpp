@@ -30,7 +30,7 @@
 #include "ui/MainWindowHarness.h"
 #include "ui/players/PlayerBrowserDialog.h"
 #include "ui/setup/DivisionNamesDialog.h"
-#include "ui/W_Kitty.h"
+#include "ui/kitty/KittyEntryDialog.h"
 #include "ui/setup/LeagueInfoDialog.h"
 #include "ui/players/AddPlayerDialog.h"
 #include "ui/scoring/ScoringCopyDialog.h"

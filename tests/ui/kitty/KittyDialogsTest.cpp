@@ -16,8 +16,8 @@
 #include "ui/MainWindowHarness.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/VirtualListBox.h"
-#include "ui/W_KittEd.h"
-#include "ui/W_Kitty.h"
+#include "ui/kitty/KittyLedgerDialog.h"
+#include "ui/kitty/KittyEntryDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -1,4 +1,4 @@
-#include "ui/W_KittEd.h"
+#include "ui/kitty/KittyLedgerDialog.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/VirtualListBox.h"
-#include "ui/W_Kitty.h"
+#include "ui/kitty/KittyEntryDialog.h"
 
 namespace vexa::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/W_Kitty.h"
+#include "ui/kitty/KittyEntryDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
