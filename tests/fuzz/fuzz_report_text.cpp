@@ -15,7 +15,7 @@
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
 #include "fuzz/FuzzSupport.h"
-#include "ui/TextFileLines.h"
+#include "ui/reports/TextFileLines.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "engine/NamePacking.h"
 #include "engine/NflTeams.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FixedPitchFontDialog.h"
+#include "ui/reports/FixedPitchFontDialog.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/MainWindowHarness.h"
 #include "ui/players/PlayerBrowserDialog.h"

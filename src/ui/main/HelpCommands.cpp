@@ -2,7 +2,7 @@
 #include "engine/FileIO.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/ReportRunner.h"
+#include "ui/reports/ReportRunner.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"

@@ -19,7 +19,7 @@
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/ReportRunner.h"
+#include "ui/reports/ReportRunner.h"
 #include "ui/main/MenuEnabling.h"
 #include "ui/main/MainMenu.h"
 

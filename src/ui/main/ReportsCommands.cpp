@@ -3,7 +3,7 @@
 // construction.
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
-#include "ui/ReportRunner.h"
+#include "ui/reports/ReportRunner.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
 

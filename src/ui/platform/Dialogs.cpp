@@ -17,7 +17,7 @@
 
 #include "engine/RunError.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/FixedPitchFontDialog.h"
+#include "ui/reports/FixedPitchFontDialog.h"
 #include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/ReportFont.h"
+#include "ui/reports/ReportFont.h"
 
 class QMessageBox;
 class QPrinter;

@@ -7,8 +7,8 @@
 
 #include "support/TempDir.h"
 #include "ui/MainWindowHarness.h"
-#include "ui/ReportRunner.h"
-#include "ui/W_RepTxt.h"
+#include "ui/reports/ReportRunner.h"
+#include "ui/reports/ReportViewer.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

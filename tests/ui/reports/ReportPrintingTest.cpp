@@ -4,7 +4,7 @@
 
 #include "engine/RunError.h"
 #include "support/TempDir.h"
-#include "ui/ReportPrinting.h"
+#include "ui/reports/ReportPrinting.h"
 #include "ui/support/PdfText.h"
 
 namespace vexa::ui {

@@ -19,9 +19,9 @@
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/ReportRunner.h"
-#include "ui/W_RNFLOp.h"
-#include "ui/W_RepTxt.h"
+#include "ui/reports/ReportRunner.h"
+#include "ui/reports/NflReportOptionsDialog.h"
+#include "ui/reports/ReportViewer.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/PdfText.h"
 

@@ -12,7 +12,7 @@
 #include "reports/PlayerStatsReport.h"
 #include "reports/ReportOutput.h"
 #include "reports/WeeklyResultsReport.h"
-#include "ui/ReportRunner.h"
+#include "ui/reports/ReportRunner.h"
 
 namespace vexa::ui {
 

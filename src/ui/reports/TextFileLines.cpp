@@ -1,4 +1,4 @@
-#include "ui/TextFileLines.h"
+#include "ui/reports/TextFileLines.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

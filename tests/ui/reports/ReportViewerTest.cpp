@@ -14,8 +14,8 @@
 #include "engine/RunError.h"
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/FixedPitchFontDialog.h"
-#include "ui/W_RepTxt.h"
+#include "ui/reports/FixedPitchFontDialog.h"
+#include "ui/reports/ReportViewer.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/PdfText.h"
 

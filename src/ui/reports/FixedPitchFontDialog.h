@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ui/ReportFont.h"
+#include "ui/reports/ReportFont.h"
 
 class QCheckBox;
 class QComboBox;

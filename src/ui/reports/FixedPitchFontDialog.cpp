@@ -1,4 +1,4 @@
-#include "ui/FixedPitchFontDialog.h"
+#include "ui/reports/FixedPitchFontDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/W_RepTxt.h"
+#include "ui/reports/ReportViewer.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -15,7 +15,7 @@
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/TextFileLines.h"
+#include "ui/reports/TextFileLines.h"
 
 namespace vexa::ui {
 

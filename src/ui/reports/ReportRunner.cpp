@@ -1,4 +1,4 @@
-#include "ui/ReportRunner.h"
+#include "ui/reports/ReportRunner.h"
 
 #include <QFile>
 #include <algorithm>
@@ -7,11 +7,11 @@
 #include "engine/State.h"
 #include "reports/ReportOutput.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/W_RBrkOp.h"
-#include "ui/W_RNFLOp.h"
-#include "ui/W_RScoOp.h"
-#include "ui/W_RStaOp.h"
-#include "ui/W_RepTxt.h"
+#include "ui/reports/BreakdownReportOptionsDialog.h"
+#include "ui/reports/NflReportOptionsDialog.h"
+#include "ui/reports/ScoresReportOptionsDialog.h"
+#include "ui/reports/StatsReportOptionsDialog.h"
+#include "ui/reports/ReportViewer.h"
 
 namespace vexa::ui {
 

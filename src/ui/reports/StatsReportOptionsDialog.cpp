@@ -1,4 +1,4 @@
-#include "ui/W_RStaOp.h"
+#include "ui/reports/StatsReportOptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/W_RNFLOp.h"
+#include "ui/reports/NflReportOptionsDialog.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "engine/RunError.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
-#include "ui/TextFileLines.h"
+#include "ui/reports/TextFileLines.h"
 
 namespace vexa::ui {
 namespace {

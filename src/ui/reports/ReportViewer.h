@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/ReportFont.h"
-#include "ui/ReportPrinting.h"
+#include "ui/reports/ReportFont.h"
+#include "ui/reports/ReportPrinting.h"
 
 class QPlainTextEdit;
 class QPrinter;

@@ -14,10 +14,10 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/W_RBrkOp.h"
-#include "ui/W_RNFLOp.h"
-#include "ui/W_RScoOp.h"
-#include "ui/W_RStaOp.h"
+#include "ui/reports/BreakdownReportOptionsDialog.h"
+#include "ui/reports/NflReportOptionsDialog.h"
+#include "ui/reports/ScoresReportOptionsDialog.h"
+#include "ui/reports/StatsReportOptionsDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

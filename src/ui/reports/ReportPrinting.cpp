@@ -1,4 +1,4 @@
-#include "ui/ReportPrinting.h"
+#include "ui/reports/ReportPrinting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/W_RBrkOp.h"
+#include "ui/reports/BreakdownReportOptionsDialog.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/W_RScoOp.h"
+#include "ui/reports/ScoresReportOptionsDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
