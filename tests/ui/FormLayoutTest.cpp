@@ -27,7 +27,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/reports/FixedPitchFontDialog.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/players/PlayerBrowserDialog.h"
 #include "ui/setup/DivisionNamesDialog.h"
 #include "ui/kitty/KittyEntryDialog.h"

@@ -13,7 +13,7 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/VirtualListBox.h"
 #include "ui/kitty/KittyLedgerDialog.h"

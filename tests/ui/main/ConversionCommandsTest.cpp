@@ -13,7 +13,7 @@
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
 #include "support/TempDir.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/main/ConvertLeagueDialog.h"
 #include "ui/support/ModalDriver.h"
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include "engine/RunError.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/main/DialogCommands.h"
 #include "ui/main/MenuEnabling.h"
 #include "ui/support/ModalDriver.h"

@@ -14,7 +14,7 @@
 #include "engine/RosterReplay.h"
 #include "support/PlayerFixtures.h"
 #include "support/TempDir.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -7,7 +7,7 @@
 
 #include "engine/LeagueFiles.h"
 #include "support/TempDir.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 
 namespace vexa::ui {
 namespace {

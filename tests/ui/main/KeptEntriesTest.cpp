@@ -16,7 +16,7 @@
 #include "engine/NamePacking.h"
 #include "engine/PlayerLookup.h"
 #include "support/TempDir.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/MovesLeague.h"
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/main/Splash.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"

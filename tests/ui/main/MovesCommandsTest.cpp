@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "engine/Transactions.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/widgets/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
 

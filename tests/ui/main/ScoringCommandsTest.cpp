@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QDialog>
 
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QSpinBox>
 
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -9,7 +9,7 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/widgets/VirtualListBox.h"
 #include "ui/players/LineUpEditorDialog.h"
 #include "ui/support/ModalDriver.h"

@@ -12,7 +12,7 @@
 #include "engine/NamePacking.h"
 #include "engine/RunError.h"
 #include "support/PlayerFixtures.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/players/AddPlayerDialog.h"
 #include "ui/players/PlayerDatabaseDialog.h"
 #include "ui/support/ModalDriver.h"

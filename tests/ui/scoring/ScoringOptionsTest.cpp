@@ -12,7 +12,7 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/MainWindowHarness.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/scoring/MiscScoringDialog.h"
