@@ -87,6 +87,35 @@ int DraftLimitPosition(const LeagueRecord& league, int position) {
   return position == kPosTE && league.TEequalWR ? kPosWR : position;
 }
 
+DraftRefusal CheckDraftPick(const State& state, int playerIndex, int team,
+                            const RosterPositionCounts& counts) {
+  const LeagueRecord& league = state.League;
+  if (playerIndex < 1 || playerIndex > state.PlayerCount) return DraftRefusal::NoPlayer;
+  if (team <= 0) return DraftRefusal::NoTeam;
+  const PlayerRecord& player = state.Players[playerIndex];
+  if (player.RosterStatus != kStatusAvailable) return DraftRefusal::PlayerTaken;
+  const int position = DraftLimitPosition(league, player.Position);
+  if (position >= kPosQB && position <= kPosDB &&
+      counts[static_cast<std::size_t>(position)] >= league.RosterMax[position])
+    return DraftRefusal::PositionFull;
+  return DraftRefusal::None;
+}
+
+std::string_view DraftRefusalText(DraftRefusal refusal) {
+  switch (refusal) {
+    case DraftRefusal::NoPlayer:
+      return "You need to Select a Player";
+    case DraftRefusal::NoTeam:
+      return "You need to Select a Team";
+    case DraftRefusal::PositionFull:
+      return "You can't Draft any more Players at this Position";
+    case DraftRefusal::None:
+    case DraftRefusal::PlayerTaken:
+      break;
+  }
+  return {};
+}
+
 void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team) {
   DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
   if (slot.PlayerId != 0)
@@ -95,6 +124,12 @@ void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team)
   player.RosterStatus = kStatusActive;
   slot.PlayerId = player.Id;
   slot.Team = static_cast<std::int8_t>(team);
+}
+
+void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team, double auctionPrice) {
+  RecordDraftPick(state, pick, playerIndex, team);
+  if (state.League.AuctionDraft)
+    state.Auction.Amounts[pick.Round][pick.Pick] = Real6::FromDouble(auctionPrice);
 }
 
 void ClearDraftPick(State& state, DraftPickRef pick) {

@@ -1,12 +1,13 @@
 #pragma once
 // What the live draft reads and writes in the league: stepping through the
 // picks in draft order, the money a team has left in an auction draft, the
-// players per position on a roster, and recording or clearing a pick. The
-// board dialog is a thin view over these.
+// players per position on a roster, whether a draft is refused, and recording
+// or clearing a pick. The board dialog is a thin view over these.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/LeagueRecord.h"
 #include "engine/RosterReplay.h"
@@ -55,9 +56,33 @@ RosterPositionCounts CountRosterPositions(const State& state, const RosterList& 
 // tight end when tight ends count as wide receivers.
 int DraftLimitPosition(const LeagueRecord& league, int position);
 
+// Why the board refuses to draft a player, in the order it looks. Only a full
+// position can be overridden by the commissioner.
+enum class DraftRefusal {
+  None,
+  NoPlayer,      // no player chosen
+  NoTeam,        // no team chosen
+  PlayerTaken,   // the player is on a roster already
+  PositionFull,  // the team holds its maximum at the player's draft position
+};
+
+// Checks a draft of the player at table index `playerIndex` (0 when none is
+// chosen) for `team` (0 or below when none is), whose roster holds `counts`
+// players per position (CountRosterPositions). A player of no counted
+// position (0 or 13) has no maximum to pass.
+DraftRefusal CheckDraftPick(const State& state, int playerIndex, int team,
+                            const RosterPositionCounts& counts);
+
+// The message the board shows for a refusal; empty for none and for a taken
+// player, who is refused by a beep alone.
+std::string_view DraftRefusalText(DraftRefusal refusal);
+
 // Gives the pick to the player at table index `playerIndex` for `team`: the
 // player who held the pick before becomes available, the new one active.
 void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team);
+// The same, and in an auction draft the pick's price becomes `auctionPrice`,
+// held against neither the money left nor the minimum bid.
+void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team, double auctionPrice);
 // Clears the pick's player and makes him available; the pick's team and its
 // auction price stay.
 void ClearDraftPick(State& state, DraftPickRef pick);

@@ -1,10 +1,15 @@
 // Stepping through the draft, the resume point, the auction money left, the
-// roster counts and the pick writes of the live draft.
+// roster counts, the refusals of a draft and the pick writes of the live
+// draft.
 #include <gtest/gtest.h>
 
 #include "engine/DraftBoard.h"
+#include "engine/LeagueFiles.h"
+#include "engine/PlayerLookup.h"
 #include "engine/State.h"
+#include "support/PlayerFixtures.h"
 #include "support/RosterFixture.h"
+#include "support/TempDir.h"
 
 namespace vexa {
 namespace {
@@ -115,6 +120,63 @@ TEST(DraftBoardRoster, CountsPositionsOneToTwelveWithTightEndsAsReceiversOnReque
   EXPECT_EQ(DraftLimitPosition(league, kPosTE), kPosWR);
 }
 
+TEST(DraftBoardRefusals, ChecksPlayerTeamTakenAndPositionMaximumInThatOrder) {
+  test::RosterFixture f;
+  State& s = f.s;
+  const int qb = f.AddPlayer(401, kPosQB);
+  const int taken = f.AddPlayer(402, kPosRB);
+  const int te = f.AddPlayer(403, kPosTE);
+  const int unassigned = f.AddPlayer(404, 0);
+  const int thirteen = f.AddPlayer(405, 13);
+  const int noMax = f.AddPlayer(406, kPosK);
+  s.Players[taken].RosterStatus = kStatusActive;
+  s.League.RosterMax[kPosQB] = 2;
+  s.League.RosterMax[kPosRB] = 5;
+  s.League.RosterMax[kPosWR] = 1;
+  s.League.RosterMax[kPosTE] = 5;
+  s.League.RosterMax[kPosK] = 0;  // warns at every draft of a kicker
+
+  struct Case {
+    const char* what;
+    int player, team;
+    std::int8_t qbs, wrs;
+    bool teEqualWr;
+    DraftRefusal expected;
+  };
+  const Case cases[] = {
+      {"no player chosen", 0, 1, 0, 0, false, DraftRefusal::NoPlayer},
+      {"past the table", 7, 1, 0, 0, false, DraftRefusal::NoPlayer},
+      {"no team chosen", qb, 0, 0, 0, false, DraftRefusal::NoTeam},
+      {"a stray team shows as none", qb, -1, 0, 0, false, DraftRefusal::NoTeam},
+      {"taken, and no team: the team is asked for", taken, 0, 0, 0, false, DraftRefusal::NoTeam},
+      {"taken", taken, 1, 0, 0, false, DraftRefusal::PlayerTaken},
+      {"below the maximum", qb, 1, 1, 0, false, DraftRefusal::None},
+      {"at the maximum", qb, 1, 2, 0, false, DraftRefusal::PositionFull},
+      {"above the maximum", qb, 1, 3, 0, false, DraftRefusal::PositionFull},
+      {"a maximum of 0", noMax, 2, 0, 0, false, DraftRefusal::PositionFull},
+      {"a tight end on his own", te, 1, 0, 1, false, DraftRefusal::None},
+      {"a tight end with the receivers", te, 1, 0, 1, true, DraftRefusal::PositionFull},
+      {"position 0 has no maximum", unassigned, 1, 0, 0, false, DraftRefusal::None},
+      {"position 13 has no maximum", thirteen, 1, 0, 0, false, DraftRefusal::None},
+  };
+  for (const Case& c : cases) {
+    s.League.TEequalWR = c.teEqualWr;
+    RosterPositionCounts counts{};
+    counts[kPosQB] = c.qbs;
+    counts[kPosWR] = c.wrs;
+    EXPECT_EQ(CheckDraftPick(s, c.player, c.team, counts), c.expected) << c.what;
+  }
+}
+
+TEST(DraftBoardRefusals, TakenPlayersAreRefusedByTheBeepAlone) {
+  EXPECT_EQ(DraftRefusalText(DraftRefusal::NoPlayer), "You need to Select a Player");
+  EXPECT_EQ(DraftRefusalText(DraftRefusal::NoTeam), "You need to Select a Team");
+  EXPECT_EQ(DraftRefusalText(DraftRefusal::PositionFull),
+            "You can't Draft any more Players at this Position");
+  EXPECT_EQ(DraftRefusalText(DraftRefusal::PlayerTaken), "");
+  EXPECT_EQ(DraftRefusalText(DraftRefusal::None), "");
+}
+
 TEST(DraftBoardPicks, ReplacingAndClearingAPickFreeTheirPlayers) {
   test::RosterFixture f;
   State& s = f.s;
@@ -136,6 +198,42 @@ TEST(DraftBoardPicks, ReplacingAndClearingAPickFreeTheirPlayers) {
   ClearDraftPick(s, {1, 1});
   EXPECT_EQ(s.League.DraftRounds[1].Picks[1], (DraftPick{5, 0}));
   EXPECT_EQ(s.Players[second].RosterStatus, kStatusAvailable);
+}
+
+TEST(DraftBoardPicks, OnlyAnAuctionDraftRecordsThePriceAndItSurvivesSavingAndOpening) {
+  test::RecordingHost host;
+  test::TempDir programDir;
+  test::TempDir dataDir;
+  programDir.Write("PLAYERS.F95", test::DatabaseImage({test::MakeFileRecord(1001, "SMITH, BOB", kPosQB, 3),
+                                                       test::MakeFileRecord(1002, "JONES, AL", kPosRB, 7)}));
+  State s(host);
+  s.ProgramDir = programDir.Path();
+  CreateNewLeague(s);
+  const int smith = FindPlayerIndex(s, 1001);
+  const int jones = FindPlayerIndex(s, 1002);
+  ASSERT_TRUE(smith != 0 && jones != 0);
+  s.League.NumTeams = 2;
+  s.League.NumRounds = 1;
+  s.League.DraftRounds[1].PickCount = 2;
+
+  RecordDraftPick(s, {1, 1}, smith, 1, 12.5);
+  EXPECT_TRUE(s.Auction.AllZero());
+  s.League.AuctionDraft = true;
+  s.Auction.Amounts[1][2] = Real6::FromDouble(3);
+  RecordDraftPick(s, {1, 2}, jones, 2, 7.25);
+  EXPECT_EQ(s.League.DraftRounds[1].Picks[2], (DraftPick{2, 1002}));
+  EXPECT_DOUBLE_EQ(s.Auction.Amounts[1][2].ToDouble(), 7.25);
+
+  s.LeagueFileName = dataDir.File("DRAFT.FL5");
+  s.LeagueChanged = true;
+  SaveLeague(s);
+  State loaded(host);
+  loaded.ProgramDir = programDir.Path();
+  LoadLeague(loaded, dataDir.File("DRAFT.FL5"));
+  EXPECT_EQ(loaded.League.DraftRounds[1].Picks[1], (DraftPick{1, 1001}));
+  EXPECT_EQ(loaded.League.DraftRounds[1].Picks[2], (DraftPick{2, 1002}));
+  EXPECT_DOUBLE_EQ(loaded.Auction.Amounts[1][1].ToDouble(), 0);
+  EXPECT_DOUBLE_EQ(loaded.Auction.Amounts[1][2].ToDouble(), 7.25);
 }
 
 TEST(DraftBoardPlayers, ListLineMarksRookiesAndSearchFindsTheFirstNameWithThePrefix) {

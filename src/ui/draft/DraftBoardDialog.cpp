@@ -517,33 +517,20 @@ int TwDraft::SelectedPlayerLine() const {
 }
 
 void TwDraft::sfDraftPlayerClick() {
-  const LeagueRecord& league = state_.League;
-  const int line = SelectedPlayerLine();
-  if (line < 0 || line >= state_.PlayerCount) {
-    Beep();
-    ShowInformation(QStringLiteral("You need to Select a Player"), this);
-    return;
-  }
-  const int index = line + 1;
-  const PlayerRecord& player = state_.Players[index];
-  const int position = DraftLimitPosition(league, player.Position);
+  const int index = SelectedPlayerLine() + 1;
   const int team = sfCurrentTeam_->currentIndex();
-  if (player.RosterStatus != kStatusAvailable || team <= 0) {
+  const DraftRefusal refusal = CheckDraftPick(state_, index, team, PositionCounts_);
+  if (refusal != DraftRefusal::None) {
     Beep();
-    if (team <= 0) ShowInformation(QStringLiteral("You need to Select a Team"), this);
-    return;
-  }
-  // Positions without a roster count (unassigned, 13) have no maximum to pass.
-  if (position >= kPosQB && position <= kPosDB &&
-      PositionCounts_[static_cast<std::size_t>(position)] >= league.RosterMax[position]) {
-    Beep();
-    if (AskRetryIgnore(QStringLiteral("You can't Draft any more Players at this Position"), this) !=
-        Answer::Ignore)
+    const QString text = FromCp1252(std::string(DraftRefusalText(refusal)));
+    // Only a full position may be drafted past, on Ignore.
+    if (refusal != DraftRefusal::PositionFull) {
+      if (!text.isEmpty()) ShowInformation(text, this);
       return;
+    }
+    if (AskRetryIgnore(text, this) != Answer::Ignore) return;
   }
-  RecordDraftPick(state_, current_, index, team);
-  if (league.AuctionDraft)
-    state_.Auction.Amounts[current_.Round][current_.Pick] = Real6::FromDouble(sfAmount_->value());
+  RecordDraftPick(state_, current_, index, team, sfAmount_->value());
   ShowDraftPick(false);
   if (AutoAdvance_ && sfNextPick_->isEnabled()) sfNextPickClick();
   players_->Redraw();

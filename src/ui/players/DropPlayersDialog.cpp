@@ -8,6 +8,7 @@
 #include "engine/NamePacking.h"
 #include "engine/NameTables.h"
 #include "engine/PlayerLookup.h"
+#include "engine/RosterMoves.h"
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
 #include "engine/Transactions.h"
@@ -17,41 +18,6 @@
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
-
-namespace {
-
-// The roster status a move of `kind` leaves the player in.
-std::int8_t StatusAfterMove(int kind) {
-  switch (kind) {
-    case kTransDropped:
-      return kStatusAvailable;
-    case kTransPutOnIR:
-      return kStatusInjuredReserve;
-    case kTransPutInProtectedPool:
-      return kStatusProtected;
-    default:  // reactivated from injured reserve or the protected pool
-      return kStatusActive;
-  }
-}
-
-}  // namespace
-
-bool EligibleForMove(int kind, int rosterStatus) {
-  switch (kind) {
-    case kTransDropped:
-      return true;
-    case kTransPutOnIR:
-      return rosterStatus != kStatusInjuredReserve;
-    case kTransReactivatedFromIR:
-      return rosterStatus == kStatusInjuredReserve;
-    case kTransPutInProtectedPool:
-      return rosterStatus != kStatusProtected;
-    case kTransReactivatedFromProtectedPool:
-      return rosterStatus == kStatusProtected;
-    default:
-      return false;
-  }
-}
 
 TwPlayerDrop::TwPlayerDrop(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wPlayerDrop"));
@@ -142,7 +108,7 @@ void TwPlayerDrop::sfButtonClick() {
   state_.NewTransaction.Team = static_cast<std::int8_t>(team);
   state_.NewTransaction.Kind = static_cast<std::uint8_t>(kind_);
   if (!AddTransaction(state_)) return;
-  state_.Players[index].RosterStatus = StatusAfterMove(kind_);
+  state_.Players[index].RosterStatus = RosterStatusAfterMove(kind_);
   ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
   sfTeamNameChange();
   SortTransactionsByWeek(state_);

@@ -21,10 +21,6 @@ namespace vexa::ui {
 class KittyFeeGroup;
 class VirtualListBox;
 
-// Whether a roster player of `rosterStatus` can take a move of `kind` (3, 4,
-// 6, 7 or 8).
-bool EligibleForMove(int kind, int rosterStatus);
-
 class TwPlayerDrop : public QDialog {
   Q_OBJECT
 
