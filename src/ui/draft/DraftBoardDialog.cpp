@@ -1,6 +1,5 @@
 #include "ui/draft/DraftBoardDialog.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -29,72 +27,11 @@
 #include "ui/widgets/FormSupport.h"
 #include "ui/widgets/NeedleGauge.h"
 #include "ui/widgets/PieGauge.h"
+#include "ui/widgets/VirtualListBox.h"
 #include "ui/draft/DraftPickListDialog.h"
 #include "ui/players/AddPlayerDialog.h"
 
 namespace vexa::ui {
-
-// Line i is player i + 1 of the table, built when the view draws it; a taken
-// player is drawn white on red.
-class DraftPlayersModel : public QAbstractListModel {
- public:
-  DraftPlayersModel(const State& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
-
-  void SetLineCount(int lines) {
-    beginResetModel();
-    lines_ = std::max(lines, 0);
-    endResetModel();
-  }
-  void Redraw() {
-    if (lines_ > 0) emit dataChanged(index(0), index(lines_ - 1));
-  }
-
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lines_; }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= lines_) return {};
-    const int player = index.row() + 1;
-    const bool taken = state_.Players[player].RosterStatus != kStatusAvailable;
-    switch (role) {
-      case Qt::DisplayRole:
-        return FromCp1252(DraftPlayerLine(state_, player));
-      case Qt::ForegroundRole:
-        return taken ? QVariant(QColor(Qt::white)) : QVariant();
-      case Qt::BackgroundRole:
-        return taken ? QVariant(QColor(Qt::red)) : QVariant();
-      default:
-        return {};
-    }
-  }
-
- private:
-  const State& state_;
-  int lines_ = 0;
-};
-
-// The chosen team's roster, kept as the board built it: the state's roster
-// list is shared with every other roster build.
-class DraftRosterModel : public QAbstractListModel {
- public:
-  DraftRosterModel(const State& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
-
-  void SetRoster(const RosterList& roster) {
-    beginResetModel();
-    roster_ = roster;
-    endResetModel();
-  }
-
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : roster_.Count; }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= roster_.Count) return {};
-    const PlayerRecord& player = state_.Players[FindPlayerIndex(state_, roster_[index.row() + 1].PlayerId)];
-    const int position = std::clamp<int>(player.Position, 0, kMaxPositionCode);
-    return FromCp1252(PositionTable()[position].Abbr.Str() + " " + UnpackStr(player.Name));
-  }
-
- private:
-  const State& state_;
-  RosterList roster_;
-};
 
 namespace {
 
@@ -263,13 +200,12 @@ void TwDraft::BuildLayout() {
   bind(sfStartTimer_, &TwDraft::sfStartTimerClick);
   bind(sfResetTimer_, &TwDraft::sfResetTimerClick);
   slTeamPlayers_ = MakeLabel("slTeamPlayers", QStringLiteral("Roster:"), this);
-  sfTeamPlayers_ = new QListView(this);
-  sfTeamPlayers_->setObjectName(QStringLiteral("sfTeamPlayers"));
-  sfTeamPlayers_->setFont(listFont);
-  sfTeamPlayers_->setUniformItemSizes(true);
-  sfTeamPlayers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  roster_ = new DraftRosterModel(state_, this);
-  sfTeamPlayers_->setModel(roster_);
+  sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
+  sfTeamPlayers_->SetLineSource([this](int row) {
+    const PlayerRecord& player = state_.Players[FindPlayerIndex(state_, roster_[row + 1].PlayerId)];
+    const int position = std::clamp<int>(player.Position, 0, kMaxPositionCode);
+    return PositionTable()[position].Abbr.Str() + " " + UnpackStr(player.Name);
+  });
   auto* clockButtons = new QHBoxLayout;
   clockButtons->addWidget(sfStartTimer_);
   clockButtons->addWidget(sfResetTimer_);
@@ -284,18 +220,16 @@ void TwDraft::BuildLayout() {
   // Every player to draft from.
   auto* header = new QLabel(QStringLiteral("Player              Pos  NFL Team"), this);
   header->setFont(listFont);
-  sfAllPlayers_ = new QListView(this);
-  sfAllPlayers_->setObjectName(QStringLiteral("sfAllPlayers"));
-  sfAllPlayers_->setFont(listFont);
-  sfAllPlayers_->setUniformItemSizes(true);
-  sfAllPlayers_->setSelectionMode(QAbstractItemView::SingleSelection);
-  sfAllPlayers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sfAllPlayers_ = new VirtualListBox("sfAllPlayers", this);
   sfAllPlayers_->setMinimumSize(360, 360);
-  players_ = new DraftPlayersModel(state_, this);
-  sfAllPlayers_->setModel(players_);
+  sfAllPlayers_->SetLineSource([this](int row) { return DraftPlayerLine(state_, row + 1); });
+  // A taken player is drawn white on red.
+  sfAllPlayers_->SetStatusSource(
+      [this](int row) { return state_.Players[row + 1].RosterStatus != kStatusAvailable; }, Qt::red,
+      Qt::white);
   sfAllPlayers_->installEventFilter(this);
-  connect(sfAllPlayers_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (index.isValid() && sfDraftPlayer_->isEnabled()) RunCommand([this] { sfDraftPlayerClick(); }, this);
+  connect(sfAllPlayers_, &VirtualListBox::RowActivated, this, [this] {
+    if (sfDraftPlayer_->isEnabled()) RunCommand([this] { sfDraftPlayerClick(); }, this);
   });
   sfSearchString_ = MakeLabel("sfSearchString", QString(), this);
   QFont searchFont = sfSearchString_->font();
@@ -378,9 +312,15 @@ void TwDraft::Prepare() {
   sfSearchString_->clear();
   current_ = DraftResumePick(state_.League);
   ShowDraftPick(true);
-  players_->SetLineCount(state_.PlayerCount);
+  ShowPlayerList();
   AutoAdvance_ = false;
   sfAutoNextPick_->setChecked(false);
+}
+
+// Emptied first, so that the list starts afresh: no line stays selected.
+void TwDraft::ShowPlayerList() {
+  sfAllPlayers_->SetItemCount(0);
+  sfAllPlayers_->SetItemCount(state_.PlayerCount);
 }
 
 void TwDraft::FindPrevPick() {
@@ -458,8 +398,10 @@ void TwDraft::sfCurrentTeamChange() {
     sfAvailable_->setValue(AuctionMoneyLeft(state_, team, current_));
   }
   BuildTeamRoster(state_, team);
-  roster_->SetRoster(state_.Roster);
-  PositionCounts_ = CountRosterPositions(state_, state_.Roster, league.TEequalWR);
+  roster_ = state_.Roster;
+  sfTeamPlayers_->SetItemCount(0);
+  sfTeamPlayers_->SetItemCount(roster_.Count);
+  PositionCounts_ = CountRosterPositions(state_, roster_, league.TEequalWR);
   ShowPositionCounts();
 }
 
@@ -502,11 +444,7 @@ void TwDraft::sfAllPlayersCharToItem(char c) {
     SearchText_ = std::string(1, c);
     found = FindPlayerByNamePrefix(state_, SearchText_);
   }
-  if (found != 0) {
-    const QModelIndex line = players_->index(found - 1);
-    sfAllPlayers_->setCurrentIndex(line);
-    sfAllPlayers_->scrollTo(line);
-  }
+  if (found != 0) sfAllPlayers_->SelectRow(found - 1);
   sfSearchString_->setText(FromCp1252(SearchText_));
 }
 
@@ -533,13 +471,13 @@ void TwDraft::sfDraftPlayerClick() {
   RecordDraftPick(state_, current_, index, team, sfAmount_->value());
   ShowDraftPick(false);
   if (AutoAdvance_ && sfNextPick_->isEnabled()) sfNextPickClick();
-  players_->Redraw();
+  sfAllPlayers_->Repaint();
 }
 
 void TwDraft::sfUndoPickClick() {
   ClearDraftPick(state_, current_);
   ShowDraftPick(false);
-  players_->Redraw();
+  sfAllPlayers_->Repaint();
 }
 
 void TwDraft::sfPrevPickClick() {
@@ -576,7 +514,7 @@ void TwDraft::sfAddPlayerClick() {
     TwPlayerAdd form(this);
     AddManualPlayer(form, state_);
   }
-  players_->SetLineCount(state_.PlayerCount);
+  ShowPlayerList();
 }
 
 void TwDraft::sfAutoNextPickClick() {

@@ -18,7 +18,6 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QTimer;
 
@@ -28,10 +27,9 @@ struct State;
 
 namespace vexa::ui {
 
-class DraftPlayersModel;
-class DraftRosterModel;
 class NeedleGauge;
 class PieGauge;
+class VirtualListBox;
 
 class TwDraft : public QDialog {
   Q_OBJECT
@@ -83,6 +81,7 @@ class TwDraft : public QDialog {
   // minute a full pie; green on white in the last minute.
   void ShowPie();
   void ShowPositionCounts();
+  void ShowPlayerList();
   int SelectedPlayerLine() const;
 
   State& state_;
@@ -99,12 +98,13 @@ class TwDraft : public QDialog {
   int BeepsPending_ = 0;
 
   QComboBox* sfCurrentTeam_ = nullptr;
-  QListView* sfAllPlayers_ = nullptr;
-  DraftPlayersModel* players_ = nullptr;
+  VirtualListBox* sfAllPlayers_ = nullptr;
   QLabel* sfSearchString_ = nullptr;
   QLabel* slTeamPlayers_ = nullptr;
-  QListView* sfTeamPlayers_ = nullptr;
-  DraftRosterModel* roster_ = nullptr;
+  VirtualListBox* sfTeamPlayers_ = nullptr;
+  // The chosen team's roster, kept as the board built it: the state's roster
+  // list is shared with every other roster build.
+  RosterList roster_;
   std::array<QLabel*, kMaxPositionCode + 1> positionLabels_{};  // by code 1..12
   QLabel* slRoundNum_ = nullptr;
   NeedleGauge* sfRoundGuage_ = nullptr;
