@@ -112,15 +112,38 @@ TwDraft::TwDraft(State& state, QWidget* parent) : QDialog(parent), state_(state)
 TwDraft::~TwDraft() = default;
 
 void TwDraft::BuildLayout() {
-  const QFont listFont = FormFont(QStringLiteral("Courier New"), 13, false);
-  // Every button runs its handler as one command: an error is shown and the
-  // board stays open.
-  auto bind = [this](QPushButton* button, void (TwDraft::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); });
-  };
+  // The panels are built in the order of the focus chain; the clock panel
+  // stands on the left.
+  auto* middle = new QVBoxLayout;
+  middle->addLayout(BuildPickPanel());
+  middle->addWidget(BuildPositionsPanel());
+  middle->addLayout(BuildAuctionPanel());
+  middle->addStretch();
+  QLayout* left = BuildClockPanel();
+  QLayout* right = BuildPlayersPanel();
 
-  // The pick on the clock.
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left, 1);
+  layout->addLayout(middle, 1);
+  layout->addLayout(right, 2);
+
+  DraftTimer_ = new QTimer(this);
+  DraftTimer_->setObjectName(QStringLiteral("DraftTimer"));
+  DraftTimer_->setInterval(1000);
+  connect(DraftTimer_, &QTimer::timeout, this, &TwDraft::DraftTimerTimer);
+  DraftTimer_->start();
+}
+
+// Every button runs its handler as one command: an error is shown and the
+// board stays open.
+void TwDraft::BindButton(QPushButton* button, void (TwDraft::*handler)()) {
+  connect(button, &QPushButton::clicked, this,
+          [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); });
+}
+
+// The pick on the clock: the team, the round and pick with their needles,
+// the player selected, the team on deck and the last player taken.
+QLayout* TwDraft::BuildPickPanel() {
   sfCurrentTeam_ = new QComboBox(this);
   sfCurrentTeam_->setObjectName(QStringLiteral("sfCurrentTeam"));
   sfCurrentTeam_->setMaxVisibleItems(20);
@@ -151,8 +174,11 @@ void TwDraft::BuildLayout() {
   pickGrid->addWidget(sfNextTeam_, 4, 1, 1, 3);
   pickGrid->addWidget(MakeLabel("Label4", QStringLiteral("Last Player Picked:"), this), 5, 0);
   pickGrid->addWidget(sfLastPick_, 5, 1, 1, 3);
+  return pickGrid;
+}
 
-  // The chosen team's count per position against the maximum.
+// The chosen team's count per position against the maximum.
+QWidget* TwDraft::BuildPositionsPanel() {
   auto* positions = new QGroupBox(QStringLiteral("Positions"), this);
   positions->setObjectName(QStringLiteral("sfPositions"));
   auto* positionGrid = new QGridLayout(positions);
@@ -165,8 +191,11 @@ void TwDraft::BuildLayout() {
     positionGrid->addWidget(label, slot / 3, slot % 3);
     ++slot;
   }
+  return positions;
+}
 
-  // The auction.
+// The auction: the price of the pick and the money the team has left.
+QLayout* TwDraft::BuildAuctionPanel() {
   slAmount_ = MakeLabel("slAmount", QStringLiteral("Amount:"), this);
   sfAmount_ = MakeCurrencyField("sfAmount", 0, kMaxAmount, this);
   slAvailable_ = MakeLabel("slAvailable", QStringLiteral("Available:"), this);
@@ -179,14 +208,11 @@ void TwDraft::BuildLayout() {
   auction->addWidget(sfAmount_, 0, 1);
   auction->addWidget(slAvailable_, 1, 0);
   auction->addWidget(sfAvailable_, 1, 1);
+  return auction;
+}
 
-  auto* middle = new QVBoxLayout;
-  middle->addLayout(pickGrid);
-  middle->addWidget(positions);
-  middle->addLayout(auction);
-  middle->addStretch();
-
-  // The left panel: the clock or the chosen team's roster.
+// The left panel: the clock or the chosen team's roster.
+QLayout* TwDraft::BuildClockPanel() {
   sfClock_ = new PieGauge(this);
   sfClock_->setObjectName(QStringLiteral("sfClock"));
   sfClock_->SetRange(0, 60);
@@ -196,9 +222,9 @@ void TwDraft::BuildLayout() {
   sfTimerToggle_ = MakeButton("sfTimerToggle", QStringLiteral("Roster"), this);
   sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), this);
   sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), this);
-  bind(sfTimerToggle_, &TwDraft::sfTimerToggleClick);
-  bind(sfStartTimer_, &TwDraft::sfStartTimerClick);
-  bind(sfResetTimer_, &TwDraft::sfResetTimerClick);
+  BindButton(sfTimerToggle_, &TwDraft::sfTimerToggleClick);
+  BindButton(sfStartTimer_, &TwDraft::sfStartTimerClick);
+  BindButton(sfResetTimer_, &TwDraft::sfResetTimerClick);
   slTeamPlayers_ = MakeLabel("slTeamPlayers", QStringLiteral("Roster:"), this);
   sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
   sfTeamPlayers_->SetLineSource([this](int row) {
@@ -216,10 +242,14 @@ void TwDraft::BuildLayout() {
   left->addWidget(sfTeamPlayers_, 1);
   left->addWidget(slTimer_);
   left->addWidget(sfTimerToggle_);
+  return left;
+}
 
-  // Every player to draft from.
+// The right panel: every player to draft from, the type-ahead text and the
+// moves.
+QLayout* TwDraft::BuildPlayersPanel() {
   auto* header = new QLabel(QStringLiteral("Player              Pos  NFL Team"), this);
-  header->setFont(listFont);
+  header->setFont(FormFont(QStringLiteral("Courier New"), 13, false));
   sfAllPlayers_ = new VirtualListBox("sfAllPlayers", this);
   sfAllPlayers_->setMinimumSize(360, 360);
   sfAllPlayers_->SetLineSource([this](int row) { return DraftPlayerLine(state_, row + 1); });
@@ -236,7 +266,18 @@ void TwDraft::BuildLayout() {
   searchFont.setBold(true);
   sfSearchString_->setFont(searchFont);
   SetBackground(sfSearchString_, Qt::cyan);
+  QLayout* moves = BuildMovesPanel();
 
+  auto* right = new QVBoxLayout;
+  right->addWidget(header);
+  right->addWidget(sfAllPlayers_, 1);
+  right->addWidget(sfSearchString_);
+  right->addLayout(moves);
+  return right;
+}
+
+// The moves through the draft under the player list, with auto advance.
+QLayout* TwDraft::BuildMovesPanel() {
   sfPrevPick_ = MakeButton("sfPrevPick", QStringLiteral("Prev"), this);
   sfNextPick_ = MakeButton("sfNextPick", QStringLiteral("Next"), this);
   sfSkipPick_ = MakeButton("sfSkipPick", QStringLiteral("Skip"), this);
@@ -244,13 +285,13 @@ void TwDraft::BuildLayout() {
   sfUndoPick_ = MakeButton("sfUndoPick", QStringLiteral("Undo"), this);
   sfJump_ = MakeButton("sfJump", QStringLiteral("Jump"), this);
   sfAddPlayer_ = MakeButton("sfAddPlayer", QStringLiteral("Add"), this);
-  bind(sfPrevPick_, &TwDraft::sfPrevPickClick);
-  bind(sfNextPick_, &TwDraft::sfNextPickClick);
-  bind(sfSkipPick_, &TwDraft::sfSkipPickClick);
-  bind(sfDraftPlayer_, &TwDraft::sfDraftPlayerClick);
-  bind(sfUndoPick_, &TwDraft::sfUndoPickClick);
-  bind(sfJump_, &TwDraft::sfJumpClick);
-  bind(sfAddPlayer_, &TwDraft::sfAddPlayerClick);
+  BindButton(sfPrevPick_, &TwDraft::sfPrevPickClick);
+  BindButton(sfNextPick_, &TwDraft::sfNextPickClick);
+  BindButton(sfSkipPick_, &TwDraft::sfSkipPickClick);
+  BindButton(sfDraftPlayer_, &TwDraft::sfDraftPlayerClick);
+  BindButton(sfUndoPick_, &TwDraft::sfUndoPickClick);
+  BindButton(sfJump_, &TwDraft::sfJumpClick);
+  BindButton(sfAddPlayer_, &TwDraft::sfAddPlayerClick);
   sfAutoNextPick_ =
       MakeCheckBox("sfAutoNextPick", QStringLiteral("Auto Advance Round after Each Pick"), this);
   connect(sfAutoNextPick_, &QCheckBox::clicked, this, [this] { sfAutoNextPickClick(); });
@@ -267,23 +308,10 @@ void TwDraft::BuildLayout() {
   moves->addWidget(sfAddPlayer_, 1, 2);
   moves->addWidget(okButton, 1, 3);
 
-  auto* right = new QVBoxLayout;
-  right->addWidget(header);
-  right->addWidget(sfAllPlayers_, 1);
-  right->addWidget(sfSearchString_);
-  right->addLayout(moves);
-  right->addWidget(sfAutoNextPick_);
-
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left, 1);
-  layout->addLayout(middle, 1);
-  layout->addLayout(right, 2);
-
-  DraftTimer_ = new QTimer(this);
-  DraftTimer_->setObjectName(QStringLiteral("DraftTimer"));
-  DraftTimer_->setInterval(1000);
-  connect(DraftTimer_, &QTimer::timeout, this, &TwDraft::DraftTimerTimer);
-  DraftTimer_->start();
+  auto* panel = new QVBoxLayout;
+  panel->addLayout(moves);
+  panel->addWidget(sfAutoNextPick_);
+  return panel;
 }
 
 void TwDraft::FormCreate() {

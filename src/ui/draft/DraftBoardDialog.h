@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -74,6 +75,14 @@ class TwDraft : public QDialog {
 
  private:
   void BuildLayout();
+  // One builder per panel of the board.
+  QLayout* BuildPickPanel();
+  QWidget* BuildPositionsPanel();
+  QLayout* BuildAuctionPanel();
+  QLayout* BuildClockPanel();
+  QLayout* BuildPlayersPanel();
+  QLayout* BuildMovesPanel();
+  void BindButton(QPushButton* button, void (TwDraft::*handler)());
   void FormCreate();
   void FindPrevPick();
   void FindNextPick();
