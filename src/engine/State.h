@@ -68,11 +68,6 @@ struct State {
   CategoryBonusSettings CategoryBonuses;  // head-to-head category bonuses, from the scoring file only
   PlayerPointsTable PlayerPoints;         // every player's points of the NFL week last computed
   RosterList Roster;                      // the roster of the last BuildTeamRoster or AnalyzeLineUp
-
-  // Staging records through which dialogs append a roster move and a kitty
-  // entry (AddTransaction, AddKittyEntry stamp the week).
-  TransactionRecord NewTransaction;
-  KittyEntry NewKittyEntry;
   WeekScoreTable WeekScores;              // every team's week scores, also the week scores file
   TeamWeekTotals TeamTotals;              // the computed week's team totals and category sums
   StandingsTable Standings;               // the standings through the computed week

@@ -137,11 +137,11 @@ void TwPlayerDrop::sfButtonClick() {
   }
   const int index = FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId);
   const std::int16_t id = state_.Roster[row + 1].PlayerId;
-  state_.NewTransaction = TransactionRecord{};
-  state_.NewTransaction.PlayerId = id;
-  state_.NewTransaction.Team = static_cast<std::int8_t>(team);
-  state_.NewTransaction.Kind = static_cast<std::uint8_t>(kind_);
-  if (!AddTransaction(state_)) return;
+  TransactionRecord move;
+  move.PlayerId = id;
+  move.Team = static_cast<std::int8_t>(team);
+  move.Kind = static_cast<std::uint8_t>(kind_);
+  if (!AddTransaction(state_, move)) return;
   state_.Players[index].RosterStatus = StatusAfterMove(kind_);
   ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
   sfTeamNameChange();

@@ -146,11 +146,11 @@ void TwPlayerPickUp::sfButtonClick() {
     Beep();
     return;
   }
-  state_.NewTransaction = TransactionRecord{};
-  state_.NewTransaction.PlayerId = player.Id;
-  state_.NewTransaction.Team = static_cast<std::int8_t>(team);
-  state_.NewTransaction.Kind = static_cast<std::uint8_t>(kind_);
-  if (!AddTransaction(state_)) return;
+  TransactionRecord move;
+  move.PlayerId = player.Id;
+  move.Team = static_cast<std::int8_t>(team);
+  move.Kind = static_cast<std::uint8_t>(kind_);
+  if (!AddTransaction(state_, move)) return;
   player.RosterStatus = kStatusActive;
   ChargeMoveFee(state_, *fee_, team, player.Id, kind_, sfButton_->text());
   sfTeamNameChange();

@@ -34,11 +34,11 @@ class RosterChangesTest : public ReportTest {
   }
 
   void Move(int team, std::uint8_t kind, std::int16_t id) {
-    state.NewTransaction = {};
-    state.NewTransaction.Team = static_cast<std::int8_t>(team);
-    state.NewTransaction.Kind = kind;
-    state.NewTransaction.PlayerId = id;
-    ASSERT_TRUE(AddTransaction(state));
+    TransactionRecord move;
+    move.Team = static_cast<std::int8_t>(team);
+    move.Kind = kind;
+    move.PlayerId = id;
+    ASSERT_TRUE(AddTransaction(state, move));
     SortTransactionsByWeek(state);
   }
 
