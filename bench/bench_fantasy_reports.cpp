@@ -99,9 +99,9 @@ class SampleLeague {
     State& s = *state;
     for (int team = 1; team <= kMaxTeams; ++team) {
       std::array<int, kMaxPositionCode + 1> wanted{0, 1, 2, 3, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0};
-      BuildTeamRoster(s, team);
-      for (int k = 1; k <= s.Roster.Count; ++k) {
-        PlayerRecord& p = s.Players[FindPlayerIndex(s, s.Roster[k].PlayerId)];
+      const RosterList roster = BuildTeamRoster(s, team);
+      for (int k = 1; k <= roster.Count; ++k) {
+        PlayerRecord& p = s.Players[FindPlayerIndex(s, roster[k].PlayerId)];
         if (wanted[static_cast<std::size_t>(p.Position)]-- <= 0) continue;
         for (int w = 1; w <= kMaxWeeks; ++w) p.StarterFlags[w] = 1;
       }

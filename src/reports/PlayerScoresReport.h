@@ -15,7 +15,7 @@ void ReportIndividualScores(State& state, Report& out);
 
 // One team's block (team 1..20), into the open report. Reads the computed
 // week's player points and stat events.
-void WriteTeamPlayerScores(State& state, Report& out, int team);
+void WriteTeamPlayerScores(const State& state, Report& out, int team);
 
 // The line of one player's statistics in the week's stat events, laid out for
 // his position (0..13), into the open report; nothing when he has no event.

@@ -60,7 +60,7 @@ void TwPlayerPickUp::BuildLayout() {
   fee_ = new KittyFeeGroup(this);
 
   sfTeamPlayers_->SetLineSource(
-      [this](int row) { return RosterPlayerLine(state_, state_.Roster[row + 1].PlayerId); });
+      [this](int row) { return RosterPlayerLine(state_, roster_[row + 1].PlayerId); });
   sfAllPlayers_->SetLineSource([this](int row) { return PickUpPlayerLine(state_, row + 1); });
   sfAllPlayers_->SetStatusSource([this](int row) { return state_.Players[row + 1].RosterStatus != 0; },
                                  Qt::gray, Qt::white);
@@ -111,8 +111,8 @@ int TwPlayerPickUp::SelectedTeam() const {
 }
 
 void TwPlayerPickUp::sfTeamNameChange() {
-  BuildTeamRoster(state_, SelectedTeam());
-  sfTeamPlayers_->SetItemCount(state_.Roster.Count);
+  roster_ = BuildTeamRoster(state_, SelectedTeam());
+  sfTeamPlayers_->SetItemCount(roster_.Count);
 }
 
 void TwPlayerPickUp::sfAllPlayersCharToItem(const QString& typed) {
