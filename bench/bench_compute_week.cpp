@@ -289,8 +289,10 @@ void BM_ReportIndividualScoresFullLeague(benchmark::State& bench) {
   s.League.BreakdownOptions.BreakdownSelect = 0;
   s.League.BreakdownOptions.BreakdownStatsDetail = true;
   for (auto _ : bench) {
+    const WeekRosters rosters = BuildWeekRosters(s);
+    ComputeWeek(s, s.CurrentWeek, rosters);
     Report out(s);
-    ReportIndividualScores(s, out);
+    ReportIndividualScores(s, out, rosters);
   }
 }
 BENCHMARK(BM_ReportIndividualScoresFullLeague)->Unit(benchmark::kMicrosecond);

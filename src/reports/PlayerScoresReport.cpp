@@ -14,7 +14,6 @@
 #include "engine/RunError.h"
 #include "engine/StatEventIndex.h"
 #include "engine/State.h"
-#include "engine/WeekCompute.h"
 #include "reports/ReportOutput.h"
 
 namespace vexa {
@@ -63,7 +62,7 @@ void WriteStatDetail(Report& out, std::span<const StatEvent> events, int positio
 
 }  // namespace
 
-void ReportIndividualScores(State& state, Report& out) {
+void ReportIndividualScores(const State& state, Report& out, const WeekRosters& rosters) {
   out.Open();
   out.WriteLine(state.League.LeagueName.Str() + " Individual Player Scores for WEEK #" +
                 std::to_string(state.CurrentWeek));
@@ -71,10 +70,7 @@ void ReportIndividualScores(State& state, Report& out) {
     out.WriteLine("(an * indicates a player started)");
     out.WriteLine("(an ! indicates a player should have started)");
   }
-  // One replay of the rosters and one index of the events serve the week's
-  // scores and every team's block.
-  const WeekRosters rosters = BuildWeekRosters(state);
-  ComputeWeek(state, state.CurrentWeek, rosters);
+  // One index of the events serves every team's block.
   const EventsByPlayer events(state.WeekStats);
   for (int team = 1; team <= state.League.NumTeams; ++team)
     WriteTeamBlock(state, out, team, rosters.Teams[team], events);
