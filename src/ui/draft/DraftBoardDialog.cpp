@@ -425,8 +425,7 @@ void TwDraft::sfCurrentTeamChange() {
     sfAmount_->setValue(state_.Auction.Amounts[current_.Round][current_.Pick].ToDouble());
     sfAvailable_->setValue(AuctionMoneyLeft(state_, team, current_));
   }
-  BuildTeamRoster(state_, team);
-  roster_ = state_.Roster;
+  roster_ = BuildTeamRoster(state_, team);
   sfTeamPlayers_->SetItemCount(0);
   sfTeamPlayers_->SetItemCount(roster_.Count);
   PositionCounts_ = CountRosterPositions(state_, roster_, league.TEequalWR);

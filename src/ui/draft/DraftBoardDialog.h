@@ -111,8 +111,7 @@ class TwDraft : public QDialog {
   QLabel* sfSearchString_ = nullptr;
   QLabel* slTeamPlayers_ = nullptr;
   VirtualListBox* sfTeamPlayers_ = nullptr;
-  // The chosen team's roster, kept as the board built it: the state's roster
-  // list is shared with every other roster build.
+  // The chosen team's roster, kept as the board built it.
   RosterList roster_;
   std::array<QLabel*, kMaxPositionCode + 1> positionLabels_{};  // by code 1..12
   QLabel* slRoundNum_ = nullptr;
