@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/RosterReplay.h"
+#include "engine/WeekCompute.h"
 #include "reports/FantasyLeagueTest.h"
 #include "reports/PlayerScoresReport.h"
 
@@ -16,6 +18,13 @@ StatEvent Ev(int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
 
 class PlayerScoresTest : public FantasyLeagueTest {
  protected:
+  // Report 37 of the current week, computed first as the report runner does.
+  void WriteReport(Report& to) {
+    const WeekRosters rosters = BuildWeekRosters(state);
+    ComputeWeek(state, state.CurrentWeek, rosters);
+    ReportIndividualScores(state, to, rosters);
+  }
+
   // Points for touchdowns and field goals only.
   void TouchdownScoring() {
     state.ScoringRules.At(kGroupQB, 0).BasePts = 4;   // passing touchdown
@@ -78,7 +87,7 @@ class PlayerScoresTest : public FantasyLeagueTest {
 
 TEST_F(PlayerScoresTest, StartersAndBenchInFullNames) {
   TwoTeams();
-  ReportIndividualScores(state, out);
+  WriteReport(out);
   EXPECT_TRUE(Golden("player_scores_starters_and_bench"));
 }
 
@@ -88,7 +97,7 @@ TEST_F(PlayerScoresTest, StartersOnlyInNicknames) {
   TwoTeams();
   state.League.BreakdownOptions.BreakdownSelect = 1;
   state.NflTeamNameStyle = kNflTeamNameNickname;
-  ReportIndividualScores(state, out);
+  WriteReport(out);
   EXPECT_TRUE(Golden("player_scores_starters_only_nicknames"));
 }
 
@@ -102,7 +111,7 @@ TEST_F(PlayerScoresTest, DecimalScoringWidensPointsAndTotals) {
   Keep(1, Add(1001, kPosQB, "TROY AIKMAN", 16), {1});
   Keep(1, Add(1002, kPosQB, "STEVE YOUNG", 30));
   WriteStats(1, {Ev(1001, 2, 245, 31, 20, 1), Ev(1002, 2, 7)});
-  ReportIndividualScores(state, decimalOut);
+  WriteReport(decimalOut);
   const Lines lines = [&] {
     std::string error;
     auto l = ReadReportLines(decimalOut.Path(), &error);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/RosterReplay.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -50,6 +52,7 @@ class TwPlayerDrop : public QDialog {
 
   State& state_;
   int kind_ = 3;
+  RosterList roster_;  // the selected team's, as its list shows it
 
   QComboBox* sfTeamName_ = nullptr;
   QLabel* slSelectPlayer_ = nullptr;

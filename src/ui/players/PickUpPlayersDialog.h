@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/RosterReplay.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -57,6 +59,7 @@ class TwPlayerPickUp : public QDialog {
   State& state_;
   std::string& searchText_;
   int kind_ = 2;
+  RosterList roster_;  // the selected team's, as its list shows it
 
   QComboBox* sfTeamName_ = nullptr;
   VirtualListBox* sfTeamPlayers_ = nullptr;
