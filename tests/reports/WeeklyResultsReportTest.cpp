@@ -35,7 +35,7 @@ class WeeklyResultsTest : public FantasyLeagueTest {
   // `count` touchdown passes of team t's quarterback.
   static void Touchdowns(std::vector<StatEvent>& events, int team, int count) {
     for (int i = 0; i < count; ++i)
-      events.push_back({static_cast<std::int16_t>(1000 + team), 20, 1, 0, 0, 0});
+      events.push_back({static_cast<std::int16_t>(1000 + team), 20, StatEventKind::PassingTd, 0, 0, 0});
   }
 };
 
@@ -93,7 +93,8 @@ TEST_F(WeeklyResultsTest, DecimalScoringWithTeamNumbers) {
   Quarterbacks();
   std::vector<StatEvent> events;
   for (int t = 1; t <= 12; ++t)
-    events.push_back({static_cast<std::int16_t>(1000 + t), std::int16_t(100 + 7 * t), 2, 0, 0, 0});
+    events.push_back(
+        {static_cast<std::int16_t>(1000 + t), std::int16_t(100 + 7 * t), StatEventKind::Passing, 0, 0, 0});
   WriteStats(1, events);
   ReportWeeklyResults(state, decimalOut);
   EXPECT_TRUE(MatchesGolden(decimalOut.Path(), "weekly_results_decimal_team_numbers"));
