@@ -46,7 +46,7 @@ void FillFullLeague(State& state) {
   }
   l.KittyCount = kKittyCapacity;
   for (int n = 1; n <= kKittyCapacity; ++n) state.Kitty[n].Amount = static_cast<float>(n);
-  for (auto& rule : state.ScoringRules.Rules) rule.MaxPts = 1;
+  for (auto& rule : state.ScoringRules.Rules) rule.Formula.MaxPts = 1;
   for (int r = 1; r <= kMaxDraftRounds; ++r) {
     for (int p = 1; p <= kMaxPicksPerRound; ++p) state.Auction.Amounts[r][p] = Real6::FromDouble(r + p);
   }

@@ -122,10 +122,10 @@ ScoringRule ConvertRule(const Image& f, std::size_t at) {
     r.Steps[i].Qty = f.I16(at + 1 + 3 * i);
     r.Steps[i].Pts = f.I8(at + 3 + 3 * i);
   }
-  r.BaseQty = f.I16(at + 67);
-  r.BasePts = f.I8(at + 69);
-  r.IncQty = f.I16(at + 70);
-  r.IncPts = f.I8(at + 72);
+  r.Formula.BaseQty = f.I16(at + 67);
+  r.Formula.BasePts = f.I8(at + 69);
+  r.Formula.IncQty = f.I16(at + 70);
+  r.Formula.IncPts = f.I8(at + 72);
   return r;
 }
 
@@ -133,8 +133,8 @@ ScoringRule ConvertRule(const Image& f, std::size_t at) {
 ScoringRule BonusRule(std::int8_t b) {
   ScoringRule r;
   if (b != 0) {
-    r.IncQty = 1;
-    r.IncPts = b;
+    r.Formula.IncQty = 1;
+    r.Formula.IncPts = b;
   }
   return r;
 }

@@ -8,39 +8,13 @@ namespace vexa {
 
 namespace {
 
-// The ten formula fields; those a write does not name are 0.
-struct Formula {
-  float BaseQty = 0.0f;
-  float IncQty = 0.0f;
-  float NewBaseQty = 0.0f;
-  float NewIncQty = 0.0f;
-  float MaxQty = 0.0f;
-  float BasePts = 0.0f;
-  float IncPts = 0.0f;
-  float NewBasePts = 0.0f;
-  float NewIncPts = 0.0f;
-  float MaxPts = 0.0f;
-};
-
 using StepRows = std::array<ScoringStep, kScoringStepCount>;
 
-void SetFormulaFields(ScoringRule& r, const Formula& f) {
-  r.BaseQty = f.BaseQty;
-  r.IncQty = f.IncQty;
-  r.NewBaseQty = f.NewBaseQty;
-  r.NewIncQty = f.NewIncQty;
-  r.MaxQty = f.MaxQty;
-  r.BasePts = f.BasePts;
-  r.IncPts = f.IncPts;
-  r.NewBasePts = f.NewBasePts;
-  r.NewIncPts = f.NewIncPts;
-  r.MaxPts = f.MaxPts;
-}
-
-// The formula method with these fields; the step rows keep their values.
-void WriteFormula(ScoringRule& r, const Formula& f) {
+// The formula method with these fields (those not named are 0); the step rows
+// keep their values.
+void WriteFormula(ScoringRule& r, const ScoringFormula& f) {
   r.UseTable = 0;
-  SetFormulaFields(r, f);
+  r.Formula = f;
 }
 
 // The table method with these rows, every later row (0, 0); the formula
@@ -53,9 +27,9 @@ void WriteTable(ScoringRule& r, std::initializer_list<ScoringStep> rows) {
 }
 
 // The formula method with a table stored beside it for a later switch.
-void WriteFormulaAndTable(ScoringRule& r, const Formula& f, const StepRows& rows) {
+void WriteFormulaAndTable(ScoringRule& r, const ScoringFormula& f, const StepRows& rows) {
   r.UseTable = 0;
-  SetFormulaFields(r, f);
+  r.Formula = f;
   r.Steps = rows;
 }
 

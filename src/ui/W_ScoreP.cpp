@@ -131,21 +131,13 @@ bool IsDefensivePlayerKind(int group) {
 }
 
 std::array<float, 10> FormulaOf(const ScoringRule& r) {
-  return {r.BaseQty, r.IncQty, r.NewBaseQty, r.NewIncQty, r.MaxQty,
-          r.BasePts, r.IncPts, r.NewBasePts, r.NewIncPts, r.MaxPts};
+  std::array<float, 10> f{};
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = r.Formula.*kScoringFormulaFields[i];
+  return f;
 }
 
 void SetFormula(ScoringRule& r, const std::array<float, 10>& f) {
-  r.BaseQty = f[0];
-  r.IncQty = f[1];
-  r.NewBaseQty = f[2];
-  r.NewIncQty = f[3];
-  r.MaxQty = f[4];
-  r.BasePts = f[5];
-  r.IncPts = f[6];
-  r.NewBasePts = f[7];
-  r.NewIncPts = f[8];
-  r.MaxPts = f[9];
+  for (std::size_t i = 0; i < f.size(); ++i) r.Formula.*kScoringFormulaFields[i] = f[i];
 }
 
 // The method not chosen is greyed as well as disabled, the chosen one shows

@@ -232,13 +232,13 @@ TEST_F(Convert1994Test, RulesFollowTheRuleMap) {
       .I16(qbYards + 1 + 3 * 21, 400)
       .U8(qbYards + 3 + 3 * 21, 9);
   file.U8(qbYards + 69, 3).I16(qbYards + 70, 25).U8(qbYards + 72, 0xFF);
-  state->ScoringRules.At(kGroupQB, 1).NewBaseQty = 77;
-  state->ScoringRules.At(kGroupOL, 0).BasePts = 5;  // not converted: cleared
+  state->ScoringRules.At(kGroupQB, 1).Formula.NewBaseQty = 77;
+  state->ScoringRules.At(kGroupOL, 0).Formula.BasePts = 5;  // not converted: cleared
 
   Convert();
   const ScoringRuleBlock& rules = state->ScoringRules;
   for (const Source& s : sources)
-    EXPECT_EQ(rules.At(s.group, s.category).BaseQty, 1000 + static_cast<int>(s.at / 2))
+    EXPECT_EQ(rules.At(s.group, s.category).Formula.BaseQty, 1000 + static_cast<int>(s.at / 2))
         << s.group << "/" << s.category;
   EXPECT_EQ(rules.At(kGroupST, 0), rules.At(kGroupST, 1));
   const ScoringRule& r = rules.At(kGroupQB, 1);
@@ -246,10 +246,10 @@ TEST_F(Convert1994Test, RulesFollowTheRuleMap) {
   EXPECT_EQ(r.Steps[0], (ScoringStep{-5, -2}));
   EXPECT_EQ(r.Steps[21], (ScoringStep{400, 9}));
   EXPECT_EQ(r.Steps[22], (ScoringStep{}));
-  EXPECT_EQ(r.BasePts, 3);
-  EXPECT_EQ(r.IncQty, 25);
-  EXPECT_EQ(r.IncPts, -1);
-  EXPECT_EQ(r.NewBaseQty, 0);
+  EXPECT_EQ(r.Formula.BasePts, 3);
+  EXPECT_EQ(r.Formula.IncQty, 25);
+  EXPECT_EQ(r.Formula.IncPts, -1);
+  EXPECT_EQ(r.Formula.NewBaseQty, 0);
   EXPECT_TRUE(rules.At(kGroupOL, 0).IsEmpty());
 }
 
@@ -270,11 +270,11 @@ TEST_F(Convert1994Test, BonusBytesBecomeRulesPerUnit) {
                            {13433, kGroupST, 4}};
   for (const Bonus& b : bonuses) file.U8(b.at, 0xFE);  // -2
   file.U8(13201, 0);
-  state->ScoringRules.At(kGroupD, 8).IncPts = 4;
+  state->ScoringRules.At(kGroupD, 8).Formula.IncPts = 4;
   Convert();
   ScoringRule expected;
-  expected.IncQty = 1;
-  expected.IncPts = -2;
+  expected.Formula.IncQty = 1;
+  expected.Formula.IncPts = -2;
   for (const Bonus& b : bonuses) EXPECT_EQ(state->ScoringRules.At(b.group, b.category), expected) << b.at;
   EXPECT_TRUE(state->ScoringRules.At(kGroupD, 8).IsEmpty());
 }
@@ -380,7 +380,7 @@ TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
     state->League.LeagueName = "Current";
     state->League.TransCount = 3;
     state->KeeperCount = 3;
-    state->ScoringRules.At(1, 0).BasePts = 6.0f;
+    state->ScoringRules.At(1, 0).Formula.BasePts = 6.0f;
     const LeagueRecord before = state->League;
     const ScoringRuleBlock rulesBefore = state->ScoringRules;
     File1994 f;

@@ -122,7 +122,7 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   state.Kitty[2].Payment = 1;
   state.Kitty[2].Amount = 10;
   state.ScoringRules.At(kGroupQB, 0).Steps[0] = {1, 6};
-  state.ScoringRules.At(kGroupDB, 6).MaxPts = 3;
+  state.ScoringRules.At(kGroupDB, 6).Formula.MaxPts = 3;
   state.MiscScoring.DecimalScoring = true;
   state.MiscScoring.PlayerMinScore = -2;
   state.CategoryBonuses.TieMode = 2;
@@ -220,7 +220,7 @@ TEST_F(LeagueFilesTest, OlderFileGetsAllPlayerDatabasePositions) {
 TEST_F(LeagueFilesTest, PreviewScoringFileIsAnnouncedAndNotRead) {
   NewAndSaveAs(LeagueFile());
   dataDir.Write("LEAGUE.SD5", std::vector<std::uint8_t>(kPreviewScoringFileSize, 0x11));
-  state.ScoringRules.At(kGroupQB, 0).MaxPts = 9;
+  state.ScoringRules.At(kGroupQB, 0).Formula.MaxPts = 9;
   LoadLeague(state, LeagueFile());
   EXPECT_TRUE(state.ScoringRules == ScoringRuleBlock{});
   const HostEvent notice{HostEvent::Information,
@@ -290,7 +290,7 @@ TEST_F(LeagueFilesTest, BadCompanionFilesAreRefused) {
   NewAndSaveAs(LeagueFile());
   // A rule whose category lies outside its group (the head coach has one).
   ScoringRule rule;
-  rule.MaxPts = 1;
+  rule.Formula.MaxPts = 1;
   ByteWriter out;
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.MiscScoring, out);
@@ -312,7 +312,7 @@ TEST_F(LeagueFilesTest, BadCompanionFilesAreRefused) {
 TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   NewAndSaveAs(LeagueFile());
   ScoringRule rule;
-  rule.MaxPts = 4;
+  rule.Formula.MaxPts = 4;
   ByteWriter out;
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.MiscScoring, out);
@@ -325,7 +325,7 @@ TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   }
   dataDir.Write("LEAGUE.SD5", out.Bytes());
   LoadLeague(state, LeagueFile());
-  EXPECT_EQ(state.ScoringRules.At(kGroupK, 22).MaxPts, 4);
+  EXPECT_EQ(state.ScoringRules.At(kGroupK, 22).Formula.MaxPts, 4);
 }
 
 TEST_F(LeagueFilesTest, FailedSaveKeepsTheOldFilesAndTheFlags) {

@@ -19,15 +19,15 @@ using enum StatEventKind;
 
 ScoringRule Fixed(float points, float fromQty = 0) {
   ScoringRule r;
-  r.BaseQty = fromQty;
-  r.BasePts = points;
+  r.Formula.BaseQty = fromQty;
+  r.Formula.BasePts = points;
   return r;
 }
 
 ScoringRule PerUnit(float unitQty, float points) {
   ScoringRule r;
-  r.IncQty = unitQty;
-  r.IncPts = points;
+  r.Formula.IncQty = unitQty;
+  r.Formula.IncPts = points;
   return r;
 }
 

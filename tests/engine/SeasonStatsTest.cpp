@@ -52,8 +52,8 @@ class SeasonStatsTest : public ::testing::Test {
   // `points` per unit of a quarterback's category.
   void ScoreQb(int category, float points) {
     ScoringRule& r = state->ScoringRules.At(1, category);
-    r.IncQty = 1;
-    r.IncPts = points;
+    r.Formula.IncQty = 1;
+    r.Formula.IncPts = points;
   }
 
   test::TempDir dir;

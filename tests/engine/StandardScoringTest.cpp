@@ -33,9 +33,7 @@ ScoringRuleBlock FilledBlock(unsigned seed) {
   for (ScoringRule& r : block.Rules) {
     r.UseTable = static_cast<std::uint8_t>(gen() % 2);
     for (ScoringStep& s : r.Steps) s = {static_cast<float>(value(gen)), static_cast<float>(value(gen))};
-    for (float* f : {&r.BaseQty, &r.IncQty, &r.NewBaseQty, &r.NewIncQty, &r.MaxQty, &r.BasePts, &r.IncPts,
-                     &r.NewBasePts, &r.NewIncPts, &r.MaxPts})
-      *f = static_cast<float>(value(gen));
+    for (float ScoringFormula::*f : kScoringFormulaFields) r.Formula.*f = static_cast<float>(value(gen));
   }
   return block;
 }
@@ -114,23 +112,23 @@ TEST(StandardSystems, FormulaWriteKeepsStepRowsAndTableWriteKeepsFormula) {
   mixed.UseTable = 1;
   mixed.Steps[0] = {0, 9};
   mixed.Steps[30] = {300, 30};
-  mixed.MaxQty = 77;
-  mixed.NewIncPts = 5;
+  mixed.Formula.MaxQty = 77;
+  mixed.Formula.NewIncPts = 5;
   block.At(kGroupQB, 0) = mixed;  // Basic writes a formula here
   block.At(kGroupK, 0) = mixed;   // Big Play writes a table here
   ScoringRuleBlock basic = block;
   SetBasicScoring(basic, false);
   EXPECT_EQ(basic.At(kGroupQB, 0).UseTable, 0);
   EXPECT_EQ(basic.At(kGroupQB, 0).Steps, mixed.Steps);
-  EXPECT_EQ(basic.At(kGroupQB, 0).MaxQty, 0);
-  EXPECT_EQ(basic.At(kGroupQB, 0).BasePts, 3);
+  EXPECT_EQ(basic.At(kGroupQB, 0).Formula.MaxQty, 0);
+  EXPECT_EQ(basic.At(kGroupQB, 0).Formula.BasePts, 3);
 
   ScoringRuleBlock bigPlay = block;
   SetBigPlayScoring(bigPlay, false);
   const ScoringRule& k0 = bigPlay.At(kGroupK, 0);
   EXPECT_EQ(k0.UseTable, 1);
-  EXPECT_EQ(k0.MaxQty, 77);
-  EXPECT_EQ(k0.NewIncPts, 5);
+  EXPECT_EQ(k0.Formula.MaxQty, 77);
+  EXPECT_EQ(k0.Formula.NewIncPts, 5);
   EXPECT_EQ(k0.Steps[4], (ScoringStep{60, 10}));
   EXPECT_EQ(k0.Steps[30], ScoringStep{});  // rows after those named are cleared
 }

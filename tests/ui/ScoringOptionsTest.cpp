@@ -141,7 +141,7 @@ struct StandardScoringCommands : ::testing::Test {
     h.state->League.NumTeams = 4;
     h.window->UpdateMenus();
     // A rule that no system writes shows whether the rules were reset.
-    h.state->ScoringRules.At(kGroupHC, 0).BasePts = 77;
+    h.state->ScoringRules.At(kGroupHC, 0).Formula.BasePts = 77;
     h.state->ScoringChanged = false;
   }
 
@@ -182,7 +182,7 @@ TEST_F(StandardScoringCommands, OkAppliesTheSystemAddedOrAfterAResetAndSaysSo) {
       ScoringRuleBlock want = start;
       c.system(want, reset);
       EXPECT_TRUE(h.state->ScoringRules == want) << c.item << " " << reset;
-      EXPECT_EQ(h.state->ScoringRules.At(kGroupHC, 0).BasePts == 77, !reset) << c.item;
+      EXPECT_EQ(h.state->ScoringRules.At(kGroupHC, 0).Formula.BasePts == 77, !reset) << c.item;
       EXPECT_TRUE(h.state->ScoringChanged);
       EXPECT_EQ(h.script.BoxTexts(), QStringList{c.notice});
       ASSERT_EQ(h.script.boxes.size(), 1u);

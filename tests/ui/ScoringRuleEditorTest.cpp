@@ -70,10 +70,10 @@ void CopyAnswering(QWidget& form, test::ModalDriver::Action answer) {
 
 ScoringRule Formula(float baseQty, float basePts, float incQty, float incPts) {
   ScoringRule r;
-  r.BaseQty = baseQty;
-  r.BasePts = basePts;
-  r.IncQty = incQty;
-  r.IncPts = incPts;
+  r.Formula.BaseQty = baseQty;
+  r.Formula.BasePts = basePts;
+  r.Formula.IncQty = incQty;
+  r.Formula.IncPts = incPts;
   return r;
 }
 
@@ -98,7 +98,7 @@ class ScoringRuleEditor : public ::testing::Test {
     // system or an older file may have filled.
     ScoringRule fg = Table({{0, 3}, {40, 4}, {50, 7}});
     fg.Steps[30] = {99, 42};
-    fg.BasePts = 2;  // the other method's values, kept
+    fg.Formula.BasePts = 2;  // the other method's values, kept
     state.ScoringRules.At(kGroupK, 0) = fg;
   }
 
@@ -175,8 +175,8 @@ TEST_F(ScoringRuleEditor, EditsAreStoredWhenMovingAwayAndKeptOnOk) {
   });
   const ScoringRule& qb = state.ScoringRules.At(kGroupQB, 0);
   EXPECT_EQ(qb.UseTable, 1);
-  EXPECT_EQ(qb.BasePts, -3.0f);
-  EXPECT_EQ(qb.IncQty, 10.0f);
+  EXPECT_EQ(qb.Formula.BasePts, -3.0f);
+  EXPECT_EQ(qb.Formula.IncQty, 10.0f);
   EXPECT_EQ(qb.Steps[0].Pts, 5.0f);
   EXPECT_TRUE(state.ScoringRules.At(kGroupK, 0) == kickerBefore);  // row 30 as it was
   EXPECT_TRUE(state.ScoringChanged);
@@ -261,8 +261,8 @@ TEST_F(ScoringRuleEditor, CancelledCopyChangesNothingAndKeepsTheEdits) {
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "9");
     d.accept();
   });
-  EXPECT_EQ(state.ScoringRules.At(kGroupRB, 0).BasePts, 9.0f);
-  EXPECT_EQ(state.ScoringRules.At(kGroupQB, 0).BasePts, 100.0f);
+  EXPECT_EQ(state.ScoringRules.At(kGroupRB, 0).Formula.BasePts, 9.0f);
+  EXPECT_EQ(state.ScoringRules.At(kGroupQB, 0).Formula.BasePts, 100.0f);
 }
 
 TEST_F(ScoringRuleEditor, TheCategoryCarriesOverBetweenTabsOfOneKind) {
@@ -282,7 +282,7 @@ TEST_F(ScoringRuleEditor, TheCategoryCarriesOverBetweenTabsOfOneKind) {
       ChooseTab(d, c.toTab);
       EXPECT_EQ(Category(d), c.shown) << c.fromTab << " -> " << c.toTab;
       // The rule shown is the new group's.
-      EXPECT_EQ(Field(d, "sfBasePts")->Value(), state.ScoringRules.At(c.toTab + 1, c.shown).BasePts)
+      EXPECT_EQ(Field(d, "sfBasePts")->Value(), state.ScoringRules.At(c.toTab + 1, c.shown).Formula.BasePts)
           << c.toTab;
       d.reject();
     });
@@ -306,9 +306,9 @@ TEST_F(ScoringRuleEditor, CopyIsOfferedOnlyWhereAGroupHasSiblings) {
 // where the stored rule was a table.
 TEST_F(ScoringRuleEditor, TestUsesTheMethodShownAndTheLeaguesDecimalScoring) {
   state.ScoringRules.At(kGroupQB, 1) = Table({{0, 1}, {100, 5}});
-  state.ScoringRules.At(kGroupQB, 1).BaseQty = 0;
-  state.ScoringRules.At(kGroupQB, 1).IncQty = 10;
-  state.ScoringRules.At(kGroupQB, 1).IncPts = 1;
+  state.ScoringRules.At(kGroupQB, 1).Formula.BaseQty = 0;
+  state.ScoringRules.At(kGroupQB, 1).Formula.IncQty = 10;
+  state.ScoringRules.At(kGroupQB, 1).Formula.IncPts = 1;
   for (bool decimal : {false, true}) {
     state.MiscScoring.DecimalScoring = decimal;
     Run([&](QDialog& d) {
@@ -352,7 +352,7 @@ TEST_F(ScoringRuleEditor, AveragesAndPercentagesTakeTwoDecimals) {
 // Looking at a rule never changes it, even a value with more decimals than
 // its field shows.
 TEST_F(ScoringRuleEditor, ValuesFinerThanTheirMaskSurviveBeingShown) {
-  state.ScoringRules.At(kGroupQB, 0).BasePts = 2.375f;
+  state.ScoringRules.At(kGroupQB, 0).Formula.BasePts = 2.375f;
   state.ScoringRules.At(kGroupQB, 0).Steps[4] = {12.5f, 0.25f};
   const ScoringRuleBlock before = state.ScoringRules;
   Run([&](QDialog& d) {
