@@ -123,24 +123,25 @@ class FullLeague {
         t.FromTeam = static_cast<std::int8_t>(team_);
         t.ToTeam = static_cast<std::int8_t>(to);
         t.PlayerId = id;
-        Log(week, kTransTrade, id);
+        Log(week, TransactionKind::Trade, id);
       } else if (i % 3 == 0) {
         const std::int16_t id = roster[pick];
         roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
         freeAgents_.push_back(id);
-        Log(week, kTransDropped, id);
+        Log(week, TransactionKind::Dropped, id);
       } else if (i % 3 == 1) {
         const std::size_t f = rng_() % freeAgents_.size();
         roster.push_back(freeAgents_[f]);
-        Log(week, kTransPickedUp, freeAgents_[f]);
+        Log(week, TransactionKind::PickedUp, freeAgents_[f]);
         freeAgents_.erase(freeAgents_.begin() + static_cast<std::ptrdiff_t>(f));
       } else {
-        Log(week, static_cast<std::uint8_t>(kTransPutOnIR + rng_() % 5), roster[pick]);
+        Log(week, static_cast<TransactionKind>(static_cast<int>(TransactionKind::PutOnIR) + rng_() % 5),
+            roster[pick]);
       }
     }
   }
 
-  void Log(int week, std::uint8_t kind, std::int16_t id) {
+  void Log(int week, TransactionKind kind, std::int16_t id) {
     TransactionRecord& t = state->League.Transactions[++state->League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);

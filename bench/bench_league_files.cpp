@@ -42,7 +42,7 @@ void FillFullLeague(State& state) {
   l.TransCount = kMaxTransactions;
   for (int t = 1; t <= kMaxTransactions; ++t) {
     l.Transactions[t] = {static_cast<std::int16_t>(1000 + t % 1200), static_cast<std::int8_t>(1 + t % 21),
-                         static_cast<std::int8_t>(1 + t % 20), kTransPickedUp};
+                         static_cast<std::int8_t>(1 + t % 20), TransactionKind::PickedUp};
   }
   l.KittyCount = kKittyCapacity;
   for (int n = 1; n <= kKittyCapacity; ++n) state.Kitty[n].Amount = static_cast<float>(n);

@@ -282,7 +282,7 @@ void ConvertKeepersAndPicks(const Image& f, const State& state, LeagueRecord& le
         t.PlayerId = player;
         t.Week = 0;
         t.Team = f.I8(at + 4);
-        t.Kind = kTransKeeper;
+        t.Kind = TransactionKind::Keeper;
         ++league.TransCount;
         ++keeperCount;
         break;

@@ -90,9 +90,9 @@ int DraftLimitPosition(const LeagueRecord& league, int position) {
 void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team) {
   DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
   if (slot.PlayerId != 0)
-    state.Players[FindPlayerIndex(state, slot.PlayerId)].RosterStatus = kStatusAvailable;
+    state.Players[FindPlayerIndex(state, slot.PlayerId)].RosterStatus = RosterStatusCode::Available;
   PlayerRecord& player = state.Players[playerIndex];
-  player.RosterStatus = kStatusActive;
+  player.RosterStatus = RosterStatusCode::Active;
   slot.PlayerId = player.Id;
   slot.Team = static_cast<std::int8_t>(team);
 }
@@ -101,7 +101,7 @@ void ClearDraftPick(State& state, DraftPickRef pick) {
   DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
   const int index = FindPlayerIndex(state, slot.PlayerId);
   slot.PlayerId = 0;
-  state.Players[index].RosterStatus = kStatusAvailable;
+  state.Players[index].RosterStatus = RosterStatusCode::Available;
 }
 
 std::string DraftPlayerLine(const State& state, int index) {

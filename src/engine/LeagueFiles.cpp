@@ -192,7 +192,8 @@ std::vector<std::uint8_t> EncodeScoringFile(const State& state) {
 
 int CountKeepers(const LeagueRecord& league) {
   int keepers = 0;
-  for (int t = 1; t <= league.TransCount; ++t) keepers += league.Transactions[t].Kind == kTransKeeper;
+  for (int t = 1; t <= league.TransCount; ++t)
+    keepers += league.Transactions[t].Kind == TransactionKind::Keeper;
   return keepers;
 }
 

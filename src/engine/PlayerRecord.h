@@ -51,11 +51,13 @@ inline constexpr std::int8_t kPosLB = 11;
 inline constexpr std::int8_t kPosDB = 12;
 
 // Roster status codes (PlayerRecord::RosterStatus).
-inline constexpr std::int8_t kStatusAvailable = 0;
-inline constexpr std::int8_t kStatusActive = 1;
-inline constexpr std::int8_t kStatusInjuredReserve = 2;
-inline constexpr std::int8_t kStatusIRReplacement = 3;
-inline constexpr std::int8_t kStatusProtected = 4;
+enum class RosterStatusCode : std::int8_t {
+  Available = 0,
+  Active = 1,
+  InjuredReserve = 2,
+  IRReplacement = 3,
+  Protected = 4,
+};
 
 // One player, in memory only.
 struct PlayerRecord {
@@ -64,7 +66,7 @@ struct PlayerRecord {
   Bool8 Changed;            // edited and not yet written back
   PString<15> Name;         // packed name
   std::uint8_t FantasyTeam = 0;
-  std::int8_t RosterStatus = 0;
+  RosterStatusCode RosterStatus{};
   std::uint8_t AltNflTeam1 = 0;
   std::uint8_t AltNflTeam2 = 0;
   std::int8_t StoredNflTeam = 0;

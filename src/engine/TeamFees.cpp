@@ -28,7 +28,7 @@ int ApplyTeamFees(State& state, float fee, int numTeams) {
     KittyEntry& staged = state.NewKittyEntry;
     staged = KittyEntry{};
     staged.Team = static_cast<std::uint8_t>(t);
-    staged.TransKind = 0;
+    staged.TransKind = TransactionKind::None;
     staged.PlayerId = 0;
     staged.Description = "Team Fee";
     staged.Amount = fee;

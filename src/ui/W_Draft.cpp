@@ -53,7 +53,7 @@ class DraftPlayersModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= lines_) return {};
     const int player = index.row() + 1;
-    const bool taken = state_.Players[player].RosterStatus != kStatusAvailable;
+    const bool taken = state_.Players[player].RosterStatus != RosterStatusCode::Available;
     switch (role) {
       case Qt::DisplayRole:
         return FromCp1252(DraftPlayerLine(state_, player));
@@ -532,7 +532,7 @@ void TwDraft::sfDraftPlayerClick() {
   const PlayerRecord& player = state_.Players[index];
   const int position = DraftLimitPosition(league, player.Position);
   const int team = sfCurrentTeam_->currentIndex();
-  if (player.RosterStatus != kStatusAvailable || team <= 0) {
+  if (player.RosterStatus != RosterStatusCode::Available || team <= 0) {
     Beep();
     if (team <= 0) ShowInformation(QStringLiteral("You need to Select a Team"), this);
     return;

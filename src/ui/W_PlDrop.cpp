@@ -21,33 +21,33 @@ namespace vexa::ui {
 namespace {
 
 // The roster status a move of `kind` leaves the player in.
-std::int8_t StatusAfterMove(int kind) {
+RosterStatusCode StatusAfterMove(TransactionKind kind) {
   switch (kind) {
-    case kTransDropped:
-      return kStatusAvailable;
-    case kTransPutOnIR:
-      return kStatusInjuredReserve;
-    case kTransPutInProtectedPool:
-      return kStatusProtected;
+    case TransactionKind::Dropped:
+      return RosterStatusCode::Available;
+    case TransactionKind::PutOnIR:
+      return RosterStatusCode::InjuredReserve;
+    case TransactionKind::PutInProtectedPool:
+      return RosterStatusCode::Protected;
     default:  // reactivated from injured reserve or the protected pool
-      return kStatusActive;
+      return RosterStatusCode::Active;
   }
 }
 
 }  // namespace
 
-bool EligibleForMove(int kind, int rosterStatus) {
+bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus) {
   switch (kind) {
-    case kTransDropped:
+    case TransactionKind::Dropped:
       return true;
-    case kTransPutOnIR:
-      return rosterStatus != kStatusInjuredReserve;
-    case kTransReactivatedFromIR:
-      return rosterStatus == kStatusInjuredReserve;
-    case kTransPutInProtectedPool:
-      return rosterStatus != kStatusProtected;
-    case kTransReactivatedFromProtectedPool:
-      return rosterStatus == kStatusProtected;
+    case TransactionKind::PutOnIR:
+      return rosterStatus != RosterStatusCode::InjuredReserve;
+    case TransactionKind::ReactivatedFromIR:
+      return rosterStatus == RosterStatusCode::InjuredReserve;
+    case TransactionKind::PutInProtectedPool:
+      return rosterStatus != RosterStatusCode::Protected;
+    case TransactionKind::ReactivatedFromProtectedPool:
+      return rosterStatus == RosterStatusCode::Protected;
     default:
       return false;
   }
@@ -71,8 +71,9 @@ void TwPlayerDrop::BuildLayout() {
   sfTeamPlayers_->SetLineSource([this](int row) {
     const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId)];
     std::string line = PositionAbbr(p.Position) + ' ' + UnpackStr(p.Name) + ' ' + NflFullName(p.NflTeam);
-    if (p.RosterStatus != kStatusActive && p.RosterStatus >= 0 && p.RosterStatus <= 5)
-      line += ' ' + RosterStatusNames()[p.RosterStatus].Str();
+    const int status = static_cast<int>(p.RosterStatus);
+    if (p.RosterStatus != RosterStatusCode::Active && status >= 0 && status <= 5)
+      line += ' ' + RosterStatusNames()[status].Str();
     return line;
   });
   sfTeamPlayers_->SetStatusSource([this](int row) { return !Eligible(row); }, Qt::red, Qt::gray);
@@ -98,7 +99,7 @@ void TwPlayerDrop::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwPlayerDrop::SetKind(int kind) {
+void TwPlayerDrop::SetKind(TransactionKind kind) {
   kind_ = kind;
   const MoveCaptions captions = CaptionsOfMove(kind);
   setWindowTitle(captions.caption);
@@ -140,7 +141,7 @@ void TwPlayerDrop::sfButtonClick() {
   state_.NewTransaction = TransactionRecord{};
   state_.NewTransaction.PlayerId = id;
   state_.NewTransaction.Team = static_cast<std::int8_t>(team);
-  state_.NewTransaction.Kind = static_cast<std::uint8_t>(kind_);
+  state_.NewTransaction.Kind = kind_;
   if (!AddTransaction(state_)) return;
   state_.Players[index].RosterStatus = StatusAfterMove(kind_);
   ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
@@ -150,7 +151,7 @@ void TwPlayerDrop::sfButtonClick() {
   sfTeamPlayers_->clearSelection();
 }
 
-void ShowPlayerDrop(TwPlayerDrop& form, State& state, int kind) {
+void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind) {
   form.SetKind(kind);
   if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
 }

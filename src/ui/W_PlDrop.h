@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/PlayerRecord.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -23,7 +25,7 @@ class VirtualListBox;
 
 // Whether a roster player of `rosterStatus` can take a move of `kind` (3, 4,
 // 6, 7 or 8).
-bool EligibleForMove(int kind, int rosterStatus);
+bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus);
 
 class TwPlayerDrop : public QDialog {
   Q_OBJECT
@@ -33,8 +35,8 @@ class TwPlayerDrop : public QDialog {
 
   // The move the dialog makes (3, 4, 6, 7 or 8), with its captions and the
   // league's fee setting for it; shows the selected team's roster.
-  void SetKind(int kind);
-  int DropKind() const { return kind_; }
+  void SetKind(TransactionKind kind);
+  TransactionKind DropKind() const { return kind_; }
   KittyFeeGroup& Fee() { return *fee_; }
 
   // The selected team, 1..NumTeams (0 when there is none).
@@ -49,7 +51,7 @@ class TwPlayerDrop : public QDialog {
   bool Eligible(int row) const;
 
   State& state_;
-  int kind_ = 3;
+  TransactionKind kind_ = TransactionKind::Dropped;
 
   QComboBox* sfTeamName_ = nullptr;
   QLabel* slSelectPlayer_ = nullptr;
@@ -61,6 +63,6 @@ class TwPlayerDrop : public QDialog {
 // Runs the dialog for transaction kind 3, 4, 6, 7 or 8, showing the first
 // team's roster. OK keeps the fee settings shown as the league's for the
 // kind; closing it otherwise keeps the moves made but not the fee settings.
-void ShowPlayerDrop(TwPlayerDrop& form, State& state, int kind);
+void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind);
 
 }  // namespace vexa::ui

@@ -60,8 +60,8 @@ class Convert1994Test : public ::testing::Test {
       l.Teams[t].TeamName = "Old team " + std::to_string(t);
     }
     l.TransCount = 2;
-    l.Transactions[1] = {1500, 0, 3, kTransKeeper};
-    l.Transactions[2] = {1501, 4, 3, kTransPickedUp};
+    l.Transactions[1] = {1500, 0, 3, TransactionKind::Keeper};
+    l.Transactions[2] = {1501, 4, 3, TransactionKind::PickedUp};
     state->KeeperCount = 1;
     for (int r = 1; r <= kMaxDraftRounds; ++r) {
       l.DraftRounds[r].PickCount = 8;
@@ -337,8 +337,8 @@ TEST_F(Convert1994Test, KeepersAndPicksByPreviousSeasonId) {
   const LeagueRecord& l = state->League;
   EXPECT_EQ(l.TransCount, 2);
   EXPECT_EQ(state->KeeperCount, 2);
-  EXPECT_EQ(l.Transactions[1], (TransactionRecord{2003, 0, 2, kTransKeeper}));
-  EXPECT_EQ(l.Transactions[2], (TransactionRecord{0, 0, 3, kTransKeeper}));
+  EXPECT_EQ(l.Transactions[1], (TransactionRecord{2003, 0, 2, TransactionKind::Keeper}));
+  EXPECT_EQ(l.Transactions[2], (TransactionRecord{0, 0, 3, TransactionKind::Keeper}));
   EXPECT_EQ(l.DraftRounds[2].Picks[4].PlayerId, 2002);
   EXPECT_EQ(l.DraftRounds[40].Picks[20].PlayerId, 2003);
   EXPECT_EQ(l.DraftRounds[1].Picks[1].PlayerId, 0);

@@ -35,7 +35,7 @@ TEST(KittyEntry, DecodesEveryFieldAtItsOffset) {
   const KittyEntry e = DecodeRecord<KittyEntry>(SampleImage());
   EXPECT_EQ(e.Team, 7);
   EXPECT_EQ(e.Week, 3);
-  EXPECT_EQ(e.TransKind, 2);
+  EXPECT_EQ(e.TransKind, TransactionKind::PickedUp);
   EXPECT_EQ(e.PlayerId, -9002);
   EXPECT_EQ(e.Description.Str(), "Pick Up X");
   EXPECT_EQ(e.Amount, 12.5f);

@@ -101,8 +101,8 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   l.Schedule[2][1].HomeTeam = 1;
   l.Schedule[2][1].AwayTeam = 2;
   l.TransCount = 2;
-  l.Transactions[1] = {1001, 0, 1, kTransKeeper};
-  l.Transactions[2] = {1002, 3, 2, kTransPickedUp};
+  l.Transactions[1] = {1001, 0, 1, TransactionKind::Keeper};
+  l.Transactions[2] = {1002, 3, 2, TransactionKind::PickedUp};
   // A league-defined player who starts in week 2.
   l.ManualPlayerCount = 1;
   l.ManualPlayers[1].Name = PackStr("DOE, JOHN", kPackedNameBytes);

@@ -138,7 +138,7 @@ TEST(AnalyzeLineUp, TheMarkBetweenEqualPlayersFollowsTheRosterOrder) {
   f.AddPoints(32002, 5);
   f.AddPoints(32003, 10);
   f.AddPoints(32004, 10);
-  f.Log(1, 2, kTransDropped, 32001);
+  f.Log(1, 2, TransactionKind::Dropped, 32001);
   AnalyzeLineUp(f.s, 2);
   ASSERT_EQ(f.s.Roster.Count, 3);
   std::vector<Row> rows;

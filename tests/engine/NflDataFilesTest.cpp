@@ -310,7 +310,7 @@ TEST_F(NflDataFilesTest, AReloadKeepsTheRecordsOwnDataOfThePlayersStillLoaded) {
     PlayerRecord& p = state.Players[FindPlayerIndex(state, id)];
     p.StarterFlags[week] = 1;
     p.FantasyTeam = 3;
-    p.RosterStatus = kStatusInjuredReserve;
+    p.RosterStatus = RosterStatusCode::InjuredReserve;
     if (!edit) return;
     p.Changed = true;
     p.Name = PackStr("AARDVARK, AL", kPackedNameBytes);

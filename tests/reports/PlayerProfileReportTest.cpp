@@ -139,10 +139,10 @@ TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
   pickUp.PlayerId = kQb;
   pickUp.Week = 5;
   pickUp.Team = 1;
-  pickUp.Kind = kTransPickedUp;
+  pickUp.Kind = TransactionKind::PickedUp;
   SetCurrentWeek(state, 5);
   RebuildRosterStatus(state);
-  ASSERT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
+  ASSERT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, RosterStatusCode::Active);
 
   try {
     // As the report runner does, the error leaves the report behind.
@@ -154,7 +154,7 @@ TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
   }
   EXPECT_EQ(state.CurrentWeek, 5);
   EXPECT_EQ(state.WeekText, " 5");
-  EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
+  EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].FantasyTeam, 1);
   // The title and weeks 1 to 4, as in profile_quarterback, stay in the file.
   EXPECT_EQ(FileLines().size(), 16u);

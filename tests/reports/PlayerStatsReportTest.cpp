@@ -40,7 +40,7 @@ class PlayerStatsTest : public ReportTest {
     players.push_back(p);
   }
   // A roster move of the league's log, replayed by the report.
-  void Log(int week, int team, std::uint8_t kind, int id) {
+  void Log(int week, int team, TransactionKind kind, int id) {
     TransactionRecord& t = state.League.Transactions[++state.League.TransCount];
     t.PlayerId = static_cast<std::int16_t>(id);
     t.Week = static_cast<std::int8_t>(week);
@@ -89,11 +89,11 @@ class PlayerStatsFixture : public PlayerStatsTest {
     players[0].StarterFlags[17] = 1;
     SetPlayers(state, players);
     SetBasicScoring(state.ScoringRules, true);
-    Log(1, 1, kTransPickedUp, kAikman);
-    Log(1, 1, kTransPickedUp, kSmith);
-    Log(1, 2, kTransPickedUp, kCoates);
-    Log(1, 2, kTransPutOnIR, kCoates);
-    Log(2, 2, kTransPickedUp, kCowboysD);
+    Log(1, 1, TransactionKind::PickedUp, kAikman);
+    Log(1, 1, TransactionKind::PickedUp, kSmith);
+    Log(1, 2, TransactionKind::PickedUp, kCoates);
+    Log(1, 2, TransactionKind::PutOnIR, kCoates);
+    Log(2, 2, TransactionKind::PickedUp, kCowboysD);
 
     std::vector<WeekStatRecord> season94(17);
     WeekStatRecord& w94 = season94[16];
@@ -158,7 +158,7 @@ TEST_F(PlayerStatsFixture, EveryGroupOverTwoSeasons) {
 
 TEST_F(PlayerStatsFixture, SelectionsChooseByTheReplayedRosters) {
   // The player records say nothing of the rosters until the report replays them.
-  for (int i = 1; i <= state.PlayerCount; ++i) state.Players[i].RosterStatus = kStatusAvailable;
+  for (int i = 1; i <= state.PlayerCount; ++i) state.Players[i].RosterStatus = RosterStatusCode::Available;
   Options().IncludePosition.Fill(false);
   Options().IncludePosition[kPosQB] = true;
   Options().IncludePosition[kPosD] = true;
