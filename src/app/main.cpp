@@ -1,3 +1,3 @@
-#include "ui/Program.h"
+#include "ui/main/Program.h"
 
 int main(int argc, char** argv) { return vexa::ui::RunProgram(argc, argv); }

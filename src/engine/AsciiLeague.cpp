@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
@@ -146,8 +147,11 @@ void ExportAscii(const State& state) {
 }
 
 void ImportAscii(State& state) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(AsciiLeagueFileName(state.LeagueFileName));
-  ImportAsciiText(state, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string path = AsciiLeagueFileName(state.LeagueFileName);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  ReadNamingFile(path, [&] {
+    ImportAsciiText(state, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  });
 }
 
 }  // namespace vexa

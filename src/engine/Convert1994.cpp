@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/BinaryIO.h"
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
 #include "engine/ScoringRules.h"
@@ -346,8 +347,9 @@ void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importD
 void ConvertLeague1994(State& state, const std::string& fileName, bool importDraftOrder,
                        bool importKeepersAndPicks) {
   NormalCursorAtEnd cursor(state.host);
-  const std::vector<std::uint8_t> bytes = ReadFileBytes(fileName, 0, kLeague1994FileSize);
-  ConvertImage(state, bytes, importDraftOrder, importKeepersAndPicks);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
+  CheckFileHolds(fileName, bytes.size(), kLeague1994FileSize, "a 1994 league");
+  ReadNamingFile(fileName, [&] { ConvertImage(state, bytes, importDraftOrder, importKeepersAndPicks); });
 }
 
 void ConvertLeague1994Bytes(State& state, std::span<const std::uint8_t> file, bool importDraftOrder,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/RunError.h"
+#include "engine/FileErrors.h"
 
 namespace vexa {
 namespace {
@@ -39,10 +39,14 @@ void ApplyStandardSchedule(LeagueRecord& league, const ScheduleTemplateFile& tem
     for (int j = 1; j <= kScheduleTemplateTeams; ++j) {
       const int away = templates.At(t, w, j);
       if (away <= 0) continue;
-      CheckRange(away, 1, kMaxTeams);
+      const auto where = [&] {
+        return " in week " + std::to_string(w) + " of template " + std::to_string(t);
+      };
+      CheckStored(kScheduleTemplateFileName, "the opponent", away, 1, kMaxTeams,
+                  [&] { return " of team " + std::to_string(j) + where(); });
       ++n;
-      schedule[w][n] = {static_cast<std::int8_t>(j),
-                        static_cast<std::int8_t>(away)};  // game 11 is a range error
+      CheckStored(kScheduleTemplateFileName, "the number of games", n, 1, kMaxGamesPerWeek, where);
+      schedule[w][n] = {static_cast<std::int8_t>(j), static_cast<std::int8_t>(away)};
     }
   }
   league.Schedule = schedule;

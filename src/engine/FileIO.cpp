@@ -1,10 +1,14 @@
 #include "engine/FileIO.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string_view>
 
 #include "engine/RunError.h"
 
@@ -48,18 +52,6 @@ class Fd {
   int fd_;
 };
 
-void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 void ReadAll(int fd, std::uint8_t* out, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
@@ -75,17 +67,19 @@ void ReadAll(int fd, std::uint8_t* out, std::size_t count) {
 
 }  // namespace
 
-void ThrowFileErrno(int err) { ThrowErrno(err); }
+void ThrowFileErrno(int err) {
+  ThrowErrno(err);
+}
 
 bool FileExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) ThrowErrno(errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowErrno(errno);
   if (!S_ISREG(st.st_mode)) throw RunError(RunErrorKind::FileNotFound);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
@@ -104,65 +98,130 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t o
 
 namespace {
 
-std::string TempNameFor(const std::string& path) { return path + ".tmp~"; }
+constexpr int kMaxSymlinkDepth = 40;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryTagDigits = 8;
 
-// Writes and syncs the whole temporary file; removes it again on failure.
-void WriteTempFile(const std::string& temp, std::span<const std::uint8_t> bytes) {
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) ThrowErrno(errno);
-  try {
-    WriteAll(fd.Get(), bytes);
-    if (::fsync(fd.Get()) != 0) ThrowErrno(errno);
-    const int raw = fd.Release();
-    if (::close(raw) != 0) ThrowErrno(errno);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
+std::string TemporaryName(const std::string& target, std::uint32_t tag) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string name = target + "~";
+  for (int shift = 28; shift >= 0; shift -= 4) name += kHex[(tag >> shift) & 0xF];
+  return name + std::string(kTemporarySuffix);
 }
 
-void RenameInto(const std::string& temp, const std::string& path) {
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    ThrowErrno(err);
-  }
+void CloseQuietly(FileSystem& fs, int fd) {
+  const int err = errno;
+  fs.CloseFile(fd);
+  errno = err;
 }
 
 }  // namespace
 
-void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string temp = TempNameFor(path);
-  WriteTempFile(temp, bytes);
-  RenameInto(temp, path);
-}
-
-void FileSetWrite::Write(const std::string& path, std::vector<std::uint8_t> bytes) {
-  items_.push_back({path, std::move(bytes), false});
-}
-
-void FileSetWrite::Remove(const std::string& path) { items_.push_back({path, {}, true}); }
-
-void FileSetWrite::Commit() {
-  std::vector<std::string> written;
-  try {
-    for (const auto& item : items_) {
-      if (item.remove) continue;
-      WriteTempFile(TempNameFor(item.path), item.bytes);
-      written.push_back(TempNameFor(item.path));
+void WriteAll(FileSystem& fs, int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = fs.WriteFile(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno);
     }
+    if (n == 0) ThrowErrno(EIO);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string DirectoryPrefix(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ResolveSymlinks(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < kMaxSymlinkDepth; ++depth) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+    link.resize(static_cast<std::size_t>(n));
+    current = link.front() == '/' ? link : DirectoryPrefix(current) + link;
+  }
+  return current;  // a loop of links: CheckRegularTarget refuses it
+}
+
+void CheckRegularTarget(const std::string& target, const std::string& shownName) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) {
+    if (errno == ENOENT) return;
+    ThrowErrno(errno);
+  }
+  if (S_ISREG(st.st_mode)) return;
+  throw RunError(RunErrorKind::FileAccessDenied, S_ISDIR(st.st_mode)
+                                                     ? shownName + " is a directory, not a file"
+                                                     : shownName + " is not a regular file");
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& targetName) {
+  const std::size_t size = targetName.size() + 1 + kTemporaryTagDigits + kTemporarySuffix.size();
+  if (name.size() != size || name.compare(0, targetName.size(), targetName) != 0 ||
+      name[targetName.size()] != '~' || !name.ends_with(kTemporarySuffix))
+    return false;
+  for (std::size_t i = targetName.size() + 1; i < targetName.size() + 1 + kTemporaryTagDigits; ++i) {
+    if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+std::string WriteTemporaryFileBeside(FileSystem& fs, const std::string& target,
+                                     std::span<const std::uint8_t> bytes) {
+  struct stat targetStat {};
+  const bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
+  std::random_device random;
+  std::string temp;
+  int fd = -1;
+  // A name left by an earlier run is never reused: O_EXCL refuses it.
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = TemporaryName(target, random());
+    fd = fs.OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0 && errno != EEXIST) ThrowErrno(errno);
+  }
+  if (fd < 0) ThrowErrno(EEXIST);
+  try {
+    if (targetExists && fs.ChangeMode(fd, targetStat.st_mode & 07777) != 0) ThrowErrno(errno);
+    WriteAll(fs, fd, bytes);
+    if (fs.SyncFile(fd) != 0) ThrowErrno(errno);
+    const int raw = fd;
+    fd = -1;
+    if (fs.CloseFile(raw) != 0) ThrowErrno(errno);
   } catch (...) {
-    for (const auto& temp : written) ::unlink(temp.c_str());
+    if (fd >= 0) CloseQuietly(fs, fd);
+    fs.RemoveFile(temp);
     throw;
   }
-  for (const auto& item : items_) {
-    if (item.remove) {
-      RemoveFileIfExists(item.path);
-    } else {
-      RenameInto(TempNameFor(item.path), item.path);
-    }
+  return temp;
+}
+
+void SyncDirectoryOf(FileSystem& fs, const std::string& path) {
+  if (fs.SyncDirectory(DirectoryPrefix(path)) != 0) ThrowErrno(errno);
+}
+
+void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs) {
+  const std::string target = ResolveSymlinks(path);
+  CheckRegularTarget(target, FileNameOf(path));
+  const std::string temp = WriteTemporaryFileBeside(fs, target, bytes);
+  if (fs.RenameFile(temp, target) != 0) {
+    const int err = errno;
+    fs.RemoveFile(temp);
+    ThrowErrno(err);
   }
-  items_.clear();
+  // The new file is in place; only its name's durability is in question, and
+  // a failure to sync is tried once more before it is reported.
+  if (fs.SyncDirectory(DirectoryPrefix(target)) != 0) SyncDirectoryOf(fs, target);
 }
 
 void RemoveFileIfExists(const std::string& path) {
@@ -173,7 +232,7 @@ void WriteFileBytesAt(const std::string& path, std::uint64_t offset, std::span<c
   Fd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
   if (fd.Get() < 0) ThrowErrno(errno);
   if (::lseek(fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno(errno);
-  WriteAll(fd.Get(), bytes);
+  WriteAll(DefaultFileSystem(), fd.Get(), bytes);
   const int raw = fd.Release();
   if (::close(raw) != 0) ThrowErrno(errno);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileSystem.h"
+
 namespace vexa {
 
 bool FileExists(const std::string& path);
@@ -22,10 +24,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // "Read beyond end of file".
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t offset, std::size_t count);
 
-// Writes the file under a temporary name in the same directory and renames it
-// into place only when the whole write succeeded: a failed write leaves the
-// previous file as it was.
-void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+// Writes the file under a temporary name in the directory of the file that
+// holds its data (a symbolic link is followed, so it keeps pointing there),
+// with that file's permissions, and renames it into place only when the whole
+// write reached the disk: a failed write leaves the previous file as it was.
+void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
+                     FileSystem& fs = DefaultFileSystem());
 
 // Removes the file if it exists; a file that cannot be removed is an error.
 void RemoveFileIfExists(const std::string& path);
@@ -37,25 +41,35 @@ void WriteFileBytesAt(const std::string& path, std::uint64_t offset, std::span<c
 // replaced by `extension` (given without the dot).
 std::string ChangeFileExt(const std::string& path, const std::string& extension);
 
+// ------------------------------------------------- building blocks of safe writes
 
-// A group of file writes and removals that lands together: every file is first
-// written in full under a temporary name beside its target; only when all of
-// them are written are they renamed into place and the removals done. A
-// failure before that leaves every target file as it was.
-class FileSetWrite {
- public:
-  void Write(const std::string& path, std::vector<std::uint8_t> bytes);
-  void Remove(const std::string& path);
-  // Throws the run-time error of the first failure.
-  void Commit();
+// The directory part of the path with its final '/', or "" for a bare name.
+std::string DirectoryPrefix(const std::string& path);
+// The name after the last '/'.
+std::string FileNameOf(const std::string& path);
 
- private:
-  struct Item {
-    std::string path;
-    std::vector<std::uint8_t> bytes;
-    bool remove;
-  };
-  std::vector<Item> items_;
-};
+// Follows a chain of symbolic links to the name that holds the data, which
+// need not exist yet. Any other name is returned as it is.
+std::string ResolveSymlinks(const std::string& path);
+
+// Throws a clear error when `target` is taken by something that is not a
+// regular file (a directory, a device...); `shownName` names it in the message.
+void CheckRegularTarget(const std::string& target, const std::string& shownName);
+
+// Whether `name` is a temporary name that TemporaryFileBeside made for a file
+// named `targetName`.
+bool IsTemporaryNameOf(const std::string& name, const std::string& targetName);
+
+// Writes the bytes into a new file of a unique temporary name in the directory
+// of `target`, with the permissions of `target` when it exists, syncs and
+// closes it, and returns its name. On failure nothing is left behind.
+std::string WriteTemporaryFileBeside(FileSystem& fs, const std::string& target,
+                                     std::span<const std::uint8_t> bytes);
+
+// Makes the entries of the directory that holds `path` durable.
+void SyncDirectoryOf(FileSystem& fs, const std::string& path);
+
+// Writes the whole span through `fs`, retrying short writes.
+void WriteAll(FileSystem& fs, int fd, std::span<const std::uint8_t> bytes);
 
 }  // namespace vexa

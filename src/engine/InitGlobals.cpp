@@ -5,6 +5,7 @@
 #include "engine/FileIO.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
+#include "engine/RunError.h"
 
 namespace vexa {
 namespace {
@@ -51,7 +52,15 @@ bool InitGlobals(State& state, const std::string& programFilePath) {
     state.host.Notice(kFatalInitMessage);
     return false;
   }
-  LoadNflInfo(state);
+  try {
+    LoadNflInfo(state);
+  } catch (const RunError& e) {
+    // A damaged file is a failed start like a missing one: the program cannot run without it.
+    if (e.IsFileError()) state.host.Beep();
+    state.host.Error(std::string(e.what()) + ".");
+    state.host.Notice(kFatalInitMessage);
+    return false;
+  }
   return true;
 }
 

@@ -19,7 +19,7 @@ inline constexpr const char* kFatalInitMessage = "Fatal Error during Initializat
 // Each missing data file is reported with a beep and an error box; then the
 // fatal notice is shown, the NFL information file is not read and the result
 // is false: the program must end. A damaged NFL information file (too short)
-// is a run-time error.
+// is reported the same way, with its error naming the file.
 bool InitGlobals(State& state, const std::string& programFilePath);
 
 }  // namespace vexa

@@ -4,9 +4,14 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
+#include "engine/FileSetCommit.h"
+#include "engine/LeagueFileSet.h"
 #include "engine/NflDataFiles.h"
+#include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
+#include "engine/SeasonStats.h"
 #include "engine/State.h"
 
 namespace vexa {
@@ -17,24 +22,14 @@ constexpr std::string_view kLeagueBanner = "VEXA for Windows 1995 Fantasy League
 static_assert(kLeagueBanner.size() == 42);
 
 constexpr int kCtrlZ = 26;
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+constexpr std::size_t kStarterTailEntrySize = 23;  // the id's two bytes and 21 week flags
 
 // ------------------------------------------------------------------ checks
 
-// A stored count or index outside its table would make later code read or
-// write outside it: refuse the file instead, naming it and the value.
-void CheckStored(const std::string& file, const char* what, int value, int lo, int hi) {
-  if (value < lo || value > hi) {
-    throw RunError(RunErrorKind::RangeCheck, "Range check error in " + BaseName(file) + ": " + what + " " +
-                                                 std::to_string(value) + " is outside " + std::to_string(lo) +
-                                                 ".." + std::to_string(hi));
-  }
-}
-
+// The stored counts, and the stored values that later reads use as indexes,
+// are checked against the tables they index (not against the league's current
+// counts: 0 for "none" and a team above NumTeams are handled where they are
+// shown), so that a damaged league is refused here and not in a report later.
 void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
   CheckStored(file, "the number of teams", league.NumTeams, 0, kMaxTeams);
   CheckStored(file, "the saved week", league.SavedWeek, 1, kMaxWeeks);
@@ -46,6 +41,51 @@ void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
   CheckStored(file, "the number of league-defined players", league.ManualPlayerCount, 0, kMaxManualPlayers);
   CheckStored(file, "the number of transactions", league.TransCount, 0, kMaxTransactions);
   CheckStored(file, "the number of trade records", league.TradeCount, 0, kMaxTrades);
+  CheckStored(file, "the number of divisions", league.NumDivisions, 0, kMaxDivisions);
+  for (int t = 1; t <= kMaxTeams; ++t) {
+    CheckStored(file, "the division", league.Teams[t].Division, 0, kMaxDivisions,
+                [&] { return " of team " + std::to_string(t); });
+  }
+  for (int w = 1; w <= kMaxWeeks; ++w) {
+    for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
+      const ScheduleGame& game = league.Schedule[w][g];
+      const auto where = [&] { return " of game " + std::to_string(g) + " in week " + std::to_string(w); };
+      CheckStored(file, "the home team", game.HomeTeam, 0, kMaxTeams, where);
+      CheckStored(file, "the away team", game.AwayTeam, 0, kMaxTeams, where);
+    }
+  }
+  for (int r = 1; r <= kMaxDraftRounds; ++r) {
+    for (int k = 1; k <= kMaxPicksPerRound; ++k) {
+      CheckStored(file, "the team", league.DraftRounds[r].Picks[k].Team, 0, kMaxTeams,
+                  [&] { return " of pick " + std::to_string(k) + " in draft round " + std::to_string(r); });
+    }
+  }
+  for (int k = 1; k <= kMaxManualPlayers; ++k) {
+    const ManualPlayer& slot = league.ManualPlayers[k];
+    if (slot.Name.Empty()) continue;  // a free slot
+    const auto which = [&] { return " of league-defined player " + std::to_string(k); };
+    CheckStored(file, "the NFL team", slot.NflTeam, 0, kNflTeamCount, which);
+    CheckStored(file, "the position", slot.Position, 0, kMaxPositionCode, which);
+  }
+  const NflStatsReportOptions& stats = league.NflStatsOptions;
+  CheckStored(file, "the time frame of the statistics report", stats.TimeFrame, 0, 3);
+  const int lastSeasonIndex = kLastStatsSeason - kFirstStatsSeason;
+  CheckStored(file, "the starting season of the statistics report", stats.StartingYear, 0, lastSeasonIndex);
+  CheckStored(file, "the first season of the statistics report", stats.StartYear, 0, lastSeasonIndex);
+  CheckStored(file, "the last season of the statistics report", stats.EndYear, 0, lastSeasonIndex);
+  for (int p = 0; p <= kMaxPositionCode; ++p) {
+    const auto of = [&] { return " of position " + std::to_string(p) + " in the statistics report"; };
+    CheckStored(file, "the first sort key", stats.Sort1[p], 0, kSeasonStatsKeyCount - 1, of);
+    CheckStored(file, "the second sort key", stats.Sort2[p], 0, kSeasonStatsKeyCount - 1, of);
+    CheckStored(file, "the third sort key", stats.Sort3[p], 0, kSeasonStatsKeyCount - 1, of);
+  }
+}
+
+void CheckKittyEntry(const KittyEntry& entry, int n, const std::string& file) {
+  const auto of = [&] { return " of kitty entry " + std::to_string(n); };
+  CheckStored(file, "the team", entry.Team, 0, kMaxTeams, of);
+  CheckStored(file, "the week", entry.Week, 0, kMaxWeeks, of);
+  CheckStored(file, "the transaction kind", static_cast<int>(entry.TransKind), 0, kMaxKittyKinds, of);
 }
 
 // ------------------------------------------------------------------ the parts
@@ -69,15 +109,18 @@ void ReadKittyFile(const std::string& file, LoadedFileSet& set) {
   set.kittyCount = 0;
   if (!FileExists(file)) return;
   const auto bytes = ReadWholeFile(file);
-  if (bytes.size() % KittyEntry::kSize != 0) throw RunError(RunErrorKind::ReadBeyondEndOfFile);
+  if (bytes.size() % KittyEntry::kSize != 0)
+    ThrowWrongFileSize(file, bytes.size(), "a whole number of 41-byte kitty entries");
   const std::size_t records = bytes.size() / KittyEntry::kSize;
   if (records > static_cast<std::size_t>(kKittyCapacity)) {
     CheckStored(file, "the number of kitty entries", static_cast<int>(std::min<std::size_t>(records, 32767)),
                 0, kKittyCapacity);
   }
   for (std::size_t i = 0; i < records; ++i) {
-    set.kitty[static_cast<int>(i) + 1] =
+    const int n = static_cast<int>(i) + 1;
+    set.kitty[n] =
         DecodeRecord<KittyEntry>(std::span(bytes).subspan(i * KittyEntry::kSize, KittyEntry::kSize));
+    CheckKittyEntry(set.kitty[n], n, file);
   }
   set.kittyCount = static_cast<std::int16_t>(records);
 }
@@ -101,39 +144,52 @@ void ReadScoringFile(const std::string& file, LoadedFileSet& set) {
     set.previewScoringFile = true;
     return;
   }
+  CheckFileHolds(file, bytes.size(), 3 * ScoringFileRule::kSize, "the scoring settings");
+  if (bytes.size() % ScoringFileRule::kSize != 0)
+    ThrowWrongFileSize(file, bytes.size(), "a whole number of 292-byte scoring records");
   ByteReader in(bytes);
   FieldReader io(in);
   io(set.misc, set.bonuses, set.bonuses);
-  while (in.Remaining() > 0) {
+  for (int n = 4; in.Remaining() > 0; ++n) {
     ScoringFileRule record;
     io(record);
     if (record.Kind < kFirstScoringGroup || record.Kind > kLastScoringGroup) continue;
-    CheckStored(file, "the category of a scoring rule", record.Index, 0,
-                ScoringCategoryCount(record.Kind) - 1);
+    CheckStored(file, "the category", record.Index, 0, ScoringCategoryCount(record.Kind) - 1,
+                [&] { return " of the scoring rule in record " + std::to_string(n); });
     set.rules.At(record.Kind, record.Index) = record.Rule;
   }
 }
 
 void ReadWeekScoresFile(const std::string& file, LoadedFileSet& set) {
   if (!FileExists(file)) return;
-  set.weekScores = DecodeRecord<WeekScoreTable>(ReadWholeFile(file));
+  const auto bytes = ReadWholeFile(file);
+  CheckFileHolds(file, bytes.size(), WeekScoreTable::kSize, "the week score table");
+  set.weekScores = DecodeRecord<WeekScoreTable>(bytes);
 }
 
 void ReadAuctionFile(const std::string& file, LoadedFileSet& set) {
   if (!set.league.AuctionDraft || !FileExists(file)) return;
-  set.auction = DecodeRecord<AuctionTable>(ReadWholeFile(file));
+  const auto bytes = ReadWholeFile(file);
+  CheckFileHolds(file, bytes.size(), AuctionTable::kSize, "the auction table");
+  set.auction = DecodeRecord<AuctionTable>(bytes);
 }
 
-LoadedFileSet ReadFileSet(const std::string& fileName) {
+LoadedFileSet ReadFileSet(const LeagueFileNames& names) {
   LoadedFileSet set;
+  const std::string& fileName = names.league;
   const auto leagueBytes = ReadWholeFile(fileName);
+  CheckFileHolds(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record");
+  if ((leagueBytes.size() - LeagueRecord::kSize) % kStarterTailEntrySize != 0) {
+    ThrowWrongFileSize(fileName, leagueBytes.size(),
+                       "the 31799-byte league record and a whole number of 23-byte starter entries");
+  }
   set.league = DecodeRecord<LeagueRecord>(leagueBytes);
   CheckLeagueRecord(set.league, fileName);
   set.starterTail.assign(leagueBytes.begin() + LeagueRecord::kSize, leagueBytes.end());
-  ReadKittyFile(ChangeFileExt(fileName, "KM5"), set);
-  ReadScoringFile(ChangeFileExt(fileName, "SD5"), set);
-  ReadWeekScoresFile(ChangeFileExt(fileName, "WR5"), set);
-  ReadAuctionFile(ChangeFileExt(fileName, "AA5"), set);
+  ReadKittyFile(names.kitty, set);
+  ReadScoringFile(names.scoring, set);
+  ReadWeekScoresFile(names.weekScores, set);
+  ReadAuctionFile(names.auction, set);
   return set;
 }
 
@@ -344,8 +400,13 @@ void CreateNewLeague(State& state) {
 
 void LoadLeague(State& state, const std::string& fileName) {
   BusyCursor busy(state.host);
-  // Everything is read and checked before the league in memory is touched.
-  LoadedFileSet set = ReadFileSet(fileName);
+  // Everything is read and checked before the league in memory is touched,
+  // under the league's lock, so that no save of another program is read
+  // half done.
+  LoadedFileSet set = [&] {
+    const LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Open);
+    return ReadFileSet(access.Names());
+  }();
 
   const OpenSnapshot before(state);
   try {
@@ -397,22 +458,23 @@ void SaveLeague(State& state) {
   const std::string& fileName = state.LeagueFileName;
   state.League.SavedWeek = state.CurrentWeek;
 
-  FileSetWrite files;
-  files.Write(fileName, EncodeLeagueFile(state));
-  const bool writeKitty = state.KittyChanged;
-  if (writeKitty) {
+  const LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Save);
+  const LeagueFileNames& names = access.Names();
+  FileSetCommit files(*state.fileSystem, CommitRecordPath(fileName));
+  files.Write(names.league, EncodeLeagueFile(state));
+  if (state.KittyChanged) {
     if (state.League.KittyCount > 0) {
-      files.Write(ChangeFileExt(fileName, "KM5"), EncodeKittyFile(state));
+      files.Write(names.kitty, EncodeKittyFile(state));
     } else {
-      files.Remove(ChangeFileExt(fileName, "KM5"));
+      files.Remove(names.kitty);
     }
   }
-  if (state.ScoringChanged) files.Write(ChangeFileExt(fileName, "SD5"), EncodeScoringFile(state));
-  files.Write(ChangeFileExt(fileName, "WR5"), EncodeRecord(state.WeekScores));
+  if (state.ScoringChanged) files.Write(names.scoring, EncodeScoringFile(state));
+  files.Write(names.weekScores, EncodeRecord(state.WeekScores));
   if (state.Auction.AllZero()) {
-    files.Remove(ChangeFileExt(fileName, "AA5"));
+    files.Remove(names.auction);
   } else {
-    files.Write(ChangeFileExt(fileName, "AA5"), EncodeRecord(state.Auction));
+    files.Write(names.auction, EncodeRecord(state.Auction));
   }
   files.Commit();
 

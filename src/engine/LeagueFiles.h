@@ -40,13 +40,15 @@ void CreateNewLeague(State& state);
 
 // Open: reads the file set of `fileName` and loads the player table. All or
 // nothing: on any failure the league in memory, its file name and its change
-// flags stay exactly as they were, and the run-time error is thrown.
+// flags stay exactly as they were, and the run-time error is thrown. A save
+// that was cut short is first finished or discarded (LeagueFileAccess), so
+// the files read are one whole set.
 void LoadLeague(State& state, const std::string& fileName);
 
-// Save: writes the file set named by LeagueFileName. Every file is written in
-// full under a temporary name first and moved into place only when all are
-// written, so a failed save leaves the previous files intact and the change
-// flags set.
+// Save: writes the file set named by LeagueFileName as one commit
+// (FileSetCommit) under the league's lock: the set on disk is the old one or
+// the new one, whatever fails or wherever the program stops. A failed save
+// keeps the change flags set.
 void SaveLeague(State& state);
 
 // Whether any of the rule's 72 singles is non-zero (its method byte does not count).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/BinaryIO.h"
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/NamePacking.h"
 #include "engine/NflTeams.h"
@@ -103,7 +104,17 @@ void LoadWeekStats(State& state, int season, int week) {
     return;
   }
   const std::uint64_t offset = static_cast<std::uint64_t>(week - 1) * WeekStatRecord::kSize;
-  state.WeekStats = DecodeWeekStats(ReadFileBytes(path, offset, WeekStatRecord::kSize));
+  const auto which = [&] { return "week " + std::to_string(week); };
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadFileBytes(path, offset, WeekStatRecord::kSize);
+  } catch (const RunError& e) {
+    if (e.Kind() != RunErrorKind::ReadBeyondEndOfFile) throw;
+    throw RunError(e.Kind(), "Read beyond end of file in " + BaseName(path) + ": it holds no " + which());
+  }
+  const std::int16_t count = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  CheckStored(path, "the number of events", count, 0, kMaxWeekStatEvents, [&] { return " in " + which(); });
+  state.WeekStats = ReadNamingFile(path, [&] { return DecodeWeekStats(bytes); });
 }
 
 void PlayerTableBuilder::Append(const PlayerRecord& player) {
@@ -151,12 +162,28 @@ bool IsEligible(const PlayerFileRecord& record, const LeagueRecord& league) {
   return league.PlayerDbPositions[record.Position];
 }
 
+namespace {
+
+// The fields of a loaded database record that index tables, named with the
+// record in the error.
+void CheckPlayerFileRecord(const PlayerFileRecord& record, std::size_t r) {
+  const auto of = [&] { return " of record " + std::to_string(r); };
+  CheckStored(kPlayersFileName, "the position", record.Position, 0, kMaxPositionCode, of);
+  CheckStored(kPlayersFileName, "the NFL team", record.NflTeam, 0, kNflTeamCount, of);
+  CheckStored(kPlayersFileName, "the first former NFL team", record.AltNflTeam1, 0, kNflTeamCount, of);
+  CheckStored(kPlayersFileName, "the second former NFL team", record.AltNflTeam2, 0, kNflTeamCount, of);
+  CheckStored(kPlayersFileName, "the NFL draft team", record.NflDraftTeam, 0, kNflTeamCount, of);
+}
+
+}  // namespace
+
 void AddDatabasePlayers(PlayerTableBuilder& table, std::span<const std::uint8_t> database,
                         const LeagueRecord& league) {
-  DecodeRecord<PlayerFileHeader>(database);  // a file without its header is too short
+  CheckFileHolds(kPlayersFileName, database.size(), PlayerFileHeader::kSize, "the header record");
   const std::size_t records = database.size() / PlayerFileRecord::kSize;
   for (std::size_t r = 1; r < records; ++r) {
     const auto record = DecodeRecord<PlayerFileRecord>(database.subspan(r * PlayerFileRecord::kSize));
+    if (record.LastSeason > kLastSeasonNotLoaded) CheckPlayerFileRecord(record, r);
     if (IsEligible(record, league)) table.Append(PlayerFromFileRecord(record));
   }
 }
@@ -293,7 +320,7 @@ void UpdatePlayersFile(State& state) {
   if (written.empty()) return;
   // One write of the whole file: a failure leaves the file as it was and
   // every database player still marked changed.
-  WriteFileAtomic(path, database);
+  WriteFileAtomic(path, database, *state.fileSystem);
   for (int i : written) {
     state.Players[i].Changed = false;
     state.host.Beep();

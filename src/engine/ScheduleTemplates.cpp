@@ -1,5 +1,6 @@
 #include "engine/ScheduleTemplates.h"
 
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
 
@@ -24,7 +25,9 @@ std::int8_t ScheduleTemplateFile::At(int t, int w, int j) const {
 }
 
 ScheduleTemplateFile LoadScheduleTemplates(const std::string& path) {
-  return DecodeRecord<ScheduleTemplateFile>(ReadFileBytes(path, 0, ScheduleTemplateFile::kSize));
+  const auto bytes = ReadWholeFile(path);
+  CheckFileHolds(path, bytes.size(), ScheduleTemplateFile::kSize, "the schedule templates");
+  return DecodeRecord<ScheduleTemplateFile>(bytes);
 }
 
 int ScheduleTemplateForTeams(int numTeams) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/IndexedArray.h"
 #include "engine/Kitty.h"
@@ -55,6 +56,8 @@ struct State {
 
   // Everything the engine shows goes through the host.
   Host& host;
+  // The league file set is written through this; tests put in a failing one.
+  FileSystem* fileSystem = &DefaultFileSystem();
 
   // ---------------------------------------------------------------- data blocks
   LeagueRecord League;

@@ -83,14 +83,18 @@ int LabelWidth(const State& state) {
   return static_cast<int>(width);
 }
 
-std::string RightAligned(const std::string& text, int width) {
-  return RepeatChar(' ', width - static_cast<int>(text.size())) + text;
+// A column of the total-points layouts: right-aligned in `width`, and always
+// with a blank before it, so that a value or label wider than its column
+// pushes the rest of the row along instead of running into its neighbour.
+std::string Column(const std::string& text, int width) {
+  const int blanks = std::max(1, width - static_cast<int>(text.size()));
+  return RepeatChar(' ', blanks) + text;
 }
 
-// A whole number right-aligned in `width`: the total-points layouts have
-// fixed heads, which decimals would not fit under.
+// A whole number as a column: the total-points layouts have fixed heads,
+// which decimals would not fit under.
 std::string Whole(float value, int width) {
-  return RealToStrW(value, width, 0);
+  return Column(RealToStrW(value, 0, 0), width);
 }
 
 // The run of equal results that the team's last game ends ("W3", "L1",
@@ -189,10 +193,11 @@ void WriteRow(const State& state, Report& out, const StandingsRow& row, int labe
       const auto points = [](const Tally& t) {
         return Whole(t.total, 5) + Whole(t.Average(), 4) + Whole(t.Highest(), 4) + Whole(t.Lowest(), 4);
       };
-      out.WriteLine(PadToWidth(label, labelWidth) + points(weeks.scored) + IntToStrW(row.Wins, 4) +
-                    IntToStrW(row.Losses, 3) + IntToStrW(row.Ties, 3) + points(weeks.allowed) +
-                    Whole(row.WinMargin, 4) + Whole(row.LossMargin, 4) +
-                    RightAligned(Streak(state, team), 8) + RightAligned(NextOpponent(state, team), 10));
+      const auto count = [](int value, int width) { return Column(std::to_string(value), width); };
+      out.WriteLine(PadToWidth(label, labelWidth) + points(weeks.scored) + count(row.Wins, 4) +
+                    count(row.Losses, 3) + count(row.Ties, 3) + points(weeks.allowed) +
+                    Whole(row.WinMargin, 4) + Whole(row.LossMargin, 4) + Column(Streak(state, team), 8) +
+                    Column(NextOpponent(state, team), 10));
       break;
     }
     default:

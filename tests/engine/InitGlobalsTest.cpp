@@ -96,16 +96,20 @@ TEST_F(InitGlobalsTest, BothFilesMissingAreReportedInOrderWithOneFatalNotice) {
   ExpectBlocksZeroFilled();
 }
 
-TEST_F(InitGlobalsTest, ShortNflInformationFileIsAReadError) {
+TEST_F(InitGlobalsTest, ShortNflInformationFileIsAFatalReadErrorNamingTheFile) {
   nflInfo.resize(NflInfoBlock::kSize - 1);
   WriteNflInfo();
   WritePlayers();
-  try {
-    Init();
-    FAIL() << "a short NFL information file was accepted";
-  } catch (const RunError& e) {
-    EXPECT_EQ(e.Kind(), RunErrorKind::ReadBeyondEndOfFile);
-  }
+  EXPECT_FALSE(Init());
+  EXPECT_EQ(host.events, (std::vector<HostEvent>{
+                             {HostEvent::BusyOn, ""},
+                             {HostEvent::Beep, ""},
+                             {HostEvent::Error,
+                              "Read beyond end of file in NFLINFO.F95: it has 28034 bytes, the NFL "
+                              "information record needs 28035."},
+                             {HostEvent::Notice, "Fatal Error during Initialization... Shutting Down"},
+                         }));
+  EXPECT_EQ(state->NflInfo, NflInfoBlock{});
 }
 
 TEST_F(InitGlobalsTest, ProgramDirectoryEndsInOneSeparator) {

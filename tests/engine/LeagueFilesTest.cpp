@@ -9,6 +9,7 @@
 #include "engine/NflDataFiles.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
+#include "support/FaultyFileSystem.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -335,13 +336,14 @@ TEST_F(LeagueFilesTest, FailedSaveKeepsTheOldFilesAndTheFlags) {
   state.League.Commissioner = "Changed";
   state.WeekScores.At(1, 1).Points = 12;
   state.LeagueChanged = state.KittyChanged = true;
-  // The week scores file cannot be written: a directory stands where its
-  // temporary file goes (a read-only directory would not stop root).
-  ASSERT_EQ(::mkdir((ChangeFileExt(LeagueFile(), "WR5") + ".tmp~").c_str(), 0755), 0);
+  // The week scores file cannot be written (a read-only directory would not
+  // stop root).
+  test::FaultyFileSystem faulty;
+  faulty.FailFirst("write LEAGUE.WR5~");
+  state.fileSystem = &faulty;
   EXPECT_THROW(SaveLeague(state), RunError);
   EXPECT_EQ(ReadWholeFile(LeagueFile()), leagueBefore);
   EXPECT_EQ(ReadWholeFile(ChangeFileExt(LeagueFile(), "WR5")), scoresBefore);
-  EXPECT_FALSE(FileExists(LeagueFile() + ".tmp~"));
   EXPECT_TRUE(state.LeagueChanged && state.KittyChanged);
 }
 

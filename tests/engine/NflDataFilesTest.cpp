@@ -13,6 +13,7 @@
 #include "engine/PlayerLookup.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
+#include "support/FaultyFileSystem.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -486,12 +487,16 @@ TEST_F(UpdatePlayersFileTest, PlayersWithNoPlaceToGoKeepTheirFlag) {
 TEST_F(UpdatePlayersFileTest, AFailedWriteKeepsTheFileAndTheFlagsOfThePlayersNotWritten) {
   Edit(1001, "SMITH, ROBERT", 1, 2);
   Edit(-9002, "RENAMED, GUY", 4, 17);
-  // The replacement file cannot be created beside the database.
-  std::filesystem::create_directory(dir.File(std::string(kPlayersFileName) + ".tmp~"));
+  // The replacement file cannot be written beside the database.
+  test::FaultyFileSystem faulty;
+  faulty.FailFirst("write PLAYERS.F95~");
+  state.fileSystem = &faulty;
 
   EXPECT_THROW(UpdatePlayersFile(state), RunError);
 
   EXPECT_EQ(dir.Read(kPlayersFileName), original);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
   EXPECT_TRUE(Player(1001).Changed);
   EXPECT_FALSE(Player(-9002).Changed);  // written into the league before the failure
   EXPECT_TRUE(state.LeagueChanged);

@@ -1,13 +1,13 @@
 // Opens a league file set built from arbitrary bytes: the first byte chooses
 // which file the rest goes into (an overlay on a valid league record, the
-// starter tail, the kitty, scoring, week scores or auction file). Whatever the
-// bytes, Open must either succeed or fail with a run-time error, and never read
-// or write outside a table.
-// fuzz-runs: 3000
+// starter tail, the kitty, scoring, week scores or auction file) and which
+// report follows. Whatever the bytes, Open must either succeed or fail with a
+// run-time error, and never read or write outside a table; a league that
+// opens must then compute its week and write a report the same way.
+// fuzz-runs: 1000
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,39 +15,74 @@
 #include "engine/LeagueFiles.h"
 #include "engine/NflDataRecords.h"
 #include "engine/State.h"
+#include "engine/WeekCompute.h"
+#include "fuzz/FuzzSupport.h"
+#include "reports/DraftReports.h"
+#include "reports/FantasyScheduleReports.h"
+#include "reports/LeagueReports.h"
+#include "reports/LineUpReports.h"
+#include "reports/PlayerStatsReport.h"
+#include "reports/ReportOutput.h"
+#include "reports/WeeklyResultsReport.h"
 
 namespace {
 
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using vexa::fuzz::FuzzDir;
+using vexa::fuzz::WriteFile;
 
-const std::string& Dir() {
-  static const std::string dir = [] {
-    std::string d = (std::filesystem::temp_directory_path() / "vexa-fuzz-league").string() + "/";
-    std::filesystem::create_directories(d);
-    WriteFile(d + "PLAYERS.F95", std::vector<std::uint8_t>(vexa::PlayerFileHeader::kSize, 0));
-    return d;
-  }();
-  return dir;
+void RunReport(vexa::State& state, int which) {
+  vexa::Report out(state);
+  switch (which % 7) {
+    case 0:
+      vexa::ReportWeeklyResults(state, out);
+      break;
+    case 1:
+      vexa::ReportPlayerStats(state, out);
+      break;
+    case 2:
+      vexa::ReportStartingLineUps(state, out);
+      break;
+    case 3:
+      vexa::ReportLeagueInfo(state, out);
+      break;
+    case 4:
+      vexa::ReportDraftPickSummary(state, out);
+      break;
+    case 5:
+      vexa::ReportKittyTransactions(state, out);
+      break;
+    default:
+      vexa::ReportTeamSchedules(state, out);
+      break;
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  const std::string& dir = Dir();
+  static const bool ready = [] {
+    WriteFile(FuzzDir() + vexa::kPlayersFileName, vexa::fuzz::SmallPlayerDatabase());
+    return true;
+  }();
+  (void)ready;
+  const std::string& dir = FuzzDir();
   const std::string league = dir + "FUZZ.FL5";
   for (const char* ext : {"KM5", "SD5", "WR5", "AA5"}) std::filesystem::remove(dir + "FUZZ." + ext);
 
-  vexa::LeagueRecord base;
-  base.SavedWeek = 1;
-  base.AuctionDraft = true;
-  std::vector<std::uint8_t> leagueBytes = vexa::EncodeRecord(base);
+  static const std::vector<std::uint8_t> baseBytes = [] {
+    vexa::LeagueRecord base;
+    base.SavedWeek = 1;
+    base.NumTeams = 4;
+    base.SeasonLength = 13;
+    base.AuctionDraft = true;
+    for (vexa::Bool8& on : base.PlayerDbPositions) on = true;
+    return vexa::EncodeRecord(base);
+  }();
+  std::vector<std::uint8_t> leagueBytes = baseBytes;
   const std::vector<std::uint8_t> payload(data + 1, data + size);
   switch (data[0] % 6) {
-    case 0:  // pairs of (offset high, offset low, byte) over the record
+    case 0:  // triples of (offset high, offset low, byte) over the record
       for (std::size_t i = 0; i + 2 < payload.size(); i += 3) {
         leagueBytes[(payload[i] * 256u + payload[i + 1]) % leagueBytes.size()] = payload[i + 2];
       }
@@ -75,6 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state->ProgramDir = dir;
   try {
     vexa::LoadLeague(*state, league);
+  } catch (const vexa::RunError&) {
+    return 0;
+  }
+  vexa::fuzz::Require(state->LeagueOpen && state->PlayerCount > 0);
+  try {
+    vexa::ComputeWeek(*state, state->CurrentWeek);
+    RunReport(*state, data[0] / 6);
   } catch (const vexa::RunError&) {
   }
   return 0;

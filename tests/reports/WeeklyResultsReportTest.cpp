@@ -121,32 +121,46 @@ TEST_F(WeeklyResultsTest, TotalPointsWithATeamOutsideTheDivisions) {
   EXPECT_TRUE(Golden("weekly_results_total_points"));
 }
 
-TEST_F(WeeklyResultsTest, TotalPointsPlusHeadToHeadWithStreaksAndNextOpponents) {
-  // Team 4 had a bye in week 2 (which does not break its streak) and has no
-  // game in week 4.
-  Teams({"Bears", "Wolves", "Lions", "Tigers"});
-  state.League.CompetitionType = kTotalPointsPlusHeadToHead;
-  state.League.ResultsOptions.TeamLabel = 3;
-  SetCurrentWeek(state, 3);
-  Stored(1, 1, 4, 20, 24);
-  Stored(1, 4, 1, 24, 20);
-  Stored(1, 2, 3, 17, 17);
-  Stored(1, 3, 2, 17, 17);
-  Stored(2, 1, 2, 31, 9);
-  Stored(2, 2, 1, 9, 31);
-  Stored(2, 3, 0, 12, 0);
-  Stored(2, 4, 0, 40, 0);
-  Game(3, 1, 1, 3);
-  Game(3, 2, 2, 4);
-  Game(4, 1, 3, 1);
-  Quarterbacks();
-  std::vector<StatEvent> events;
-  Touchdowns(events, 1, 2);
-  Touchdowns(events, 3, 1);
-  Touchdowns(events, 4, 1);
-  WriteStats(3, events);
-  ReportWeeklyResults(state, out);
+class PointsPlusHeadToHeadTest : public WeeklyResultsTest {
+ protected:
+  void Run(int teamLabel, const std::string& team3 = "Lions") {
+    // Team 4 had a bye in week 2 (which does not break its streak) and has no
+    // game in week 4.
+    Teams({"Bears", "Wolves", team3, "Tigers"});
+    state.League.CompetitionType = kTotalPointsPlusHeadToHead;
+    state.League.ResultsOptions.TeamLabel = teamLabel;
+    SetCurrentWeek(state, 3);
+    Stored(1, 1, 4, 20, 24);
+    Stored(1, 4, 1, 24, 20);
+    Stored(1, 2, 3, 17, 17);
+    Stored(1, 3, 2, 17, 17);
+    Stored(2, 1, 2, 31, 9);
+    Stored(2, 2, 1, 9, 31);
+    Stored(2, 3, 0, 12, 0);
+    Stored(2, 4, 0, 40, 0);
+    Game(3, 1, 1, 3);
+    Game(3, 2, 2, 4);
+    Game(4, 1, 3, 1);
+    Quarterbacks();
+    std::vector<StatEvent> events;
+    Touchdowns(events, 1, 2);
+    Touchdowns(events, 3, 1);
+    Touchdowns(events, 4, 1);
+    WriteStats(3, events);
+    ReportWeeklyResults(state, out);
+  }
+};
+
+TEST_F(PointsPlusHeadToHeadTest, StreaksAndNextOpponentsByTeamNumber) {
+  Run(3);
   EXPECT_TRUE(Golden("weekly_results_points_plus_head_to_head"));
+}
+
+// A next opponent's name longer than its column keeps a blank after the
+// streak.
+TEST_F(PointsPlusHeadToHeadTest, TeamNamesKeepABlankBetweenEveryTwoColumns) {
+  Run(0, "Blue Badgers");
+  EXPECT_TRUE(Golden("weekly_results_points_plus_head_to_head_team_names"));
 }
 
 TEST_F(WeeklyResultsTest, ResultsAloneLeaveTheStandingsInTeamOrder) {

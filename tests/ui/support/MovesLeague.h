@@ -13,8 +13,8 @@
 
 #include "engine/RosterReplay.h"
 #include "support/RosterFixture.h"
-#include "ui/Dialogs.h"
-#include "ui/VirtualListBox.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/widgets/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
 
 // Failed comparisons of list lines print the text.

@@ -1,0 +1,40 @@
+#include "engine/FileErrors.h"
+
+#include <cstring>
+
+namespace vexa {
+
+std::string BaseName(std::string_view path) {
+  const auto slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void ThrowStoredOutOfRange(std::string_view file, std::string_view what, int value, int lo, int hi,
+                           std::string_view where) {
+  throw RunError(RunErrorKind::RangeCheck, "Range check error in " + BaseName(file) + ": " +
+                                               std::string(what) + " " + std::to_string(value) +
+                                               std::string(where) + " is outside " + std::to_string(lo) +
+                                               ".." + std::to_string(hi));
+}
+
+void ThrowFileTooShort(const std::string& file, std::size_t size, std::size_t needed,
+                       const std::string& what) {
+  throw RunError(RunErrorKind::ReadBeyondEndOfFile, "Read beyond end of file in " + BaseName(file) +
+                                                        ": it has " + std::to_string(size) + " bytes, " +
+                                                        what + " needs " + std::to_string(needed));
+}
+
+void ThrowWrongFileSize(const std::string& file, std::size_t size, const std::string& what) {
+  throw RunError(RunErrorKind::FileError,
+                 "Wrong size of " + BaseName(file) + ": " + std::to_string(size) + " bytes is not " + what);
+}
+
+RunError NamingFile(const RunError& error, const std::string& file) {
+  const RunErrorKind kind = error.Kind();
+  const bool bare = (kind == RunErrorKind::ReadBeyondEndOfFile || kind == RunErrorKind::RangeCheck) &&
+                    std::strcmp(error.what(), RunError::StandardMessage(kind)) == 0;
+  if (!bare) return error;
+  return RunError(kind, std::string(error.what()) + " in " + BaseName(file));
+}
+
+}  // namespace vexa

@@ -1,0 +1,66 @@
+#pragma once
+// A group of file writes and removals that lands all at once, even when the
+// process dies part-way (the way journalling stores commit):
+//   1. every new file is written in full under a unique temporary name beside
+//      its target and synced, and their directories are synced;
+//   2. a commit record that lists the renames and removals (with the size and
+//      checksum of every new file) is written and synced, and its directory;
+//   3. only then are the renames and removals done, the directories synced
+//      and the record removed.
+// A failure before the record is durable removes what was written and leaves
+// every target as it was. From then on the record decides: a failed rename is
+// retried, and a save that still could not finish leaves its record, so that
+// RecoverFileSet completes it before the files are next read.
+//
+// With the directories synced, this holds through a power loss as well as a
+// process death, as far as the disk honours fsync.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/FileSystem.h"
+
+namespace vexa {
+
+class FileSetCommit {
+ public:
+  // `recordPath`: where the commit record goes; the caller holds the lock
+  // that keeps other writers of the group away.
+  FileSetCommit(FileSystem& fs, std::string recordPath);
+
+  void Write(const std::string& path, std::vector<std::uint8_t> bytes);
+  void Remove(const std::string& path);
+
+  // Before anything is written, a target that is not a regular file (a
+  // directory where a file goes) is refused with nothing changed. A written
+  // target that is a symbolic link keeps it: the data goes to the file that
+  // the link names. Throws the run-time error of the first failure.
+  void Commit();
+
+ private:
+  struct Item {
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+    bool remove;
+  };
+  FileSystem& fs_;
+  std::string recordPath_;
+  std::vector<Item> items_;
+};
+
+enum class RecoveryOutcome {
+  NoRecord,
+  RolledForward,  // an interrupted commit was finished
+  Discarded,      // a commit that never became durable was removed; the old files stand
+};
+
+// Finishes or discards the commit whose record is at `recordPath`, so that
+// the group is again exactly its old or its new files. A record whose state
+// is neither (files changed by hand meanwhile) is left alone and is an error.
+RecoveryOutcome RecoverFileSet(FileSystem& fs, const std::string& recordPath);
+
+// CRC-32 (the one of zip and PNG).
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);
+
+}  // namespace vexa

@@ -1,0 +1,653 @@
+#include "ui/draft/DraftBoardDialog.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/NamePacking.h"
+#include "engine/NameTables.h"
+#include "engine/PlayerLookup.h"
+#include "engine/State.h"
+#include "ui/widgets/ClockField.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/FormSupport.h"
+#include "ui/widgets/NeedleGauge.h"
+#include "ui/widgets/PieGauge.h"
+#include "ui/draft/DraftPickListDialog.h"
+#include "ui/players/AddPlayerDialog.h"
+
+namespace vexa::ui {
+
+// Line i is player i + 1 of the table, built when the view draws it; a taken
+// player is drawn white on red.
+class DraftPlayersModel : public QAbstractListModel {
+ public:
+  DraftPlayersModel(const State& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
+
+  void SetLineCount(int lines) {
+    beginResetModel();
+    lines_ = std::max(lines, 0);
+    endResetModel();
+  }
+  void Redraw() {
+    if (lines_ > 0) emit dataChanged(index(0), index(lines_ - 1));
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lines_; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= lines_) return {};
+    const int player = index.row() + 1;
+    const bool taken = state_.Players[player].RosterStatus != RosterStatusCode::Available;
+    switch (role) {
+      case Qt::DisplayRole:
+        return FromCp1252(DraftPlayerLine(state_, player));
+      case Qt::ForegroundRole:
+        return taken ? QVariant(QColor(Qt::white)) : QVariant();
+      case Qt::BackgroundRole:
+        return taken ? QVariant(QColor(Qt::red)) : QVariant();
+      default:
+        return {};
+    }
+  }
+
+ private:
+  const State& state_;
+  int lines_ = 0;
+};
+
+// The chosen team's roster, kept as the board built it: the state's roster
+// list is shared with every other roster build.
+class DraftRosterModel : public QAbstractListModel {
+ public:
+  DraftRosterModel(const State& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
+
+  void SetRoster(const RosterList& roster) {
+    beginResetModel();
+    roster_ = roster;
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : roster_.Count; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= roster_.Count) return {};
+    const PlayerRecord& player = state_.Players[FindPlayerIndex(state_, roster_[index.row() + 1].PlayerId)];
+    const int position = std::clamp<int>(player.Position, 0, kMaxPositionCode);
+    return FromCp1252(PositionTable()[position].Abbr.Str() + " " + UnpackStr(player.Name));
+  }
+
+ private:
+  const State& state_;
+  RosterList roster_;
+};
+
+namespace {
+
+constexpr double kMaxAmount = 99999999.99;  // "$99,999,999.99"
+
+struct PositionLabel {
+  int code;
+  const char* name;
+  const char* prefix;
+};
+constexpr PositionLabel kPositionLabels[] = {
+    {kPosQB, "slNumQB", "QB:"}, {kPosRB, "slNumRB", "RB:"}, {kPosWR, "slNumWR", "WR:"},
+    {kPosTE, "slNumTE", "TE:"}, {kPosK, "slNumK", " K:"},   {kPosOL, "slNumOL", "OL:"},
+    {kPosHC, "slNumHC", "HC:"}, {kPosST, "slNumST", "ST:"}, {kPosD, "slNumD", " D:"},
+    {kPosDL, "slNumDL", "DL:"}, {kPosLB, "slNumLB", "LB:"}, {kPosDB, "slNumDB", "DB:"},
+};
+
+QString RightAligned(int value) {
+  return QString::number(value).rightJustified(2, ' ');
+}
+
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* MakeReadOnlyField(const char* name, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setReadOnly(true);
+  return field;
+}
+
+void SetBackground(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, color);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+NeedleGauge* MakeGauge(const char* name, const QColor& face, QWidget* parent) {
+  auto* gauge = new NeedleGauge(parent);
+  gauge->setObjectName(QString::fromLatin1(name));
+  gauge->SetColors(Qt::white, face);
+  return gauge;
+}
+
+QLabel* MakeNumberLabel(const char* name, QWidget* parent) {
+  QLabel* label = MakeLabel(name, QString(), parent);
+  label->setFont(FormFont(QStringLiteral("Arial"), 32, true));
+  label->setAlignment(Qt::AlignCenter);
+  label->setMinimumWidth(60);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Window, Qt::darkBlue);
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+std::string TeamNameOrNone(const LeagueRecord& league, int team) {
+  if (team < 1 || team > kMaxTeams) return "(none)";
+  return league.Teams[team].TeamName.Str();
+}
+
+}  // namespace
+
+TwDraft::TwDraft(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName(QStringLiteral("wDraft"));
+  setWindowTitle(QStringLiteral("Fantasy Draft"));
+  BuildLayout();
+  FormCreate();
+  FitDialog(*this);
+}
+
+TwDraft::~TwDraft() = default;
+
+void TwDraft::BuildLayout() {
+  const QFont listFont = FormFont(QStringLiteral("Courier New"), 13, false);
+  // Every button runs its handler as one command: an error is shown and the
+  // board stays open.
+  auto bind = [this](QPushButton* button, void (TwDraft::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); });
+  };
+
+  // The pick on the clock.
+  sfCurrentTeam_ = new QComboBox(this);
+  sfCurrentTeam_->setObjectName(QStringLiteral("sfCurrentTeam"));
+  sfCurrentTeam_->setMaxVisibleItems(20);
+  // Every change the commissioner makes, by mouse or keys; the board's own
+  // setting of the team is silenced and runs the change itself.
+  connect(sfCurrentTeam_, &QComboBox::currentIndexChanged, this,
+          [this] { RunCommand([this] { sfCurrentTeamChange(); }, this); });
+  slRoundNum_ = MakeNumberLabel("slRoundNum", this);
+  sfRoundGuage_ = MakeGauge("sfRoundGuage", Qt::red, this);
+  slPickNum_ = MakeNumberLabel("slPickNum", this);
+  sfPickGuage_ = MakeGauge("sfPickGuage", Qt::darkGreen, this);
+  slPlayerSelected_ = MakeLabel("slPlayerSelected", QString(), this);
+  sfNextTeam_ = MakeReadOnlyField("sfNextTeam", this);
+  sfLastPick_ = MakeReadOnlyField("sfLastPick", this);
+
+  auto* pickGrid = new QGridLayout;
+  pickGrid->addWidget(MakeLabel("slCurrentTeam", QStringLiteral("Team:"), this), 0, 0);
+  pickGrid->addWidget(sfCurrentTeam_, 0, 1, 1, 3);
+  pickGrid->addWidget(MakeLabel("slRound", QStringLiteral("Round:"), this), 1, 0);
+  pickGrid->addWidget(slRoundNum_, 1, 1);
+  pickGrid->addWidget(sfRoundGuage_, 1, 2, 1, 2);
+  pickGrid->addWidget(MakeLabel("slPick", QStringLiteral("Pick:"), this), 2, 0);
+  pickGrid->addWidget(slPickNum_, 2, 1);
+  pickGrid->addWidget(sfPickGuage_, 2, 2, 1, 2);
+  pickGrid->addWidget(MakeLabel("Label3", QStringLiteral("selected:"), this), 3, 0);
+  pickGrid->addWidget(slPlayerSelected_, 3, 1, 1, 3);
+  pickGrid->addWidget(MakeLabel("slNextTeam", QStringLiteral("On Deck:"), this), 4, 0);
+  pickGrid->addWidget(sfNextTeam_, 4, 1, 1, 3);
+  pickGrid->addWidget(MakeLabel("Label4", QStringLiteral("Last Player Picked:"), this), 5, 0);
+  pickGrid->addWidget(sfLastPick_, 5, 1, 1, 3);
+
+  // The chosen team's count per position against the maximum.
+  auto* positions = new QGroupBox(QStringLiteral("Positions"), this);
+  positions->setObjectName(QStringLiteral("sfPositions"));
+  auto* positionGrid = new QGridLayout(positions);
+  const QFont countFont = FormFont(QStringLiteral("Courier New"), 13, true);
+  int slot = 0;
+  for (const PositionLabel& p : kPositionLabels) {
+    QLabel* label = MakeLabel(p.name, QString(), positions);
+    label->setFont(countFont);
+    positionLabels_[static_cast<std::size_t>(p.code)] = label;
+    positionGrid->addWidget(label, slot / 3, slot % 3);
+    ++slot;
+  }
+
+  // The auction.
+  slAmount_ = MakeLabel("slAmount", QStringLiteral("Amount:"), this);
+  sfAmount_ = MakeCurrencyField("sfAmount", 0, kMaxAmount, this);
+  slAvailable_ = MakeLabel("slAvailable", QStringLiteral("Available:"), this);
+  // Spending past the salary shows as the debt it is.
+  sfAvailable_ = MakeCurrencyField("sfAvailable", -kMaxAmount, kMaxAmount, this);
+  sfAvailable_->setReadOnly(true);
+  sfAvailable_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  auto* auction = new QGridLayout;
+  auction->addWidget(slAmount_, 0, 0);
+  auction->addWidget(sfAmount_, 0, 1);
+  auction->addWidget(slAvailable_, 1, 0);
+  auction->addWidget(sfAvailable_, 1, 1);
+
+  auto* middle = new QVBoxLayout;
+  middle->addLayout(pickGrid);
+  middle->addWidget(positions);
+  middle->addLayout(auction);
+  middle->addStretch();
+
+  // The left panel: the clock or the chosen team's roster.
+  sfClock_ = new PieGauge(this);
+  sfClock_->setObjectName(QStringLiteral("sfClock"));
+  sfClock_->SetRange(0, 60);
+  slTimer_ = MakeLabel("slTimer", QString(), this);
+  slTimer_->setFont(FormFont(QStringLiteral("Times New Roman"), 75, false));
+  slTimer_->setAlignment(Qt::AlignCenter);
+  sfTimerToggle_ = MakeButton("sfTimerToggle", QStringLiteral("Roster"), this);
+  sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), this);
+  sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), this);
+  bind(sfTimerToggle_, &TwDraft::sfTimerToggleClick);
+  bind(sfStartTimer_, &TwDraft::sfStartTimerClick);
+  bind(sfResetTimer_, &TwDraft::sfResetTimerClick);
+  slTeamPlayers_ = MakeLabel("slTeamPlayers", QStringLiteral("Roster:"), this);
+  sfTeamPlayers_ = new QListView(this);
+  sfTeamPlayers_->setObjectName(QStringLiteral("sfTeamPlayers"));
+  sfTeamPlayers_->setFont(listFont);
+  sfTeamPlayers_->setUniformItemSizes(true);
+  sfTeamPlayers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  roster_ = new DraftRosterModel(state_, this);
+  sfTeamPlayers_->setModel(roster_);
+  auto* clockButtons = new QHBoxLayout;
+  clockButtons->addWidget(sfStartTimer_);
+  clockButtons->addWidget(sfResetTimer_);
+  auto* left = new QVBoxLayout;
+  left->addWidget(sfClock_, 1);
+  left->addLayout(clockButtons);
+  left->addWidget(slTeamPlayers_);
+  left->addWidget(sfTeamPlayers_, 1);
+  left->addWidget(slTimer_);
+  left->addWidget(sfTimerToggle_);
+
+  // Every player to draft from.
+  auto* header = new QLabel(QStringLiteral("Player              Pos  NFL Team"), this);
+  header->setFont(listFont);
+  sfAllPlayers_ = new QListView(this);
+  sfAllPlayers_->setObjectName(QStringLiteral("sfAllPlayers"));
+  sfAllPlayers_->setFont(listFont);
+  sfAllPlayers_->setUniformItemSizes(true);
+  sfAllPlayers_->setSelectionMode(QAbstractItemView::SingleSelection);
+  sfAllPlayers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sfAllPlayers_->setMinimumSize(360, 360);
+  players_ = new DraftPlayersModel(state_, this);
+  sfAllPlayers_->setModel(players_);
+  sfAllPlayers_->installEventFilter(this);
+  connect(sfAllPlayers_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid() && sfDraftPlayer_->isEnabled()) RunCommand([this] { sfDraftPlayerClick(); }, this);
+  });
+  sfSearchString_ = MakeLabel("sfSearchString", QString(), this);
+  QFont searchFont = sfSearchString_->font();
+  searchFont.setBold(true);
+  sfSearchString_->setFont(searchFont);
+  SetBackground(sfSearchString_, Qt::cyan);
+
+  sfPrevPick_ = MakeButton("sfPrevPick", QStringLiteral("Prev"), this);
+  sfNextPick_ = MakeButton("sfNextPick", QStringLiteral("Next"), this);
+  sfSkipPick_ = MakeButton("sfSkipPick", QStringLiteral("Skip"), this);
+  sfDraftPlayer_ = MakeButton("sfDraftPlayer", QStringLiteral("Draft"), this);
+  sfUndoPick_ = MakeButton("sfUndoPick", QStringLiteral("Undo"), this);
+  sfJump_ = MakeButton("sfJump", QStringLiteral("Jump"), this);
+  sfAddPlayer_ = MakeButton("sfAddPlayer", QStringLiteral("Add"), this);
+  bind(sfPrevPick_, &TwDraft::sfPrevPickClick);
+  bind(sfNextPick_, &TwDraft::sfNextPickClick);
+  bind(sfSkipPick_, &TwDraft::sfSkipPickClick);
+  bind(sfDraftPlayer_, &TwDraft::sfDraftPlayerClick);
+  bind(sfUndoPick_, &TwDraft::sfUndoPickClick);
+  bind(sfJump_, &TwDraft::sfJumpClick);
+  bind(sfAddPlayer_, &TwDraft::sfAddPlayerClick);
+  sfAutoNextPick_ =
+      MakeCheckBox("sfAutoNextPick", QStringLiteral("Auto Advance Round after Each Pick"), this);
+  connect(sfAutoNextPick_, &QCheckBox::clicked, this, [this] { sfAutoNextPickClick(); });
+  auto* okButton = MakeButton("OKBtn", QStringLiteral("OK"), this);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* moves = new QGridLayout;
+  moves->addWidget(sfPrevPick_, 0, 0);
+  moves->addWidget(sfNextPick_, 0, 1);
+  moves->addWidget(sfSkipPick_, 0, 2);
+  moves->addWidget(sfJump_, 0, 3);
+  moves->addWidget(sfDraftPlayer_, 1, 0);
+  moves->addWidget(sfUndoPick_, 1, 1);
+  moves->addWidget(sfAddPlayer_, 1, 2);
+  moves->addWidget(okButton, 1, 3);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(header);
+  right->addWidget(sfAllPlayers_, 1);
+  right->addWidget(sfSearchString_);
+  right->addLayout(moves);
+  right->addWidget(sfAutoNextPick_);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left, 1);
+  layout->addLayout(middle, 1);
+  layout->addLayout(right, 2);
+
+  DraftTimer_ = new QTimer(this);
+  DraftTimer_->setObjectName(QStringLiteral("DraftTimer"));
+  DraftTimer_->setInterval(1000);
+  connect(DraftTimer_, &QTimer::timeout, this, &TwDraft::DraftTimerTimer);
+  DraftTimer_->start();
+}
+
+void TwDraft::FormCreate() {
+  const LeagueRecord& league = state_.League;
+  sfRoundGuage_->SetRange(0, std::max<int>(league.NumRounds, 0));
+  ClockViewShown_ = false;
+  sfTimerToggleClick();
+  TimerRunning_ = true;
+  sfStartTimerClick();
+  const bool auction = league.AuctionDraft;
+  for (QWidget* w : {static_cast<QWidget*>(slAmount_), static_cast<QWidget*>(sfAmount_),
+                     static_cast<QWidget*>(slAvailable_), static_cast<QWidget*>(sfAvailable_)})
+    w->setVisible(auction);
+  for (const PositionLabel& p : kPositionLabels)
+    positionLabels_[static_cast<std::size_t>(p.code)]->setVisible(league.ValidPositions[p.code]);
+  const QSignalBlocker silent(sfCurrentTeam_);  // no pick to show yet
+  sfCurrentTeam_->addItem(QStringLiteral("(none)"));
+  for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t)
+    sfCurrentTeam_->addItem(QString::number(t) + QStringLiteral(" - ") +
+                            FromCp1252(league.Teams[t].TeamName.Str()));
+}
+
+void TwDraft::Prepare() {
+  BeepsPending_ = 0;
+  SearchText_.clear();
+  sfSearchString_->clear();
+  current_ = DraftResumePick(state_.League);
+  ShowDraftPick(true);
+  players_->SetLineCount(state_.PlayerCount);
+  AutoAdvance_ = false;
+  sfAutoNextPick_->setChecked(false);
+}
+
+void TwDraft::FindPrevPick() {
+  prev_ = vexa::FindPrevPick(state_.League, current_);
+}
+
+void TwDraft::FindNextPick() {
+  next_ = vexa::FindNextPick(state_.League, current_);
+}
+
+void TwDraft::ShowDraftPick(bool resetClock) {
+  const LeagueRecord& league = state_.League;
+  const DraftRound& round = league.DraftRounds[current_.Round];
+  const DraftPick& pick = round.Picks[current_.Pick];
+  slRoundNum_->setText(QString::number(current_.Round));
+  slPickNum_->setText(QString::number(current_.Pick));
+
+  // A team with no item in the list (left from an earlier setup) shows as
+  // none chosen: the commissioner picks the team before the draft.
+  {
+    const QSignalBlocker silent(sfCurrentTeam_);
+    sfCurrentTeam_->setCurrentIndex(pick.Team >= 0 && pick.Team < sfCurrentTeam_->count() ? pick.Team : -1);
+  }
+  sfCurrentTeamChange();
+
+  FindPrevPick();
+  FindNextPick();
+  if (next_.Pick == 0)
+    sfNextTeam_->setText(QStringLiteral("END OF DRAFT!"));
+  else
+    sfNextTeam_->setText(
+        FromCp1252(TeamNameOrNone(league, league.DraftRounds[next_.Round].Picks[next_.Pick].Team)));
+  if (prev_.Pick == 0)
+    sfLastPick_->setText(QStringLiteral("(none)"));
+  else
+    sfLastPick_->setText(
+        FromCp1252(PlayerNameById(state_, league.DraftRounds[prev_.Round].Picks[prev_.Pick].PlayerId)));
+
+  const bool made = pick.PlayerId != 0;
+  sfNextPick_->setEnabled(next_.Pick != 0 && made);
+  sfPrevPick_->setEnabled(prev_.Pick != 0);
+  sfSkipPick_->setEnabled(!sfNextPick_->isEnabled() && next_.Pick != 0);
+  // Only a pick of the draft can take a player (see DraftResumePick).
+  sfDraftPlayer_->setEnabled(IsDraftPick(league, current_));
+  sfUndoPick_->setEnabled(made);
+  slPlayerSelected_->setText(made ? FromCp1252(PlayerNameById(state_, pick.PlayerId))
+                                  : QStringLiteral("(nobody selected yet)"));
+
+  // A gauge keeps its needle when given a value outside its range.
+  sfRoundGuage_->SetProgress(current_.Round);
+  sfPickGuage_->SetRange(0, std::max<int>(round.PickCount, 0));
+  sfPickGuage_->SetProgress(current_.Pick);
+
+  if (resetClock) ClockSeconds_ = round.PickSeconds;
+  slTimer_->setText(ClockText(ClockSeconds_));
+  ShowPie();
+}
+
+void TwDraft::ShowPie() {
+  if (ClockSeconds_ > 60) {
+    sfClock_->SetColors(Qt::red, Qt::green);
+    const int part = ClockSeconds_ % 60;
+    sfClock_->SetProgress(part == 0 ? 60 : part);
+  } else {
+    sfClock_->SetColors(Qt::green, Qt::white);
+    sfClock_->SetProgress(ClockSeconds_);
+  }
+}
+
+void TwDraft::sfCurrentTeamChange() {
+  const LeagueRecord& league = state_.League;
+  const int team = std::max(sfCurrentTeam_->currentIndex(), 0);
+  if (league.AuctionDraft) {
+    sfAmount_->setValue(state_.Auction.Amounts[current_.Round][current_.Pick].ToDouble());
+    sfAvailable_->setValue(AuctionMoneyLeft(state_, team, current_));
+  }
+  BuildTeamRoster(state_, team);
+  roster_->SetRoster(state_.Roster);
+  PositionCounts_ = CountRosterPositions(state_, state_.Roster, league.TEequalWR);
+  ShowPositionCounts();
+}
+
+void TwDraft::ShowPositionCounts() {
+  const LeagueRecord& league = state_.League;
+  const QColor normal = QApplication::palette().color(QPalette::Button);
+  for (const PositionLabel& p : kPositionLabels) {
+    QLabel* label = positionLabels_[static_cast<std::size_t>(p.code)];
+    const int count = PositionCounts_[static_cast<std::size_t>(p.code)];
+    const int max = league.RosterMax[p.code];
+    label->setText(QString::fromLatin1(p.prefix) + RightAligned(count) + QStringLiteral("/") +
+                   RightAligned(max));
+    SetBackground(label, count >= max ? QColor(Qt::red) : normal);
+  }
+}
+
+bool TwDraft::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == sfAllPlayers_ && e->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(e);
+    const QString text = key->text();
+    const bool typed = !text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                       std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    if (typed) {
+      for (QChar c : text) {
+        const auto byte = UnicodeToCp1252(c.unicode());
+        if (byte) sfAllPlayersCharToItem(static_cast<char>(*byte));
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
+void TwDraft::sfAllPlayersCharToItem(char c) {
+  constexpr std::size_t kMaxSearchText = 255;
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (SearchText_.size() < kMaxSearchText) SearchText_ += c;
+  int found = FindPlayerByNamePrefix(state_, SearchText_);
+  if (found == 0) {
+    SearchText_ = std::string(1, c);
+    found = FindPlayerByNamePrefix(state_, SearchText_);
+  }
+  if (found != 0) {
+    const QModelIndex line = players_->index(found - 1);
+    sfAllPlayers_->setCurrentIndex(line);
+    sfAllPlayers_->scrollTo(line);
+  }
+  sfSearchString_->setText(FromCp1252(SearchText_));
+}
+
+int TwDraft::SelectedPlayerLine() const {
+  const QModelIndex current = sfAllPlayers_->currentIndex();
+  if (!current.isValid() || !sfAllPlayers_->selectionModel()->isSelected(current)) return -1;
+  return current.row();
+}
+
+void TwDraft::sfDraftPlayerClick() {
+  const LeagueRecord& league = state_.League;
+  const int line = SelectedPlayerLine();
+  if (line < 0 || line >= state_.PlayerCount) {
+    Beep();
+    ShowInformation(QStringLiteral("You need to Select a Player"), this);
+    return;
+  }
+  const int index = line + 1;
+  const PlayerRecord& player = state_.Players[index];
+  const int position = DraftLimitPosition(league, player.Position);
+  const int team = sfCurrentTeam_->currentIndex();
+  if (player.RosterStatus != RosterStatusCode::Available || team <= 0) {
+    Beep();
+    if (team <= 0) ShowInformation(QStringLiteral("You need to Select a Team"), this);
+    return;
+  }
+  // Positions without a roster count (unassigned, 13) have no maximum to pass.
+  if (position >= kPosQB && position <= kPosDB &&
+      PositionCounts_[static_cast<std::size_t>(position)] >= league.RosterMax[position]) {
+    Beep();
+    if (AskRetryIgnore(QStringLiteral("You can't Draft any more Players at this Position"), this) !=
+        Answer::Ignore)
+      return;
+  }
+  RecordDraftPick(state_, current_, index, team);
+  if (league.AuctionDraft)
+    state_.Auction.Amounts[current_.Round][current_.Pick] = Real6::FromDouble(sfAmount_->value());
+  ShowDraftPick(false);
+  if (AutoAdvance_ && sfNextPick_->isEnabled()) sfNextPickClick();
+  players_->Redraw();
+}
+
+void TwDraft::sfUndoPickClick() {
+  ClearDraftPick(state_, current_);
+  ShowDraftPick(false);
+  players_->Redraw();
+}
+
+void TwDraft::sfPrevPickClick() {
+  current_ = prev_;
+  ShowDraftPick(true);
+}
+
+void TwDraft::sfNextPickClick() {
+  current_ = next_;
+  ShowDraftPick(true);
+}
+
+// The pick stays empty.
+void TwDraft::sfSkipPickClick() {
+  sfNextPickClick();
+}
+
+void TwDraft::sfJumpClick() {
+  auto round = static_cast<std::uint8_t>(current_.Round);
+  auto pick = static_cast<std::uint8_t>(current_.Pick);
+  bool chosen = false;
+  {
+    TwDraftEdit form(this);
+    chosen = SelectDraftPick(form, state_, true, round, pick);
+  }
+  if (!chosen) return;
+  current_ = {round, pick};
+  ShowDraftPick(true);
+}
+
+// A new league-defined player shows, available, as the list's last line.
+void TwDraft::sfAddPlayerClick() {
+  {
+    TwPlayerAdd form(this);
+    AddManualPlayer(form, state_);
+  }
+  players_->SetLineCount(state_.PlayerCount);
+}
+
+void TwDraft::sfAutoNextPickClick() {
+  AutoAdvance_ = !AutoAdvance_;
+}
+
+void TwDraft::sfTimerToggleClick() {
+  ClockViewShown_ = !ClockViewShown_;
+  slTeamPlayers_->setVisible(!ClockViewShown_);
+  sfTeamPlayers_->setVisible(!ClockViewShown_);
+  sfStartTimer_->setVisible(ClockViewShown_);
+  sfResetTimer_->setVisible(ClockViewShown_);
+  sfClock_->setVisible(ClockViewShown_);
+  sfTimerToggle_->setText(ClockViewShown_ ? QStringLiteral("Roster") : QStringLiteral("Timer"));
+}
+
+void TwDraft::sfStartTimerClick() {
+  TimerRunning_ = !TimerRunning_;
+  sfStartTimer_->setText(TimerRunning_ ? QStringLiteral("Stop") : QStringLiteral("Start"));
+}
+
+// Running or stopped; the clock label follows at the next tick.
+void TwDraft::sfResetTimerClick() {
+  ClockSeconds_ = state_.League.DraftRounds[current_.Round].PickSeconds;
+  ShowPie();
+}
+
+// Alarm beeps sound one a second, also once the clock is stopped or the pick
+// has changed.
+void TwDraft::DraftTimerTimer() {
+  slTimer_->setText(ClockText(ClockSeconds_));
+  if (ClockSeconds_ > 0 && TimerRunning_) {
+    --ClockSeconds_;
+    sfClock_->AddProgress(-1);
+    if (ClockSeconds_ % 60 == 0) {
+      sfClock_->SetProgress(60);
+      if (ClockSeconds_ > 60)
+        sfClock_->SetColors(Qt::red, Qt::green);
+      else
+        sfClock_->SetColors(Qt::green, Qt::white);
+    }
+    for (int i = 1; i <= kNumDraftAlarms; ++i) {
+      const DraftAlarm& alarm = state_.League.DraftAlarms[i];
+      if (alarm.Seconds == ClockSeconds_) BeepsPending_ += alarm.Beeps;
+    }
+  }
+  if (BeepsPending_ > 0) {
+    --BeepsPending_;
+    Beep();
+  }
+}
+
+void RunDraft(TwDraft& form, State& state) {
+  form.Prepare();
+  form.exec();
+  state.LeagueChanged = true;
+  state.League.ResumeRound = static_cast<std::uint8_t>(form.CurrentPick().Round);
+  state.League.ResumePick = static_cast<std::uint8_t>(form.CurrentPick().Pick);
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,169 @@
+// The File menu of the main window, with the save questions and the closing
+// of the window.
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <utility>
+
+#include "engine/FileIO.h"
+#include "engine/LeagueFiles.h"
+#include "engine/State.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/main/MainWindow.h"
+
+namespace vexa::ui {
+namespace {
+
+const char* const kLeagueFilter = "League Files (*.FL5)|*.FL5";
+
+// League file names are paths of the file system, not code-page text.
+std::string ToPath(const QString& name) {
+  return QFile::encodeName(name).toStdString();
+}
+QString FromPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool HasLeagueExtension(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  return QString::fromStdString(path.substr(dot + 1)).compare(QLatin1String("FL5"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void TwMain::ConnectFileMenu() {
+  Connect("mFileNew", &TwMain::mFileNewClick);
+  Connect("mFileOpen", &TwMain::mFileOpenClick, SpeedButton4_);
+  Connect("mFileSave", &TwMain::mFileSaveClick, SpeedButton3_);
+  Connect("mFileSaveAs", &TwMain::mFileSaveAsClick);
+  Connect("mFileUpdate", &TwMain::mFileUpdateClick);
+  Connect("mFileDefaults", &TwMain::mFileDefaultsClick);
+  Connect("mExit", &TwMain::mExitClick);
+}
+
+bool TwMain::SaveQuestion(const char* question) {
+  const State& s = state_;
+  const bool exists = s.LeagueOpen || s.NewLeague;
+  const bool changed =
+      s.LeagueChanged || s.ScoringChanged || s.WeekScoresChanged || s.KittyChanged || s.StartersChanged;
+  if (!exists || !changed) return true;
+  switch (AskYesNoCancel(QString::fromLatin1(question), this)) {
+    case Answer::Yes:
+      // A Save As cancelled goes no further than the question's Cancel; a
+      // failed save throws and ends the command the same way.
+      return SaveCurrentLeague();
+    case Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TwMain::mFileNewClick() {
+  if (!SaveQuestion("Save Current League before Creating a New League?")) return;
+  CreateNewLeague(state_);
+  setWindowTitle(QStringLiteral("Vexadesk - [New League]"));
+  slLeagueName_->setText(QStringLiteral("New League"));
+  UpdateMenus();
+}
+
+void TwMain::mFileOpenClick() {
+  if (!SaveQuestion("Save Current League before Opening a New League?")) return;
+  auto chosen = GetOpenFileName({QStringLiteral("Open VEXA League File"),
+                                 QStringLiteral("FL5"),
+                                 QString::fromLatin1(kLeagueFilter),
+                                 {},
+                                 false},
+                                this);
+  if (!chosen) return;
+  // The league in memory, its name and its flags stay as they were when the
+  // file set cannot be read whole.
+  LoadLeague(state_, ToPath(*chosen));
+  ShowLeagueCaption();
+  slLeagueName_->setText(FromCp1252(state_.League.LeagueName.Str()));
+  UpdateMenus();
+}
+
+void TwMain::mFileSaveClick() {
+  SaveCurrentLeague();
+}
+
+bool TwMain::SaveCurrentLeague() {
+  if (state_.LeagueFileName.empty()) return SaveLeagueAs();
+  SaveLeague(state_);
+  return true;
+}
+
+void TwMain::mFileSaveAsClick() {
+  SaveLeagueAs();
+}
+
+bool TwMain::SaveLeagueAs() {
+  auto chosen = GetSaveFileName({QStringLiteral("Save VEXA League File"),
+                                 QStringLiteral("FL5"),
+                                 QString::fromLatin1(kLeagueFilter),
+                                 {},
+                                 true},
+                                this);
+  if (!chosen) return false;
+  std::string path = ToPath(*chosen);
+  if (!HasLeagueExtension(path)) {
+    ExclamationSound();
+    path = ChangeFileExt(path, "FL5");
+  }
+  // A failed save keeps the league on its previous file, still changed.
+  std::string previous = std::exchange(state_.LeagueFileName, path);
+  // Every file of the set is written under the new name.
+  state_.LeagueChanged = state_.StartersChanged = state_.KittyChanged = state_.ScoringChanged =
+      state_.WeekScoresChanged = true;
+  try {
+    SaveLeague(state_);
+  } catch (...) {
+    state_.LeagueFileName = std::move(previous);
+    throw;
+  }
+  ShowLeagueCaption();
+  UpdateMenus();
+  return true;
+}
+
+void TwMain::mFileUpdateClick() {
+  ShowNotice(QStringLiteral("This function will allow you to import the stats each week.\n"
+                            "It will be activated with the next release of VEXA during\n"
+                            "the week of August 20th, and you'll be able to test it with\n"
+                            "sample Preseason stats at that time..."),
+             this);
+}
+
+void TwMain::mFileDefaultsClick() {
+  ShowNotice(QStringLiteral("To be Developed"), this);
+}
+
+void TwMain::mExitClick() {
+  close();
+}
+
+void TwMain::ShowLeagueCaption() {
+  setWindowTitle(QStringLiteral("Vexadesk - [") + FromPath(state_.LeagueFileName) + QLatin1Char(']'));
+}
+
+// FormCloseQuery: the window closes unless the question is cancelled or the
+// save it asked for failed. Nothing is saved without a Yes.
+void TwMain::closeEvent(QCloseEvent* e) {
+  bool mayClose = false;
+  RunCommand([&] { mayClose = FormCloseQuery(); }, this);
+  if (mayClose) {
+    QMainWindow::closeEvent(e);
+  } else {
+    e->ignore();
+  }
+}
+
+bool TwMain::FormCloseQuery() {
+  return SaveQuestion("Save League before Exiting?");
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,41 @@
+// The Help menu of the main window: the release notes, News and About.
+#include "engine/FileIO.h"
+#include "engine/State.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/reports/ReportRunner.h"
+#include "ui/main/AboutBox.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/DialogCommands.h"
+
+namespace vexa::ui {
+namespace {
+
+constexpr std::int8_t kReleaseNotesReport = -99;
+constexpr const char* kReleaseNotes = "VEXAW95A.DOC";
+
+}  // namespace
+
+std::span<const DialogCommand> HelpDialogCommands() {
+  static const std::vector<DialogCommand> rows = {
+      {"mAbout", kNoSteps,
+       Form([](State&, TwMain& owner) { return std::make_unique<TwAboutBox>(&owner); },
+            [](TwAboutBox& f, State&) { ShowAboutBox(f); })},
+  };
+  return rows;
+}
+
+void TwMain::ConnectHelpMenu() {
+  if (ReportIsBuilt(kReleaseNotesReport)) Connect("mNotes", &TwMain::mNotesClick);
+  Connect("mNews", [] {});
+}
+
+void TwMain::mNotesClick() {
+  if (!FileExists(state_.ProgramDir + kReleaseNotes)) {
+    Beep();
+    ShowError(QStringLiteral("Cannot find \"VEXAW95A.DOC\" file in the VEXA directory"), false, this);
+    return;
+  }
+  RunReport(state_, *reports_, kReleaseNotesReport, this);
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,116 @@
+// The League menu of the main window: the week commands, the dialog commands
+// of the kitty, league setup and draft submenus, and Commissioner Notes.
+#include <cstdint>
+#include <memory>
+
+#include "engine/LeagueRecord.h"
+#include "engine/State.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/draft/DraftPickListDialog.h"
+#include "ui/draft/DraftOrderDialog.h"
+#include "ui/draft/DraftSetupDialog.h"
+#include "ui/setup/DivisionNamesDialog.h"
+#include "ui/draft/DraftBoardDialog.h"
+#include "ui/kitty/KittyLedgerDialog.h"
+#include "ui/kitty/KittyEntryDialog.h"
+#include "ui/setup/LeagueInfoBox.h"
+#include "ui/setup/LeagueInfoDialog.h"
+#include "ui/setup/LeagueOptionsDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/DialogCommands.h"
+#include "ui/setup/StarterLimitsDialog.h"
+#include "ui/setup/PositionsDialog.h"
+#include "ui/setup/ScheduleDialog.h"
+#include "ui/setup/TeamsDialog.h"
+
+namespace vexa::ui {
+
+// Basic Information (the number of teams), Positions (the positions in use)
+// and Setup Draft (the rounds) change what other items need, so they
+// recompute the menus; the kitty and keeper commands change the counts that
+// Edit Kitty and Zap Trans follow.
+std::span<const DialogCommand> LeagueDialogCommands() {
+  static const std::vector<DialogCommand> rows = {
+      {"mKittyEntry", kUpdateMenus,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwKittyEntry>(s, &w); },
+            [](TwKittyEntry& f, State& s) { EnterKittyTransaction(f, s, false, 0, 0); })},
+      {"mKittyPayment", kUpdateMenus,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwKittyEntry>(s, &w); },
+            [](TwKittyEntry& f, State& s) { EnterKittyTransaction(f, s, false, 1, 0); })},
+      {"mKittyEdit", kHourglass | kUpdateMenus,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwZapKitty>(s, &w); },
+            [](TwZapKitty& f, State&) { EditKittyTransactions(f); })},
+      {"mSetupBasicInfo", kHourglass | kUpdateMenus,
+       Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueInfo>(&owner); },
+            [](TwLeagueInfo& f, State& s) { EditLeagueInfo(f, s); })},
+      {"mSetupDivisions", kHourglass,
+       Form([](State&, TwMain& owner) { return std::make_unique<TwDivisions>(&owner); },
+            [](TwDivisions& f, State& s) { EditDivisions(f, s); })},
+      {"mSetupTeams", kHourglass,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwTeams>(s, &owner); },
+            [](TwTeams& f, State& s) { EditTeams(f, s); })},
+      {"mSetupPositions", kHourglass | kUpdateMenus,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwPositions>(s.League, &owner); },
+            [](TwPositions& f, State& s) { EditPositionRules(f, s); })},
+      {"mSetupStarters", kHourglass,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwStarters>(s.League, &owner); },
+            [](TwStarters& f, State& s) { EditStarterLimits(f, s); })},
+      // The schedule decides none of the menus.
+      {"mSetupSchedule", kHourglass,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwSchedule>(s, &owner); },
+            [](TwSchedule& f, State& s) { EditSchedule(f, s); })},
+      // Keepers come from last season, so they are chosen before the first week.
+      {"mDraftKeepPlayers", kWeekOneOnly | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::Keeper),
+       "You can only Select Keepers during Fantasy Week #1"},
+      {"mDraftSetup", kHourglass | kUpdateMenus,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwDraftSetup>(s, &owner); },
+            [](TwDraftSetup& f, State& s) { EditDraftSetup(f, s); })},
+      {"mDraftOrder", kHourglass,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwDraftOrder>(s, &owner); },
+            [](TwDraftOrder& f, State& s) { EditDraftOrder(f, s); })},
+      // Deleting a keeper lowers the transaction count, yet the enabling waits
+      // for the next command that recomputes it.
+      {"mDraftEdit", kNoSteps,
+       Form([](State&, TwMain& owner) { return std::make_unique<TwDraftEdit>(&owner); },
+            [](TwDraftEdit& f, State& s) {
+              std::uint8_t round = 0;
+              std::uint8_t pick = 0;
+              SelectDraftPick(f, s, false, round, pick);
+            })},
+      {"mLeagueOptions", kNoSteps,
+       Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueOptions>(&owner); },
+            [](TwLeagueOptions& f, State&) { ShowLeagueOptions(f); })},
+      {"mLeagueInfo", kNoSteps,
+       Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueInfoBox>(&owner); },
+            [](TwLeagueInfoBox& f, State& s) { ShowLeagueInfoBox(f, s); })},
+      // The rosters are replayed before the week test, so even a refused
+      // draft leaves them up to date.
+      {"mDraftPlayers", kRosterReplay | kReplayFirst | kWeekOneOnly | kHourglass,
+       Form([](State& s, TwMain& owner) { return std::make_unique<TwDraft>(s, &owner); },
+            [](TwDraft& f, State& s) { RunDraft(f, s); }),
+       "You can only Draft Players during Fantasy Week #1"},
+  };
+  return rows;
+}
+
+void TwMain::ConnectLeagueMenu() {
+  Connect("mNextWeek", &TwMain::mNextWeekClick, SpeedButton2_);
+  Connect("mPrevWeek", &TwMain::mPrevWeekClick, SpeedButton1_);
+  Connect("mLeagueNotes", [this] { ShowUnderConstruction(); });
+}
+
+// The week is saved with the league, so moving it counts as a change. The
+// enabling does not depend on the week and is left as it is.
+void TwMain::mNextWeekClick() {
+  state_.LeagueChanged = true;
+  SetCurrentWeek(state_, state_.CurrentWeek >= kMaxWeeks ? 1 : state_.CurrentWeek + 1);
+  ShowWeek();
+}
+
+void TwMain::mPrevWeekClick() {
+  state_.LeagueChanged = true;
+  SetCurrentWeek(state_, state_.CurrentWeek <= 1 ? kMaxWeeks : state_.CurrentWeek - 1);
+  ShowWeek();
+}
+
+}  // namespace vexa::ui

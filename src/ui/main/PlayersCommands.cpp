@@ -1,0 +1,78 @@
+// The Players menu of the main window: its dialog commands and Consolidate,
+// still under construction.
+#include <memory>
+
+#include "engine/LeagueRecord.h"
+#include "engine/State.h"
+#include "ui/players/PlayerBrowserDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/DialogCommands.h"
+#include "ui/players/AddPlayerDialog.h"
+#include "ui/players/PlayerDatabaseDialog.h"
+#include "ui/players/DropPlayersDialog.h"
+#include "ui/players/PickUpPlayersDialog.h"
+#include "ui/players/LineUpEditorDialog.h"
+#include "ui/players/TradeDialog.h"
+#include "ui/players/DeleteTransactionsDialog.h"
+
+namespace vexa::ui {
+
+DialogForm PickUpForm(TransactionKind kind) {
+  return Form(
+      [](State& s, TwMain& w) { return std::make_unique<TwPlayerPickUp>(s, w.PickUpSearchText(), &w); },
+      [kind](TwPlayerPickUp& f, State& s) { ShowPlayerPickUp(f, s, kind); });
+}
+
+DialogForm DropForm(TransactionKind kind) {
+  return Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerDrop>(s, &w); },
+              [kind](TwPlayerDrop& f, State& s) { ShowPlayerDrop(f, s, kind); });
+}
+
+// The roster moves replay the rosters first, so their dialogs list each team
+// as it stands in the current week; the moves that add a transaction recompute
+// the menus (Zap Trans follows the transaction count).
+std::span<const DialogCommand> PlayerDialogCommands() {
+  static const std::vector<DialogCommand> rows = {
+      // The browser shows each player's fantasy team and status of the current
+      // week.
+      {"mPlayerBrowse", kHourglass | kRosterReplay,
+       Form(
+           [](State& s, TwMain& w) { return std::make_unique<TwBrowsePlayers>(s, w.BrowseSearchText(), &w); },
+           [](TwBrowsePlayers& f, State& s) { BrowsePlayers(f, s); })},
+      {"mPlayerDatabase", kHourglass,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerDatabase>(s.League, &w); },
+            [](TwPlayerDatabase& f, State& s) { EditPlayerDatabase(f, s); })},
+      {"mAddPlayer", kNoSteps,
+       Form([](State&, TwMain& w) { return std::make_unique<TwPlayerAdd>(&w); },
+            [](TwPlayerAdd& f, State& s) { AddManualPlayer(f, s); })},
+      // The editor lists each team's roster as of the current week.
+      {"mPlayerStarters", kHourglass | kRosterReplay,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerStarters>(s, &w); },
+            [](TwPlayerStarters& f, State& s) { EditStartingLineups(f, s); })},
+      // A trade leaves the menus as they were: Zap Trans waits for the next
+      // command that recomputes them.
+      {"mPlayerTrade", kHourglass | kRosterReplay,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerTrade>(s, &w); },
+            [](TwPlayerTrade& f, State&) { ShowPlayerTrade(f); })},
+      {"mPlayerDrop", kHourglass | kRosterReplay | kUpdateMenus, DropForm(TransactionKind::Dropped)},
+      {"mPlayerPickUp", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::PickedUp)},
+      {"mPlayerIR", kHourglass | kRosterReplay | kUpdateMenus, DropForm(TransactionKind::PutOnIR)},
+      {"mPlayerIRR", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::IRReplacement)},
+      {"mPlayerActivateIR", kHourglass | kRosterReplay | kUpdateMenus,
+       DropForm(TransactionKind::ReactivatedFromIR)},
+      {"mPlayerPProtect", kHourglass | kRosterReplay | kUpdateMenus,
+       DropForm(TransactionKind::PutInProtectedPool)},
+      {"mPlayerProtectActivate", kHourglass | kRosterReplay | kUpdateMenus,
+       DropForm(TransactionKind::ReactivatedFromProtectedPool)},
+      {"mPlayerZapTrans", kHourglass | kUpdateMenus,
+       Form([](State& s, TwMain& w) { return std::make_unique<TwZapTrans>(s, &w); },
+            [](TwZapTrans& f, State&) { ExecuteZapTrans(f); })},
+  };
+  return rows;
+}
+
+void TwMain::ConnectPlayersMenu() {
+  Connect("N19", [this] { ShowUnderConstruction(); });
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,159 @@
+#include "ui/players/DropPlayersDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/NamePacking.h"
+#include "engine/NameTables.h"
+#include "engine/PlayerLookup.h"
+#include "engine/RosterReplay.h"
+#include "engine/State.h"
+#include "engine/Transactions.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/players/RosterMoveForms.h"
+#include "ui/widgets/VirtualListBox.h"
+
+namespace vexa::ui {
+
+namespace {
+
+// The roster status a move of `kind` leaves the player in.
+RosterStatusCode StatusAfterMove(TransactionKind kind) {
+  switch (kind) {
+    case TransactionKind::Dropped:
+      return RosterStatusCode::Available;
+    case TransactionKind::PutOnIR:
+      return RosterStatusCode::InjuredReserve;
+    case TransactionKind::PutInProtectedPool:
+      return RosterStatusCode::Protected;
+    default:  // reactivated from injured reserve or the protected pool
+      return RosterStatusCode::Active;
+  }
+}
+
+}  // namespace
+
+bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus) {
+  switch (kind) {
+    case TransactionKind::Dropped:
+      return true;
+    case TransactionKind::PutOnIR:
+      return rosterStatus != RosterStatusCode::InjuredReserve;
+    case TransactionKind::ReactivatedFromIR:
+      return rosterStatus == RosterStatusCode::InjuredReserve;
+    case TransactionKind::PutInProtectedPool:
+      return rosterStatus != RosterStatusCode::Protected;
+    case TransactionKind::ReactivatedFromProtectedPool:
+      return rosterStatus == RosterStatusCode::Protected;
+    default:
+      return false;
+  }
+}
+
+TwPlayerDrop::TwPlayerDrop(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName(QStringLiteral("wPlayerDrop"));
+  setWindowTitle(QStringLiteral("Drop Players"));
+  BuildLayout();
+}
+
+void TwPlayerDrop::BuildLayout() {
+  sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
+  slSelectPlayer_ = MakeLabel("slSelectPlayer", QString(), this);
+  sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
+  sfTeamPlayers_->setMinimumWidth(480);
+  sfButton_ = new QPushButton(this);
+  sfButton_->setObjectName(QStringLiteral("sfButton"));
+  fee_ = new KittyFeeGroup(this);
+
+  sfTeamPlayers_->SetLineSource([this](int row) {
+    const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId)];
+    std::string line = PositionAbbr(p.Position) + ' ' + UnpackStr(p.Name) + ' ' + NflFullName(p.NflTeam);
+    const int status = static_cast<int>(p.RosterStatus);
+    if (p.RosterStatus != RosterStatusCode::Active && status >= 0 && status <= 5)
+      line += ' ' + RosterStatusNames()[status].Str();
+    return line;
+  });
+  sfTeamPlayers_->SetStatusSource([this](int row) { return !Eligible(row); }, Qt::red, Qt::gray);
+
+  connect(sfTeamName_, &QComboBox::currentIndexChanged, this,
+          [this] { RunCommand([this] { sfTeamNameChange(); }, this); });
+  connect(sfButton_, &QPushButton::clicked, this, [this] { RunCommand([this] { sfButtonClick(); }, this); });
+  connect(sfTeamPlayers_, &VirtualListBox::RowActivated, this,
+          [this] { RunCommand([this] { sfButtonClick(); }, this); });
+
+  auto* team = new QHBoxLayout;
+  team->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this));
+  team->addWidget(sfTeamName_, 1);
+
+  QHBoxLayout* buttons = CloseButtons(*this);
+  buttons->insertWidget(0, sfButton_);
+  buttons->insertWidget(1, fee_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(team);
+  layout->addWidget(slSelectPlayer_);
+  layout->addWidget(sfTeamPlayers_);
+  layout->addLayout(buttons);
+}
+
+void TwPlayerDrop::SetKind(TransactionKind kind) {
+  kind_ = kind;
+  const MoveCaptions captions = CaptionsOfMove(kind);
+  setWindowTitle(captions.caption);
+  sfButton_->setText(captions.button);
+  slSelectPlayer_->setText(captions.prompt);
+  fee_->Load(state_, kind);
+  sfTeamNameChange();
+}
+
+int TwPlayerDrop::SelectedTeam() const {
+  return sfTeamName_->currentIndex() + 1;
+}
+
+bool TwPlayerDrop::Eligible(int row) const {
+  const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId)];
+  return EligibleForMove(kind_, p.RosterStatus);
+}
+
+void TwPlayerDrop::sfTeamNameChange() {
+  BuildTeamRoster(state_, SelectedTeam());
+  const int count = state_.Roster.Count;
+  sfTeamPlayers_->SetItemCount(count);
+  bool anyEligible = false;
+  for (int row = 0; row < count && !anyEligible; ++row) anyEligible = Eligible(row);
+  sfButton_->setEnabled(anyEligible);
+  sfTeamPlayers_->setEnabled(count > 0);
+}
+
+void TwPlayerDrop::sfButtonClick() {
+  const int row = sfTeamPlayers_->SelectedRow();
+  const int team = SelectedTeam();
+  if (row < 0 || team < 1) return;
+  if (!Eligible(row)) {
+    Beep();
+    return;
+  }
+  const int index = FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId);
+  const std::int16_t id = state_.Roster[row + 1].PlayerId;
+  state_.NewTransaction = TransactionRecord{};
+  state_.NewTransaction.PlayerId = id;
+  state_.NewTransaction.Team = static_cast<std::int8_t>(team);
+  state_.NewTransaction.Kind = kind_;
+  if (!AddTransaction(state_)) return;
+  state_.Players[index].RosterStatus = StatusAfterMove(kind_);
+  ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
+  sfTeamNameChange();
+  SortTransactionsByWeek(state_);
+  // The row now holds the next player: a second press must not move him too.
+  sfTeamPlayers_->clearSelection();
+}
+
+void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind) {
+  form.SetKind(kind);
+  if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,167 @@
+#include "ui/players/PickUpPlayersDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/NamePacking.h"
+#include "engine/PlayerLookup.h"
+#include "engine/PlayerSort.h"
+#include "engine/RosterReplay.h"
+#include "engine/State.h"
+#include "engine/Transactions.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/players/RosterMoveForms.h"
+#include "ui/widgets/VirtualListBox.h"
+
+namespace vexa::ui {
+
+namespace {
+
+int TableCount(const State& state) {
+  return std::clamp<int>(state.PlayerCount, 0, PlayerTable::kCapacity);
+}
+
+}  // namespace
+
+std::string PickUpPlayerLine(const State& state, int entry) {
+  const PlayerRecord& player = state.Players[entry];
+  return UnpackStr(player.Name) + ' ' + PositionAbbr(player.Position) + ' ' + NflNickname(player.NflTeam);
+}
+
+TwPlayerPickUp::TwPlayerPickUp(State& state, std::string& searchText, QWidget* parent)
+    : QDialog(parent), state_(state), searchText_(searchText) {
+  setObjectName(QStringLiteral("wPlayerPickUp"));
+  setWindowTitle(QStringLiteral("Pick Up a Player"));
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+  BuildLayout();
+  FormCreate();
+}
+
+void TwPlayerPickUp::BuildLayout() {
+  sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
+  sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
+  sfTeamPlayers_->setMinimumWidth(280);
+  slSelectPlayer_ = MakeLabel("slSelectPlayer", QString(), this);
+  sfAllPlayers_ = new VirtualListBox("sfAllPlayers", this);
+  sfAllPlayers_->setMinimumWidth(360);
+  slSearchString_ = MakeLabel("slSearchString", FromCp1252(searchText_), this);
+  slSearchString_->setAutoFillBackground(true);
+  slSearchString_->setStyleSheet(QStringLiteral("background-color: aqua;"));
+  sfButton_ = new QPushButton(this);
+  sfButton_->setObjectName(QStringLiteral("sfButton"));
+  fee_ = new KittyFeeGroup(this);
+
+  sfTeamPlayers_->SetLineSource(
+      [this](int row) { return RosterPlayerLine(state_, state_.Roster[row + 1].PlayerId); });
+  sfAllPlayers_->SetLineSource([this](int row) { return PickUpPlayerLine(state_, row + 1); });
+  sfAllPlayers_->SetStatusSource(
+      [this](int row) { return state_.Players[row + 1].RosterStatus != RosterStatusCode::Available; },
+      Qt::gray, Qt::white);
+  sfAllPlayers_->SetCharHandler([this](const QString& typed) { sfAllPlayersCharToItem(typed); });
+
+  connect(sfTeamName_, &QComboBox::currentIndexChanged, this,
+          [this] { RunCommand([this] { sfTeamNameChange(); }, this); });
+  connect(sfButton_, &QPushButton::clicked, this, [this] { RunCommand([this] { sfButtonClick(); }, this); });
+  connect(sfAllPlayers_, &VirtualListBox::RowActivated, this,
+          [this] { RunCommand([this] { sfButtonClick(); }, this); });
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this), 0, 0);
+  grid->addWidget(sfTeamName_, 0, 1);
+  grid->addWidget(MakeLabel("slRoster", QStringLiteral("Current Roster:"), this), 1, 0, 1, 2);
+  grid->addWidget(sfTeamPlayers_, 2, 0, 1, 2);
+  grid->addWidget(slSelectPlayer_, 0, 2);
+  grid->addWidget(slSearchString_, 0, 3);
+  grid->addWidget(sfAllPlayers_, 1, 2, 2, 2);
+
+  QHBoxLayout* buttons = CloseButtons(*this);
+  buttons->insertWidget(0, sfButton_);
+  buttons->insertWidget(1, fee_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+}
+
+void TwPlayerPickUp::FormCreate() {
+  // The list shows the table in name order.
+  SortPlayers(state_, PlayerSortOrder::Name);
+  sfAllPlayers_->SetItemCount(TableCount(state_));
+  sfTeamNameChange();
+}
+
+void TwPlayerPickUp::SetKind(TransactionKind kind) {
+  kind_ = kind;
+  const MoveCaptions captions = CaptionsOfMove(kind);
+  setWindowTitle(captions.caption);
+  sfButton_->setText(captions.button);
+  slSelectPlayer_->setText(captions.prompt);
+  fee_->Load(state_, kind);
+}
+
+int TwPlayerPickUp::SelectedTeam() const {
+  return sfTeamName_->currentIndex() + 1;
+}
+
+void TwPlayerPickUp::sfTeamNameChange() {
+  BuildTeamRoster(state_, SelectedTeam());
+  sfTeamPlayers_->SetItemCount(state_.Roster.Count);
+}
+
+void TwPlayerPickUp::sfAllPlayersCharToItem(const QString& typed) {
+  std::string key = ToCp1252(typed);
+  if (key.empty()) return;
+  key.resize(1);
+  if (key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
+
+  auto find = [this](const std::string& prefix) {
+    const int count = TableCount(state_);
+    for (int entry = 1; entry <= count; ++entry)
+      if (UnpackStr(state_.Players[entry].Name).starts_with(prefix)) return entry - 1;
+    return -1;
+  };
+  searchText_ += key;
+  int row = find(searchText_);
+  if (row < 0) {
+    searchText_ = key;
+    row = find(searchText_);
+  }
+  sfAllPlayers_->SelectRow(row);
+  slSearchString_->setText(FromCp1252(searchText_));
+}
+
+void TwPlayerPickUp::sfButtonClick() {
+  const int row = sfAllPlayers_->SelectedRow();
+  const int team = SelectedTeam();
+  if (row < 0 || team < 1) return;
+  PlayerRecord& player = state_.Players[row + 1];
+  if (player.RosterStatus != RosterStatusCode::Available) {
+    Beep();
+    return;
+  }
+  state_.NewTransaction = TransactionRecord{};
+  state_.NewTransaction.PlayerId = player.Id;
+  state_.NewTransaction.Team = static_cast<std::int8_t>(team);
+  state_.NewTransaction.Kind = kind_;
+  if (!AddTransaction(state_)) return;
+  player.RosterStatus = RosterStatusCode::Active;
+  ChargeMoveFee(state_, *fee_, team, player.Id, kind_, sfButton_->text());
+  sfTeamNameChange();
+  sfAllPlayers_->Repaint();
+  SortTransactionsByWeek(state_);
+}
+
+void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, TransactionKind kind) {
+  form.SetKind(kind);
+  if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,205 @@
+#include "ui/reports/ReportViewer.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "engine/FileIO.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/widgets/FormSupport.h"
+#include "ui/reports/TextFileLines.h"
+
+namespace vexa::ui {
+
+namespace {
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QPushButton* MakeButton(const QString& name, const QString& text, const QString& hint, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  if (!hint.isEmpty()) SetTwoPartHint(*button, hint);
+  return button;
+}
+
+}  // namespace
+
+bool IsFixedPitch(const QFont& font) {
+  return QFontInfo(font).fixedPitch();
+}
+
+QFont DefaultReportFont() {
+  QFont font(QStringLiteral("Courier New"), 9);
+  font.setStyleHint(QFont::TypeWriter);
+  if (IsFixedPitch(font)) return font;
+  QFont fallback = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fallback.setPointSize(9);
+  return fallback;
+}
+
+TwReportText::TwReportText(QWidget* parent)
+    : QDialog(parent),
+      viewerFont_{DefaultReportFont(), Qt::black},
+      fontDialogChoice_{QFontDatabase::systemFont(QFontDatabase::GeneralFont), Qt::black} {
+  setObjectName(QStringLiteral("wReportText"));
+  setWindowTitle(QStringLiteral("Report"));
+  BuildLayout();
+  ShowFont();
+}
+
+TwReportText::~TwReportText() = default;
+
+void TwReportText::BuildLayout() {
+  sfReportWindow_ = new QPlainTextEdit(this);
+  sfReportWindow_->setObjectName(QStringLiteral("sfReportWindow"));
+  sfReportWindow_->setReadOnly(true);
+  sfReportWindow_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // One text line per screen line; wide lines scroll sideways.
+  sfReportWindow_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  sfReportWindow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sfReportWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  okBtn_ = MakeButton(QStringLiteral("OKBtn"), QStringLiteral("OK"), {}, this);
+  okBtn_->setDefault(true);
+  sfFont_ = MakeButton(QStringLiteral("sfFont"), QStringLiteral("&Font"),
+                       QStringLiteral("|Select a Font for the Report"), this);
+  sfPrintFile_ = MakeButton(QStringLiteral("sfPrintFile"), QStringLiteral("&Print"),
+                            QStringLiteral("|Print this Report to the Printer"), this);
+  sfSaveFile_ = MakeButton(QStringLiteral("sfSaveFile"), QStringLiteral("&Save"),
+                           QStringLiteral("|Save the Report to an ASCII text file"), this);
+  auto* cancelBtn = MakeButton(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {}, this);
+  auto* helpBtn = MakeButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help"), {}, this);
+  cancelBtn->hide();
+  helpBtn->hide();
+
+  connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(sfFont_, &QPushButton::clicked, this, &TwReportText::sfFontClick);
+  connect(sfPrintFile_, &QPushButton::clicked, this, &TwReportText::sfPrintFileClick);
+  connect(sfSaveFile_, &QPushButton::clicked, this, &TwReportText::sfSaveFileClick);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(okBtn_);
+  buttons->addWidget(sfFont_);
+  buttons->addWidget(sfPrintFile_);
+  buttons->addWidget(sfSaveFile_);
+  buttons->addWidget(cancelBtn);
+  buttons->addWidget(helpBtn);
+  buttons->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(sfReportWindow_);
+  layout->addLayout(buttons);
+  FitDialog(*this, {621, 397});
+}
+
+void TwReportText::LoadFile(const QString& path) {
+  ReleaseText();
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(LocalPath(path));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  QStringList lines;
+  for (std::string_view line : SplitTextLines(text)) lines.append(FromCp1252(line));
+  lines_ = std::move(lines);
+  fileName_ = path;
+  sfReportWindow_->setPlainText(lines_.join(QLatin1Char('\n')));
+  sfReportWindow_->moveCursor(QTextCursor::Start);
+}
+
+void TwReportText::ShowModal() {
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  exec();
+  ReleaseText();
+}
+
+void TwReportText::ReleaseText() {
+  sfReportWindow_->clear();
+  lines_.clear();
+  fileName_.clear();
+}
+
+std::optional<TextRange> TwReportText::Selection() const {
+  const QTextCursor cursor = sfReportWindow_->textCursor();
+  if (!cursor.hasSelection()) return std::nullopt;
+  const QTextDocument* document = sfReportWindow_->document();
+  const QTextBlock first = document->findBlock(cursor.selectionStart());
+  const QTextBlock last = document->findBlock(cursor.selectionEnd());
+  return TextRange{first.blockNumber(), cursor.selectionStart() - first.position(), last.blockNumber(),
+                   cursor.selectionEnd() - last.position()};
+}
+
+void TwReportText::SetViewerFont(const ReportFont& chosen) {
+  if (IsFixedPitch(chosen.font)) {
+    viewerFont_ = chosen;
+  } else {
+    QFont font = viewerFont_.font;
+    if (chosen.font.pointSizeF() > 0)
+      font.setPointSizeF(chosen.font.pointSizeF());
+    else if (chosen.font.pixelSize() > 0)
+      font.setPixelSize(chosen.font.pixelSize());
+    font.setWeight(chosen.font.weight());
+    font.setItalic(chosen.font.italic());
+    font.setUnderline(chosen.font.underline());
+    font.setStrikeOut(chosen.font.strikeOut());
+    viewerFont_ = {font, chosen.color};
+  }
+  ShowFont();
+}
+
+void TwReportText::ShowFont() {
+  sfReportWindow_->setFont(viewerFont_.font);
+  QPalette palette = sfReportWindow_->palette();
+  palette.setColor(QPalette::Text, viewerFont_.color);
+  sfReportWindow_->setPalette(palette);
+}
+
+QPrinter& TwReportText::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+void TwReportText::sfSaveFileClick() {
+  RunCommand(
+      [this] {
+        FileDialogRequest request;
+        request.defaultExtension = QStringLiteral("txt");
+        request.filter = QStringLiteral("Text File (*.TXT)|*.TXT");
+        request.promptOverwrite = false;
+        const std::optional<QString> target = GetSaveFileName(request, this);
+        if (!target) return;
+        CopyTextFileLines(LocalPath(fileName_), LocalPath(*target));
+        ShowNotice(*target + QStringLiteral(" was saved."), this);
+      },
+      this);
+}
+
+void TwReportText::sfPrintFileClick() {
+  RunCommand(
+      [this] {
+        const std::optional<TextRange> selection = Selection();
+        const std::optional<PrintRange> range = RunPrintDialog(Printer(), selection.has_value(), this);
+        if (!range) return;
+        const QStringList lines =
+            LinesToPrint(lines_, *range == PrintRange::Selection ? selection : std::nullopt);
+        PrintTextLines(Printer(), viewerFont_.font, viewerFont_.color, lines);
+      },
+      this);
+}
+
+void TwReportText::sfFontClick() {
+  const std::optional<ReportFont> chosen = ChooseReportFont(fontDialogChoice_, this);
+  if (!chosen) return;
+  fontDialogChoice_ = *chosen;
+  SetViewerFont(*chosen);
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,74 @@
+#include "ui/reports/TextFileLines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/FileIO.h"
+#include "engine/RunError.h"
+
+namespace vexa::ui {
+
+std::vector<std::string_view> SplitTextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// A device or a pipe is written as it stands: it holds no file to keep.
+bool IsStream(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+}
+
+void WriteToStream(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) ThrowFileErrno(errno);
+  try {
+    WriteAll(DefaultFileSystem(), fd, bytes);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) ThrowFileErrno(errno);
+}
+
+}  // namespace
+
+void CopyTextFileLines(const std::string& source, const std::string& target, FileSystem& fs) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(source);
+  if (SameFile(source, target)) throw RunError(RunErrorKind::FileAccessDenied);
+
+  std::vector<std::uint8_t> copy;
+  copy.reserve(bytes.size() + bytes.size() / 16);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (std::string_view line : SplitTextLines(text)) {
+    copy.insert(copy.end(), line.begin(), line.end());
+    copy.push_back('\r');
+    copy.push_back('\n');
+  }
+  if (IsStream(target)) {
+    WriteToStream(target, copy);
+  } else {
+    WriteFileAtomic(target, copy, fs);
+  }
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,56 @@
+#include "ui/scoring/ScoringCopyDialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "engine/NameTables.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/RadioGroup.h"
+
+namespace vexa::ui {
+
+TwScoringCopy::TwScoringCopy(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("wScoringCopy"));
+  setWindowTitle(QStringLiteral("Copy Scoring Definition"));
+  BuildLayout();
+}
+
+void TwScoringCopy::BuildLayout() {
+  sfPos_ = MakeComboBox("sfPos", {}, this);
+  sfCat_ = new RadioGroup(QStringLiteral("sfCat"), QString(),
+                          {QStringLiteral("This Category"), QStringLiteral("All Categories")}, this);
+  sfCat_->SetItemIndex(0);
+  auto* from = new QHBoxLayout;
+  from->addWidget(MakeLabel("Label1", QStringLiteral("Copy From Position:"), this));
+  from->addWidget(sfPos_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(from);
+  layout->addWidget(sfCat_);
+  layout->addLayout(OkCancelButtons(*this));
+}
+
+std::vector<int> CopySourcePositions(int group) {
+  std::vector<int> kind;
+  if (group >= 1 && group <= 4) kind = {1, 2, 3, 4};
+  if (group >= 10 && group <= 12) kind = {10, 11, 12};
+  std::erase(kind, group);
+  return kind;
+}
+
+bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, int& scope) {
+  const std::vector<int> sources = CopySourcePositions(sourcePosition);
+  form.sfPos()->clear();
+  for (int p : sources) form.sfPos()->addItem(FromCp1252(PositionTable()[p].Abbr.Str()));
+  form.sfPos()->setCurrentIndex(sources.empty() ? -1 : 0);
+  if (form.exec() != QDialog::Accepted) return false;
+  scope = form.sfCat()->ItemIndex();
+  const int chosen = form.sfPos()->currentIndex();
+  if (chosen >= 0 && chosen < static_cast<int>(sources.size()))
+    sourcePosition = sources[static_cast<std::size_t>(chosen)];
+  return true;
+}
+
+}  // namespace vexa::ui

@@ -1,0 +1,476 @@
+#include "ui/scoring/ScoringRuleEditorDialog.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "engine/NameTables.h"
+#include "engine/State.h"
+#include "ui/platform/Cp1252.h"
+#include "ui/widgets/FormControls.h"
+#include "ui/widgets/FormSupport.h"
+#include "ui/widgets/NumberField.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/scoring/ScoringClues.h"
+#include "ui/scoring/ScoringCopyDialog.h"
+
+namespace vexa::ui {
+
+// One column of the scoring table, the quantities or the points of rows
+// 0..29 of the steps shown, edited in place. Row 30 is never shown.
+class ScoringStepsModel : public QAbstractTableModel {
+ public:
+  static constexpr int kRows = 30;
+
+  ScoringStepsModel(std::array<ScoringStep, kScoringStepCount>& steps, float ScoringStep::*column,
+                    QObject* parent)
+      : QAbstractTableModel(parent), steps_(steps), column_(column) {}
+
+  NumberMask mask;
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kRows; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const float value = steps_[static_cast<std::size_t>(index.row())].*column_;
+    if (role == Qt::DisplayRole) return FormatMasked(value, mask);
+    if (role == Qt::EditRole) return value;
+    if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    steps_[static_cast<std::size_t>(index.row())].*column_ = value.toFloat();
+    emit dataChanged(index, index);
+    return true;
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+  }
+
+  void Refresh() { emit dataChanged(index(0, 0), index(kRows - 1, 0)); }
+
+ private:
+  std::array<ScoringStep, kScoringStepCount>& steps_;
+  float ScoringStep::*column_;
+};
+
+namespace {
+
+// Edits a table cell in a field under the column's mask. Every keystroke
+// reaches the table at once, so a rule stored while a cell is being edited
+// holds what the cell shows.
+class StepDelegate : public QStyledItemDelegate {
+ public:
+  StepDelegate(const ScoringStepsModel& model, QObject* parent)
+      : QStyledItemDelegate(parent), model_(model) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* field = new NumberField(parent);
+    field->SetMask(model_.mask);
+    auto* self = const_cast<StepDelegate*>(this);
+    connect(field, &QLineEdit::textEdited, self, [self, field] { emit self->commitData(field); });
+    return field;
+  }
+  // The view hands every change of the cell back to its editor, the cell's
+  // own keystrokes included; those must not reset what is being typed.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* field = static_cast<NumberField*>(editor);
+    const float value = index.data(Qt::EditRole).toFloat();
+    if (field->Edited() && field->Value() == value) return;
+    field->SetValue(value);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    auto* field = static_cast<NumberField*>(editor);
+    if (field->Edited()) model->setData(index, field->Value(), Qt::EditRole);
+  }
+
+ private:
+  const ScoringStepsModel& model_;
+};
+
+struct TabInfo {
+  const char* caption;
+  const char* hint;
+};
+constexpr TabInfo kTabs[] = {
+    {"QB", "Quarterback"},       {"RB", "Running Back"},  {"WR", "Wide Receiver"},
+    {"TE", "Tight End"},         {"K", "Kicker"},         {"Off", "Offensive Line (Team Offense)"},
+    {"HC", "Head Coach"},        {"ST", "Special Teams"}, {"Def", "Team Defense"},
+    {"DL", "Defensive Linemen"}, {"LB", "Linebackers"},   {"DB", "Defensive Backs"},
+};
+
+// The formula fields in the formula buffer's order.
+constexpr const char* kFormulaNames[10] = {"sfBaseQty",   "sfIncQty",  "sfNewBaseQty", "sfNewIncQty",
+                                           "sfMaxQty",    "sfBasePts", "sfIncPts",     "sfNewBasePts",
+                                           "sfNewIncPts", "sfMaxPts"};
+constexpr int kPtsOffset = 5;
+
+const NumberMask kWholeMask = NumberMask::Parse(QStringLiteral("###"));
+const NumberMask kTwoDecimalsMask = NumberMask::Parse(QStringLiteral("###.##"));
+
+bool IsPlayerKind(int group) {
+  return group >= kGroupQB && group <= kGroupTE;
+}
+bool IsDefensivePlayerKind(int group) {
+  return group >= kGroupDL && group <= kGroupDB;
+}
+
+std::array<float, 10> FormulaOf(const ScoringRule& r) {
+  std::array<float, 10> f{};
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = r.Formula.*kScoringFormulaFields[i];
+  return f;
+}
+
+void SetFormula(ScoringRule& r, const std::array<float, 10>& f) {
+  for (std::size_t i = 0; i < f.size(); ++i) r.Formula.*kScoringFormulaFields[i] = f[i];
+}
+
+// The method not chosen is greyed as well as disabled, the chosen one shows
+// in the window-text colour.
+void ShowActive(QWidget* widget, bool active) {
+  widget->setEnabled(active);
+  QPalette palette = widget->palette();
+  const QColor text = active ? QPalette().color(QPalette::WindowText) : QColor(0x80, 0x80, 0x80);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(g, QPalette::WindowText, text);
+    palette.setColor(g, QPalette::Text, text);
+  }
+  widget->setPalette(palette);
+}
+
+QTableView* MakeStepsView(const char* name, ScoringStepsModel* model, QWidget* parent) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setModel(model);
+  view->setItemDelegate(new StepDelegate(*model, view));
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Typing over a row edits it; moving the selection alone does not open an
+  // editor, as the other column follows every move.
+  view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                        QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  view->setFixedWidth(70);
+  return view;
+}
+
+void SelectRow(QTableView* view, int row) {
+  if (view->currentIndex().row() == row) return;
+  view->setCurrentIndex(view->model()->index(row, 0));
+}
+
+NumberField* MakeNumberField(const char* name, QWidget* parent) {
+  auto* field = new NumberField(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFixedWidth(60);
+  return field;
+}
+
+}  // namespace
+
+TwScoringPositions::TwScoringPositions(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName(QStringLiteral("wScoringPositions"));
+  setWindowTitle(QStringLiteral("Setup Scoring for Positions"));
+  BuildLayout();
+  FormCreate();
+  ConnectHandlers();
+}
+
+TwScoringPositions::~TwScoringPositions() = default;
+
+void TwScoringPositions::BuildLayout() {
+  sfNotebook_ = new QTabBar(this);
+  sfNotebook_->setObjectName(QStringLiteral("sfNotebook"));
+  for (const TabInfo& tab : kTabs) {
+    const int i = sfNotebook_->addTab(QString::fromLatin1(tab.caption));
+    sfNotebook_->setTabToolTip(i, QString::fromLatin1(tab.hint));
+  }
+
+  // One panel serves every tab; it shows the group of the tab selected.
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameShape(QFrame::StyledPanel);
+
+  slPosition_ = MakeLabel("slPosition", QString(), panel);
+  slPosition_->setStyleSheet(QStringLiteral("color: blue"));
+  sfCategory_ = MakeComboBox("sfCategory", {}, panel);
+  sfCategory_->setMaxVisibleItems(20);
+  auto* categoryRow = new QHBoxLayout;
+  categoryRow->addWidget(MakeLabel("slCategory", QStringLiteral("Category:"), panel));
+  categoryRow->addWidget(sfCategory_, 1);
+
+  sfScoringMethod_ = new RadioGroup(QStringLiteral("sfScoringMethod"), QStringLiteral("Scoring Method"),
+                                    {QStringLiteral("Table"), QStringLiteral("Formula")}, panel);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(slPosition_);
+  left->addLayout(categoryRow);
+  left->addWidget(sfScoringMethod_);
+  left->addWidget(BuildFormula());
+  left->addStretch();
+
+  auto* rule = new QHBoxLayout;
+  rule->addLayout(left);
+  rule->addWidget(BuildTable());
+
+  sfClue_ = new QPlainTextEdit(panel);
+  sfClue_->setObjectName(QStringLiteral("sfClue"));
+  sfClue_->setReadOnly(true);
+  sfClue_->setFocusPolicy(Qt::NoFocus);
+  sfClue_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  sfClue_->setFixedHeight(90);
+
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->addLayout(rule);
+  panelLayout->addWidget(MakeLabel("Label13", QStringLiteral("Definition of \"Quantity\""), panel));
+  panelLayout->addWidget(sfClue_);
+  panelLayout->addLayout(BuildTest());
+
+  sfCopy_ = new QPushButton(QStringLiteral("Copy"), this);
+  sfCopy_->setObjectName(QStringLiteral("sfCopy"));
+  SetTwoPartHint(*sfCopy_, QStringLiteral("|Copy the Scoring Definition From Another Position"));
+  QHBoxLayout* buttons = OkCancelButtons(*this);
+  buttons->insertWidget(0, sfCopy_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(0);
+  layout->addWidget(sfNotebook_);
+  layout->addWidget(panel);
+  layout->addSpacing(6);
+  layout->addLayout(buttons);
+}
+
+QGroupBox* TwScoringPositions::BuildFormula() {
+  sfScoringFormula_ = new QGroupBox(QStringLiteral("Scoring Formula"), this);
+  sfScoringFormula_->setObjectName(QStringLiteral("sfScoringFormula"));
+  for (int i = 0; i < 10; ++i)
+    formulaFields_[static_cast<std::size_t>(i)] = MakeNumberField(kFormulaNames[i], sfScoringFormula_);
+
+  // Each row reads: label, quantity, "Qty =", points, "Points".
+  struct Row {
+    const char* label;
+    const char* every;
+  };
+  const Row rows[5] = {{"Base Score:", nullptr},
+                       {"Increment:", "Every:"},
+                       {"New Base starting at:", "Base Score:"},
+                       {"After That:", "Every:"},
+                       {"Maximum:", nullptr}};
+  auto* grid = new QGridLayout(sfScoringFormula_);
+  for (int r = 0; r < 5; ++r) {
+    grid->addWidget(MakeLabel(nullptr, QString::fromLatin1(rows[r].label), sfScoringFormula_), r, 0);
+    if (rows[r].every)
+      grid->addWidget(MakeLabel(nullptr, QString::fromLatin1(rows[r].every), sfScoringFormula_), r, 1);
+    grid->addWidget(formulaFields_[static_cast<std::size_t>(r)], r, 2);
+    grid->addWidget(MakeLabel(nullptr, QStringLiteral("Qty ="), sfScoringFormula_), r, 3);
+    grid->addWidget(formulaFields_[static_cast<std::size_t>(r + kPtsOffset)], r, 4);
+    grid->addWidget(MakeLabel(nullptr, QStringLiteral("Points"), sfScoringFormula_), r, 5);
+  }
+  return sfScoringFormula_;
+}
+
+QGroupBox* TwScoringPositions::BuildTable() {
+  sfScoringTable_ = new QGroupBox(QStringLiteral("Scoring Table"), this);
+  sfScoringTable_->setObjectName(QStringLiteral("sfScoringTable"));
+  qtyModel_ = new ScoringStepsModel(table_, &ScoringStep::Qty, this);
+  ptsModel_ = new ScoringStepsModel(table_, &ScoringStep::Pts, this);
+  sfTableQty_ = MakeStepsView("sfTableQty", qtyModel_, sfScoringTable_);
+  sfTablePts_ = MakeStepsView("sfTablePts", ptsModel_, sfScoringTable_);
+  auto* grid = new QGridLayout(sfScoringTable_);
+  grid->setHorizontalSpacing(0);
+  grid->addWidget(MakeLabel(nullptr, QStringLiteral("Quantity"), sfScoringTable_), 0, 0);
+  grid->addWidget(MakeLabel(nullptr, QStringLiteral("Points"), sfScoringTable_), 0, 1);
+  grid->addWidget(sfTableQty_, 1, 0);
+  grid->addWidget(sfTablePts_, 1, 1);
+  return sfScoringTable_;
+}
+
+QLayout* TwScoringPositions::BuildTest() {
+  auto* test = new QPushButton(QStringLiteral("Test"), this);
+  test->setObjectName(QStringLiteral("sfTest"));
+  SetTwoPartHint(*test, QStringLiteral("|Calculate Test Value for this Scoring Category"));
+  connect(test, &QPushButton::clicked, this, &TwScoringPositions::sfTestClick);
+  sfTestQty_ = MakeNumberField("sfTestQty", this);
+  sfTestPts_ = MakeNumberField("sfTestPts", this);
+  sfTestPts_->setReadOnly(true);
+  auto* row = new QHBoxLayout;
+  row->addWidget(test);
+  row->addWidget(MakeLabel("slTestResults", QStringLiteral("Test Results..."), this));
+  row->addWidget(MakeLabel(nullptr, QStringLiteral("Qty ="), this));
+  row->addWidget(sfTestQty_);
+  row->addWidget(sfTestPts_);
+  row->addWidget(MakeLabel(nullptr, QStringLiteral("Points"), this));
+  row->addStretch();
+  return row;
+}
+
+void TwScoringPositions::FormCreate() {
+  sfNotebook_->setCurrentIndex(0);
+  slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[kGroupQB].Name.Str()) +
+                       QLatin1Char(' '));
+  FillCategories(kGroupQB, 0);
+  // The points follow the league's decimal scoring; the quantities follow
+  // the category (see sfCategoryChange).
+  const bool decimal = state_.MiscScoring.DecimalScoring;
+  ptsModel_->mask = decimal ? NumberMask::Parse(QStringLiteral("#####"), 2) : kWholeMask;
+  for (int i = kPtsOffset; i < 10; ++i)
+    formulaFields_[static_cast<std::size_t>(i)]->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
+  sfTestPts_->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
+  NumberMask qty = NumberMask::Parse(QStringLiteral("#####"));
+  qtyModel_->mask = qty;
+  for (int i = 0; i < kPtsOffset; ++i) formulaFields_[static_cast<std::size_t>(i)]->SetMask(qty);
+  sfTestQty_->SetMask(qty);
+}
+
+// Connected only once the form is filled, so that building it stores nothing.
+void TwScoringPositions::ConnectHandlers() {
+  connect(sfNotebook_, &QTabBar::currentChanged, this, &TwScoringPositions::sfNotebookPageChange);
+  connect(sfCategory_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) sfCategoryChange();
+  });
+  connect(&sfScoringMethod_->Buttons(), &QButtonGroup::idClicked, this,
+          &TwScoringPositions::sfScoringMethodClick);
+  connect(sfTableQty_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { sfTableQtySelect(current.row()); });
+  connect(sfTablePts_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { sfTablePtsSelect(current.row()); });
+  connect(sfCopy_, &QPushButton::clicked, this, &TwScoringPositions::sfCopyClick);
+}
+
+void TwScoringPositions::FillCategories(int group, int selected) {
+  filling_ = true;
+  sfCategory_->clear();
+  for (std::string_view name : ScoringCategoryNames(group)) sfCategory_->addItem(FromCp1252(name));
+  sfCategory_->setCurrentIndex(selected);
+  filling_ = false;
+}
+
+void TwScoringPositions::LoadScoringRule(int position, int category) {
+  if (position >= kFirstScoringGroup && position <= kLastScoringGroup) {
+    const ScoringRule& rule = state_.ScoringRules.At(position, category);
+    sfScoringMethod_->SetItemIndex(rule.UseTable != 0 ? 0 : 1);
+    sfScoringMethodClick();
+    table_ = rule.Steps;
+    formula_ = FormulaOf(rule);
+  }
+  for (std::size_t i = 0; i < formula_.size(); ++i) formulaFields_[i]->SetValue(formula_[i]);
+  qtyModel_->Refresh();
+  ptsModel_->Refresh();
+}
+
+void TwScoringPositions::StoreScoringRule(int position, int category) {
+  for (std::size_t i = 0; i < formula_.size(); ++i) formula_[i] = formulaFields_[i]->Value();
+  if (position < kFirstScoringGroup || position > kLastScoringGroup) return;
+  ScoringRule& rule = state_.ScoringRules.At(position, category);
+  // Both methods' values are kept, whichever is chosen.
+  rule.UseTable = sfScoringMethod_->ItemIndex() == 0 ? 1 : 0;
+  rule.Steps = table_;
+  SetFormula(rule, formula_);
+}
+
+void TwScoringPositions::sfNotebookPageChange(int index) {
+  StoreScoringRule(editPosition_, editCategory_);
+  const int group = index + 1;
+  // Between the tabs of one kind of player the category carries over.
+  const bool sameKind = (IsPlayerKind(group) && IsPlayerKind(editPosition_)) ||
+                        (IsDefensivePlayerKind(group) && IsDefensivePlayerKind(editPosition_));
+  FillCategories(group, sameKind ? editCategory_ : 0);
+  sfCopy_->setEnabled(IsPlayerKind(group) || IsDefensivePlayerKind(group));
+  editCategory_ = sfCategory_->currentIndex();
+  editPosition_ = group;
+  slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[group].Name.Str()) + QLatin1Char(' '));
+  LoadScoringRule(editPosition_, editCategory_);
+  sfCategoryChange();
+}
+
+void TwScoringPositions::sfCategoryChange() {
+  StoreScoringRule(editPosition_, editCategory_);
+  editCategory_ = sfCategory_->currentIndex();
+  const NumberMask qty = IsFractionalCategory(editPosition_, editCategory_) ? kTwoDecimalsMask : kWholeMask;
+  qtyModel_->mask = qty;
+  for (int i = 0; i < kPtsOffset; ++i) formulaFields_[static_cast<std::size_t>(i)]->SetMask(qty);
+  sfTestQty_->SetMask(qty);
+  LoadScoringRule(editPosition_, editCategory_);
+  sfClue_->clear();
+  for (const QString& line : ScoringClue(editPosition_, editCategory_)) sfClue_->appendPlainText(line);
+}
+
+void TwScoringPositions::sfScoringMethodClick() {
+  const bool table = sfScoringMethod_->ItemIndex() == 0;
+  ShowActive(sfScoringFormula_, !table);
+  for (QWidget* w : {static_cast<QWidget*>(sfScoringTable_), static_cast<QWidget*>(sfTableQty_),
+                     static_cast<QWidget*>(sfTablePts_)})
+    ShowActive(w, table);
+}
+
+void TwScoringPositions::sfTableQtySelect(int row) {
+  SelectRow(sfTablePts_, row);
+}
+
+void TwScoringPositions::sfTablePtsSelect(int row) {
+  SelectRow(sfTableQty_, row);
+}
+
+void TwScoringPositions::sfCopyClick() {
+  TwScoringCopy copy(this);
+  int source = editPosition_;
+  int scope = 0;
+  if (!SelectCopySource(copy, source, scope)) return;
+  const std::vector<int> siblings = CopySourcePositions(editPosition_);
+  if (std::find(siblings.begin(), siblings.end(), source) != siblings.end()) {
+    ScoringRuleBlock& rules = state_.ScoringRules;
+    if (scope == 1) {
+      for (int c = 0; c < ScoringCategoryCount(editPosition_); ++c)
+        rules.At(editPosition_, c) = rules.At(source, c);
+    } else {
+      rules.At(editPosition_, editCategory_) = rules.At(source, editCategory_);
+    }
+  }
+  // The copy replaces what was shown, edits not stored yet included.
+  LoadScoringRule(editPosition_, editCategory_);
+}
+
+void TwScoringPositions::sfTestClick() {
+  StoreScoringRule(editPosition_, editCategory_);
+  // The rule as shown, whatever method the block held before.
+  ScoringRule rule;
+  rule.UseTable = sfScoringMethod_->ItemIndex() == 0 ? 1 : 0;
+  rule.Steps = table_;
+  SetFormula(rule, formula_);
+  sfTestPts_->SetValue(EvaluateScoringRule(rule, sfTestQty_->Value(), state_.MiscScoring.DecimalScoring));
+}
+
+void EditScoringRules(TwScoringPositions& form) {
+  State& state = form.state_;
+  const auto undo = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
+  form.editPosition_ = kGroupQB;
+  form.editCategory_ = 0;
+  form.LoadScoringRule(kGroupQB, 0);
+  form.sfCategoryChange();
+  const bool ok = form.exec() == QDialog::Accepted;
+  form.StoreScoringRule(form.editPosition_, form.editCategory_);
+  if (ok) {
+    state.ScoringChanged = true;
+  } else {
+    state.ScoringRules = *undo;
+  }
+}
+
+}  // namespace vexa::ui

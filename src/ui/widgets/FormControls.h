@@ -1,0 +1,50 @@
+#pragma once
+// Small builders for the controls of the option dialogs: each control gets
+// its component name as objectName.
+
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QDoubleSpinBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+
+namespace vexa::ui {
+
+QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent);
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent);
+// A list dialog's instruction (Label1) in a raised bevel above the list.
+QFrame* MakePromptBevel(const QString& prompt, QWidget* parent);
+// A drop-down list of fixed items.
+QComboBox* MakeComboBox(const char* name, const QStringList& items, QWidget* parent);
+// A numeric field with its spinner, refusing values outside lo..hi.
+QSpinBox* MakeSpinBox(const char* name, int lo, int hi, QWidget* parent);
+
+// A text field taking at most maxLength characters, all of code page 1252.
+QLineEdit* MakeTextField(const char* name, int maxLength, QWidget* parent);
+// A player's name as it is packed: at most 20 characters besides padding
+// blanks, every letter a capital as it is typed, and nothing the packing
+// would turn into a blank. A `padded` field shows names padded to 20.
+QLineEdit* MakePlayerNameField(const char* name, bool padded, QWidget* parent);
+// A dollar amount with cents, "$" before the digits, refusing values outside
+// lo..hi.
+QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidget* parent);
+
+// Creates the OK and Cancel buttons (OKBtn, CancelBtn) on the dialog, OK the
+// default button, wired to accept and reject; returns their row.
+QHBoxLayout* OkCancelButtons(QDialog& dialog);
+// The OK button (OKBtn) alone, centred, for boxes that only show something.
+QHBoxLayout* OkButton(QDialog& dialog);
+// The buttons of a dialog whose actions take effect at once, so OK only
+// closes it: OKBtn shown, CancelBtn and HelpBtn present but hidden.
+QHBoxLayout* CloseButtons(QDialog& dialog);
+// The Help button (HelpBtn) the forms carry without a help file: hidden.
+void AddHiddenHelpButton(QDialog& dialog);
+
+}  // namespace vexa::ui

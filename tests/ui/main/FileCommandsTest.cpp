@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <filesystem>
+
+#include "engine/LeagueFiles.h"
+#include "support/TempDir.h"
+#include "ui/support/MainWindowHarness.h"
+
+namespace vexa::ui {
+namespace {
+
+struct FileCommands : ::testing::Test {
+  QLabel* LeagueLabel() { return h.window->findChild<QLabel*>(QStringLiteral("slLeagueName")); }
+  QString Title() { return h.window->windowTitle(); }
+  bool Enabled(const char* item) { return h.window->MenuItem(item)->isEnabled(); }
+  QString InDir(const char* name) { return QString::fromStdString(dir.File(name)); }
+  void SaveAs(const char* name) {
+    h.script.QueueFileName(InDir(name));
+    h.Click("mFileSaveAs");
+  }
+  static std::uintmax_t SizeOf(const std::string& path) { return std::filesystem::file_size(path); }
+  // The saved league, read into a state of its own as the next run would.
+  std::unique_ptr<State> Reopen(const char* name) {
+    auto s = std::make_unique<State>(h.host);
+    s->ProgramDir = VEXA_PROGRAM_DIR;
+    LoadLeague(*s, dir.File(name));
+    return s;
+  }
+
+  test::MainWindowHarness h;
+  test::TempDir dir;
+};
+
+TEST_F(FileCommands, NewGivesTheNewLeagueCaptionsAndEnabling) {
+  h.Click("mFileNew");
+  EXPECT_TRUE(h.script.boxes.empty());  // nothing to save before
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
+  EXPECT_EQ(LeagueLabel()->text(), QStringLiteral("New League"));
+  EXPECT_TRUE(h.state->NewLeague);
+  EXPECT_GT(h.state->PlayerCount, 0);
+  EXPECT_FALSE(Enabled("mFileSave"));
+  for (const char* item : {"mFileSaveAs", "mLeagueSetup", "mFantasy", "mPlayers", "mNFL"}) {
+    EXPECT_TRUE(Enabled(item)) << item;
+  }
+  // The Save speed button leads to Save As while the league has no name.
+  h.script.QueueFileName(std::nullopt);
+  h.window->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+  ASSERT_EQ(h.script.fileDialogs.size(), 1u);
+  EXPECT_TRUE(h.script.fileDialogs[0].save);
+  EXPECT_EQ(h.script.fileDialogs[0].request.title, QStringLiteral("Save VEXA League File"));
+  EXPECT_EQ(h.script.fileDialogs[0].request.filter, QStringLiteral("League Files (*.FL5)|*.FL5"));
+}
+
+TEST_F(FileCommands, SaveButtonWithoutALeagueWritesTheBlankRecord) {
+  h.script.QueueFileName(InDir("BLANK"));
+  h.window->findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+  EXPECT_EQ(SizeOf(dir.File("BLANK.FL5")), 31799u);
+  EXPECT_EQ(h.script.exclamations, 0);
+  EXPECT_TRUE(h.state->LeagueOpen);
+  EXPECT_EQ(h.state->PlayerCount, 0);
+  for (const char* item : {"mFileSave", "mFileSaveAs", "mLeagueSetup", "mFantasy"})
+    EXPECT_TRUE(Enabled(item)) << item;
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [") + InDir("BLANK.FL5") + QLatin1Char(']'));
+  EXPECT_EQ(LeagueLabel()->text(), QStringLiteral("League = None"));  // Save As leaves the label
+  // Saved under a name, Save writes there at once with no dialog.
+  h.state->LeagueChanged = true;
+  h.Click("mFileSave");
+  EXPECT_EQ(h.script.fileDialogs.size(), 1u);
+  EXPECT_FALSE(h.state->LeagueChanged);
+}
+
+TEST_F(FileCommands, SaveAsForcesTheLeagueExtension) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+    int exclamations;
+  };
+  h.Click("mFileNew");
+  for (Case c : {Case{"LEAGUE.TXT", "LEAGUE.FL5", 1}, Case{"PLAIN", "PLAIN.FL5", 0},
+                 Case{"LOWER.fl5", "LOWER.fl5", 0}, Case{"DOT.", "DOT.FL5", 1}}) {
+    SCOPED_TRACE(c.typed);
+    const int before = h.script.exclamations;
+    SaveAs(c.typed);
+    EXPECT_EQ(h.script.exclamations - before, c.exclamations);
+    EXPECT_EQ(h.state->LeagueFileName, dir.File(c.saved));
+    EXPECT_TRUE(std::filesystem::exists(dir.File(c.saved)));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("LEAGUE.TXT")));
+}
+
+TEST_F(FileCommands, SaveAsCancelledChangesNothing) {
+  h.Click("mFileNew");
+  h.state->LeagueChanged = false;
+  h.script.QueueFileName(std::nullopt);
+  h.Click("mFileSaveAs");
+  EXPECT_FALSE(h.state->LeagueChanged);
+  EXPECT_FALSE(h.state->LeagueOpen);
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
+}
+
+TEST_F(FileCommands, SaveQuestionAnswers) {
+  const QString question = QStringLiteral("Save Current League before Creating a New League?");
+  h.Click("mFileNew");
+  h.state->League.LeagueName = "Mine";
+
+  h.script.QueueAnswer(Answer::Cancel);
+  h.Click("mFileNew");
+  EXPECT_EQ(h.script.boxes.back().text, question);
+  EXPECT_EQ(h.script.boxes.back().buttons, (std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel}));
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");  // Cancel stops
+
+  // Yes for a league without a name opens Save As; cancelled, nothing is
+  // saved and the command stops as after Cancel.
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(std::nullopt);
+  h.Click("mFileNew");
+  EXPECT_EQ(h.script.fileDialogs.size(), 1u);
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(std::nullopt);
+  h.Click("mFileOpen");
+  EXPECT_EQ(h.script.fileDialogs.size(), 2u);  // no open dialog after the cancelled Save As
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+
+  // Yes saves under the chosen name, then goes on.
+  h.state->League.LeagueName = "Kept";
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(InDir("KEPT"));
+  h.Click("mFileNew");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("KEPT.FL5")));
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(Reopen("KEPT.FL5")->League.LeagueName.Str(), "Kept");
+
+  // No goes on without saving.
+  h.state->League.LeagueName = "Dropped";
+  h.script.QueueAnswer(Answer::No);
+  h.Click("mFileNew");
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(h.script.fileDialogs.size(), 3u);
+  EXPECT_EQ(h.script.unanswered, 0);
+}
+
+TEST_F(FileCommands, NoQuestionWithoutChangesOrWithoutALeague) {
+  h.state->LeagueChanged = true;  // no league exists: nothing to ask
+  h.Click("mFileNew");
+  SaveAs("SAVED");
+  ASSERT_TRUE(h.script.boxes.empty());
+  h.script.QueueFileName(std::nullopt);
+  h.Click("mFileOpen");  // saved and unchanged: straight to the open dialog
+  EXPECT_TRUE(h.script.boxes.empty());
+  ASSERT_EQ(h.script.fileDialogs.size(), 2u);
+  EXPECT_EQ(h.script.fileDialogs[1].request.title, QStringLiteral("Open VEXA League File"));
+  EXPECT_EQ(h.script.fileDialogs[1].request.defaultExtension, QStringLiteral("FL5"));
+  // A week change counts as a change of the league.
+  h.Click("mNextWeek");
+  h.script.QueueAnswer(Answer::Cancel);
+  h.Click("mFileOpen");
+  EXPECT_EQ(h.script.BoxTexts(), QStringList{"Save Current League before Opening a New League?"});
+  EXPECT_EQ(h.script.fileDialogs.size(), 2u);  // Cancel ends before the dialog
+}
+
+TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
+  h.Click("mFileNew");
+  h.state->League.LeagueName = "Test League";
+  h.state->League.NumTeams = 4;
+  SetCurrentWeek(*h.state, 5);
+  SaveAs("TEST");
+  h.script.QueueAnswer(Answer::No);
+  h.Click("mFileNew");
+  ASSERT_EQ(h.state->League.NumTeams, 0);
+
+  h.script.QueueFileName(InDir("TEST.FL5"));
+  h.Click("mFileOpen");
+  const QString openTitle = QStringLiteral("Vexadesk - [") + InDir("TEST.FL5") + QLatin1Char(']');
+  EXPECT_EQ(Title(), openTitle);
+  EXPECT_EQ(LeagueLabel()->text(), QStringLiteral("Test League"));
+  EXPECT_EQ(h.window->findChild<QLabel*>(QStringLiteral("slWeekNum"))->text(), QStringLiteral("Week # 5"));
+  EXPECT_TRUE(h.state->LeagueOpen && h.state->NewLeague);
+  EXPECT_TRUE(Enabled("mFileSave"));
+  EXPECT_TRUE(Enabled("mScoring"));  // four teams
+
+  dir.Write("SHORT.FL5", std::vector<std::uint8_t>(100));
+  h.script.QueueFileName(InDir("SHORT.FL5"));
+  h.Click("mFileOpen");
+  EXPECT_EQ(h.script.boxes.back().text,
+            QStringLiteral(
+                "Read beyond end of file in SHORT.FL5: it has 100 bytes, the league record needs 31799."));
+  EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+  EXPECT_EQ(h.script.beeps, 1);
+  EXPECT_EQ(Title(), openTitle);
+  EXPECT_EQ(LeagueLabel()->text(), QStringLiteral("Test League"));
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("TEST.FL5"));
+  EXPECT_EQ(h.state->League.NumTeams, 4);
+  EXPECT_TRUE(Enabled("mScoring"));
+  EXPECT_FALSE(IsBusyCursor());
+}
+
+TEST_F(FileCommands, ClosingAsksAndOnlyYesSaves) {
+  h.window->show();
+  h.Click("mFileNew");
+  h.script.QueueAnswer(Answer::Cancel);
+  EXPECT_FALSE(h.window->close());
+  EXPECT_TRUE(h.window->isVisible());
+  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Save League before Exiting?"));
+
+  // Yes for a league without a name, then a cancelled Save As: the window
+  // stays open and nothing is written.
+  h.state->League.LeagueName = "Mine";
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(std::nullopt);
+  h.Click("mExit");
+  EXPECT_TRUE(h.window->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+
+  // Yes with a name saves, then the window closes.
+  h.script.QueueAnswer(Answer::Yes);
+  h.script.QueueFileName(InDir("MINE"));
+  h.Click("mExit");
+  EXPECT_FALSE(h.window->isVisible());
+  EXPECT_EQ(Reopen("MINE.FL5")->League.LeagueName.Str(), "Mine");
+}
+
+// A save that fails during the question stops New and Open as it keeps the
+// window open.
+TEST_F(FileCommands, AFailedSaveDuringTheQuestionStopsNewAndOpen) {
+  h.Click("mFileNew");
+  h.state->League.LeagueName = "Mine";
+  h.state->LeagueFileName = dir.File("missing/dir/X.FL5");  // cannot be written
+  for (const char* item : {"mFileNew", "mFileOpen"}) {
+    SCOPED_TRACE(item);
+    h.script.QueueAnswer(Answer::Yes);
+    h.Click(item);
+    EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+    EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+    EXPECT_TRUE(h.state->LeagueChanged);
+  }
+  EXPECT_TRUE(h.script.fileDialogs.empty());
+  SaveAs("MINE");
+  EXPECT_EQ(Reopen("MINE.FL5")->League.LeagueName.Str(), "Mine");
+}
+
+// A Save As that fails keeps the league on its previous file.
+TEST_F(FileCommands, AFailedSaveAsKeepsThePreviousFile) {
+  h.Click("mFileNew");
+  SaveAs("GOOD");
+  const QString title = Title();
+  h.state->League.LeagueName = "Changed";
+  h.state->LeagueChanged = true;
+  SaveAs("missing/dir/BAD");
+  EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("GOOD.FL5"));
+  EXPECT_EQ(Title(), title);
+  EXPECT_TRUE(h.state->LeagueChanged);
+  const std::size_t boxes = h.script.boxes.size();
+  h.Click("mFileSave");
+  EXPECT_EQ(h.script.boxes.size(), boxes);
+  EXPECT_FALSE(h.state->LeagueChanged);
+  EXPECT_EQ(Reopen("GOOD.FL5")->League.LeagueName.Str(), "Changed");
+}
+
+// New with a player database that cannot be read leaves the open league as
+// it was.
+TEST_F(FileCommands, NewWithADamagedPlayerDatabaseKeepsTheLeague) {
+  h.Click("mFileNew");
+  h.state->League.NumTeams = 4;
+  SaveAs("MINE");
+  const QString title = Title();
+  const int players = h.state->PlayerCount;
+  h.state->League.LeagueName = "Mine";
+  h.state->LeagueChanged = true;
+
+  test::TempDir broken;
+  broken.Write("PLAYERS.F95", {1, 2, 3});
+  h.state->ProgramDir = broken.Path();
+  h.script.QueueAnswer(Answer::No);
+  h.Click("mFileNew");
+  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
+  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(h.state->League.NumTeams, 4);
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));
+  EXPECT_EQ(h.state->PlayerCount, players);
+  EXPECT_TRUE(h.state->LeagueOpen && h.state->LeagueChanged);
+  EXPECT_EQ(Title(), title);
+  EXPECT_TRUE(Enabled("mScoring"));
+
+  h.state->ProgramDir = VEXA_PROGRAM_DIR;
+  h.Click("mFileSave");
+  const auto back = Reopen("MINE.FL5");
+  EXPECT_EQ(back->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(back->League.NumTeams, 4);
+}
+
+TEST_F(FileCommands, AFailedSaveOnClosingKeepsTheWindowOpen) {
+  h.window->show();
+  h.Click("mFileNew");
+  h.state->LeagueFileName = dir.File("missing/dir/X.FL5");  // cannot be written
+  h.script.QueueAnswer(Answer::Yes);
+  EXPECT_FALSE(h.window->close());
+  EXPECT_TRUE(h.window->isVisible());
+  EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+  EXPECT_TRUE(h.state->LeagueChanged);
+}
+
+}  // namespace
+}  // namespace vexa::ui

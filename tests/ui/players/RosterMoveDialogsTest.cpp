@@ -1,0 +1,335 @@
+// The pick-up and drop dialogs: each press records one move at once, with the
+// kind's kitty fee, and the fee settings are kept only on OK.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+
+#include "engine/NamePacking.h"
+#include "engine/State.h"
+#include "ui/players/RosterMoveForms.h"
+#include "ui/players/DropPlayersDialog.h"
+#include "ui/players/PickUpPlayersDialog.h"
+#include "ui/support/MovesLeague.h"
+
+namespace vexa::test {
+namespace {
+
+using ui::TwPlayerDrop;
+using ui::TwPlayerPickUp;
+
+void SetFee(QWidget& form, bool on, double amount) {
+  Find<QCheckBox>(form, "sfKittyTrans")->setChecked(on);
+  Find<QDoubleSpinBox>(form, "sfKittyAmount")->setValue(amount);
+}
+
+class PickUpDialog : public MovesLeague {
+ protected:
+  PickUpDialog() {
+    // Added out of name order: the dialog lists the table in name order.
+    f.AddPlayer(1001, kPosRB, "SMITH EMMITT", 16);
+    f.AddPlayer(1002, kPosQB, "AIKMAN TROY", 16);
+    f.AddPlayer(1003, kPosWR, "SMALL TORRANCE", 17);
+    f.AddPlayer(1004, kPosWR, "RICE JERRY", 30);
+    f.AddPlayer(1005, kPosK, "ANDERSEN MORTEN", 25);
+    Replay();
+  }
+
+  // The row of the player list holding `id`.
+  int RowOf(std::int16_t id) {
+    for (int i = 1; i <= s.PlayerCount; ++i)
+      if (s.Players[i].Id == id) return i - 1;
+    return -1;
+  }
+  void PickUp(TwPlayerPickUp& form, int team, std::int16_t id) {
+    ChooseTeam(form, team);
+    List(form, "sfAllPlayers").SelectRow(RowOf(id));
+    Press(form, "sfButton");
+  }
+
+  std::string search;
+};
+
+TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
+  SetCurrentWeek(s, 4);
+  TwPlayerPickUp form(s, search);
+  form.SetKind(TransactionKind::PickedUp);
+  SetFee(form, true, 5);
+  EXPECT_EQ(Lines(form, "sfAllPlayers").front(), "AIKMAN TROY          QB Cowboys");
+  PickUp(form, 2, 1004);
+
+  ASSERT_EQ(s.League.TransCount, 1);
+  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1004, 4, 2, TransactionKind::PickedUp}));
+  EXPECT_EQ(f.Player(1004).RosterStatus, RosterStatusCode::Active);
+  EXPECT_EQ(f.Player(1004).FantasyTeam, 2);
+  EXPECT_TRUE(List(form, "sfAllPlayers").IsProtected(RowOf(1004)));
+  EXPECT_EQ(Lines(form, "sfTeamPlayers"), std::vector<QString>{"WR RICE JERRY           49ers"});
+
+  ASSERT_EQ(s.League.KittyCount, 1);
+  const KittyEntry& fee = s.Kitty[1];
+  EXPECT_EQ(fee.Team, 2);
+  EXPECT_EQ(fee.Week, 4);
+  EXPECT_EQ(fee.TransKind, TransactionKind::PickedUp);
+  EXPECT_EQ(fee.PlayerId, 1004);
+  EXPECT_EQ(fee.Description.Str(), "Pick Up RICE JERRY          ");
+  EXPECT_FLOAT_EQ(fee.Amount, 5.0f);
+  EXPECT_EQ(fee.Payment, 0);
+  EXPECT_TRUE(s.LeagueChanged);
+  EXPECT_TRUE(s.KittyChanged);
+}
+
+TEST_F(PickUpDialog, NoFeeWhenUncheckedOrZero) {
+  for (const auto& [on, amount] : {std::pair{false, 5.0}, std::pair{true, 0.0}}) {
+    TwPlayerPickUp form(s, search);
+    form.SetKind(TransactionKind::PickedUp);
+    SetFee(form, on, amount);
+    PickUp(form, 1, s.Players[s.League.TransCount + 1].Id);
+  }
+  EXPECT_EQ(s.League.TransCount, 2);
+  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_FALSE(s.KittyChanged);
+}
+
+TEST_F(PickUpDialog, TakenPlayersAreRefusedWithABeep) {
+  f.Log(1, 1, TransactionKind::PickedUp, 1001);
+  f.Log(1, 1, TransactionKind::PutOnIR, 1001);
+  f.Log(1, 3, TransactionKind::PickedUp, 1003);
+  f.Log(1, 3, TransactionKind::PutInProtectedPool, 1003);
+  Replay();
+  TwPlayerPickUp form(s, search);
+  form.SetKind(TransactionKind::PickedUp);
+  SetFee(form, true, 5);
+  PickUp(form, 2, 1001);
+  PickUp(form, 2, 1003);
+  EXPECT_EQ(script.beeps, 2);
+  EXPECT_EQ(s.League.TransCount, 4);
+  EXPECT_EQ(s.League.KittyCount, 0);
+}
+
+TEST_F(PickUpDialog, KeeperIsDatedWeekZeroAndSortedFirstWhileItsFeeIsWeekOne) {
+  f.Log(1, 2, TransactionKind::PickedUp, 1002);
+  TwPlayerPickUp form(s, search);
+  form.SetKind(TransactionKind::Keeper);
+  SetFee(form, true, 10);
+  PickUp(form, 1, 1005);
+  EXPECT_EQ(s.KeeperCount, 1);
+  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1005, 0, 1, TransactionKind::Keeper}));
+  EXPECT_EQ(s.League.Transactions[2].PlayerId, 1002);
+  EXPECT_EQ(s.Kitty[1].Week, 1);
+  EXPECT_EQ(s.Kitty[1].Description.Str(), "Keep ANDERSEN MORTEN     ");
+}
+
+TEST_F(PickUpDialog, IRReplacementDescriptionIsCutAtThirtyAndEndsInItsStatus) {
+  f.AddPlayer(1006, kPosTE, "ABCDEFGHIJKLMNOPQRST", 1);
+  Replay();
+  TwPlayerPickUp form(s, search);
+  form.SetKind(TransactionKind::IRReplacement);
+  SetFee(form, true, 2.5);
+  PickUp(form, 3, 1006);
+  EXPECT_EQ(s.Kitty[1].Description.Str(), "Replace IR ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(f.Player(1006).RosterStatus, RosterStatusCode::IRReplacement);
+}
+
+TEST_F(PickUpDialog, FullLogRecordsNothingAndChargesNoFee) {
+  s.League.TransCount = kMaxTransactions;
+  TwPlayerPickUp form(s, search);
+  form.SetKind(TransactionKind::PickedUp);
+  SetFee(form, true, 5);
+  PickUp(form, 1, 1004);
+  EXPECT_EQ(s.League.TransCount, kMaxTransactions);
+  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_EQ(f.Player(1004).RosterStatus, RosterStatusCode::Available);
+  EXPECT_EQ(f.host.Count(HostEvent::Information), 1);
+}
+
+TEST_F(PickUpDialog, TypeAheadExtendsThenRestartsAndIsKeptBetweenOpenings) {
+  {
+    TwPlayerPickUp form(s, search);
+    form.sfAllPlayersCharToItem("s");
+    form.sfAllPlayersCharToItem("m");
+    EXPECT_EQ(List(form, "sfAllPlayers").SelectedRow(), RowOf(1003));  // SMALL before SMITH
+    EXPECT_EQ(Find<QLabel>(form, "slSearchString")->text(), "SM");
+    form.sfAllPlayersCharToItem("I");
+    EXPECT_EQ(List(form, "sfAllPlayers").SelectedRow(), RowOf(1001));
+    form.sfAllPlayersCharToItem("R");  // no SMIR...: starts again at R
+    EXPECT_EQ(search, "R");
+    EXPECT_EQ(List(form, "sfAllPlayers").SelectedRow(), RowOf(1004));
+    form.sfAllPlayersCharToItem("Z");  // nothing at all: the selection stays
+    EXPECT_EQ(List(form, "sfAllPlayers").SelectedRow(), RowOf(1004));
+  }
+  TwPlayerPickUp again(s, search);
+  EXPECT_EQ(Find<QLabel>(again, "slSearchString")->text(), "Z");
+}
+
+TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
+  s.League.KittyTransOn[TransactionKind::PickedUp] = true;
+  s.League.KittyTransFee[TransactionKind::PickedUp] = 3;
+  {
+    TwPlayerPickUp form(s, search);
+    modal.Next([&](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), "Pick Up a Player");
+      EXPECT_EQ(Find<QPushButton>(d, "sfButton")->text(), "Pick Up");
+      EXPECT_TRUE(Find<QCheckBox>(d, "sfKittyTrans")->isChecked());
+      EXPECT_EQ(Find<QDoubleSpinBox>(d, "sfKittyAmount")->value(), 3.0);
+      SetFee(d, false, 7);
+      EXPECT_FALSE(Find<QDoubleSpinBox>(d, "sfKittyAmount")->isEnabled());
+      PickUp(form, 1, 1004);
+      d.reject();  // the window's close box
+    });
+    ui::ShowPlayerPickUp(form, s, TransactionKind::PickedUp);
+  }
+  EXPECT_EQ(s.League.TransCount, 1);
+  EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::PickedUp]);
+  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
+
+  TwPlayerPickUp form(s, search);
+  modal.ThenAccept([](QDialog& d) { SetFee(d, true, 12.5); });
+  ui::ShowPlayerPickUp(form, s, TransactionKind::IRReplacement);
+  EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::IRReplacement]);
+  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::IRReplacement], 12.5f);
+  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
+  EXPECT_EQ(modal.unexpected, 0);
+}
+
+TEST(RosterMoveCaptions, EachKindHasItsOwn) {
+  struct Case {
+    TransactionKind kind;
+    const char* caption;
+    const char* button;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {TransactionKind::Keeper, "Keep Players from Last Season", "Keep", "Select a Player to Keep"},
+      {TransactionKind::PickedUp, "Pick Up a Player", "Pick Up", "Select a Player to Pick Up:"},
+      {TransactionKind::IRReplacement, "Replace a Player on IR", "Replace IR",
+       "Select an IR Replacement Player:"},
+      {TransactionKind::Dropped, "Drop Players", "Drop", "Select a Player to Drop"},
+      {TransactionKind::PutOnIR, "Put Players on Injured Reserve List", "IR", "Select a Player to Put on IR"},
+      {TransactionKind::ReactivatedFromIR, "Activate Players from Injured Reserve", "Activate",
+       "Select a Player to Activate from IR"},
+      {TransactionKind::PutInProtectedPool, "Put Players in the Protected Pool", "Protect",
+       "Select a Player to Protect"},
+      {TransactionKind::ReactivatedFromProtectedPool, "Activate Player from Protected Pool", "Activate",
+       "Select a Player to Activate"},
+  };
+  for (const Case& c : cases) {
+    const ui::MoveCaptions m = ui::CaptionsOfMove(c.kind);
+    EXPECT_EQ(m.caption, c.caption);
+    EXPECT_EQ(m.button, c.button);
+    EXPECT_EQ(m.prompt, c.prompt);
+  }
+}
+
+// ------------------------------------------------------------------- drop
+
+class DropDialog : public MovesLeague {
+ protected:
+  DropDialog() {
+    f.AddPlayer(1001, kPosQB, "AIKMAN TROY", 16);
+    f.AddPlayer(1002, kPosRB, "SMITH EMMITT", 16);
+    f.AddPlayer(1003, kPosWR, "RICE JERRY", 30);
+    f.Keeper(1, 1001);
+    f.Keeper(1, 1002);
+    f.Keeper(1, 1003);
+    SetCurrentWeek(s, 3);
+    Replay();
+  }
+
+  void Act(TwPlayerDrop& form, int row) {
+    List(form, "sfTeamPlayers").SelectRow(row);
+    Press(form, "sfButton");
+  }
+};
+
+TEST_F(DropDialog, DropRemovesThePlayerAndChargesTheFee) {
+  TwPlayerDrop form(s);
+  form.SetKind(TransactionKind::Dropped);
+  SetFee(form, true, 1);
+  EXPECT_EQ(Lines(form, "sfTeamPlayers"),
+            (std::vector<QString>{"QB AIKMAN TROY          Dallas Cowboys",
+                                  "RB SMITH EMMITT         Dallas Cowboys",
+                                  "WR RICE JERRY           San Francisco 49ers"}));
+  Act(form, 1);
+  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 3, 1, TransactionKind::Dropped}));
+  EXPECT_EQ(f.Player(1002).RosterStatus, RosterStatusCode::Available);
+  EXPECT_EQ(List(form, "sfTeamPlayers").ItemCount(), 2);
+  EXPECT_EQ(s.Kitty[1].Description.Str(), "Drop SMITH EMMITT        ");
+  EXPECT_EQ(s.Kitty[1].TransKind, TransactionKind::Dropped);
+}
+
+TEST_F(DropDialog, InjuredReserveThereAndBack) {
+  {
+    TwPlayerDrop form(s);
+    form.SetKind(TransactionKind::PutOnIR);
+    Act(form, 2);
+    EXPECT_EQ(f.Player(1003).RosterStatus, RosterStatusCode::InjuredReserve);
+    EXPECT_EQ(Lines(form, "sfTeamPlayers")[2], "WR RICE JERRY           San Francisco 49ers Injured Reserve");
+    EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(2));
+    Act(form, 2);  // already on injured reserve
+    EXPECT_EQ(script.beeps, 1);
+    EXPECT_EQ(s.League.TransCount, 4);
+  }
+  TwPlayerDrop form(s);
+  form.SetKind(TransactionKind::ReactivatedFromIR);
+  EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(0));
+  EXPECT_FALSE(List(form, "sfTeamPlayers").IsProtected(2));
+  Act(form, 2);
+  EXPECT_EQ(s.League.Transactions[5].Kind, TransactionKind::ReactivatedFromIR);
+  EXPECT_EQ(f.Player(1003).RosterStatus, RosterStatusCode::Active);
+  EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());  // nobody left on IR
+}
+
+TEST_F(DropDialog, ProtectedPoolThereAndBack) {
+  TwPlayerDrop form(s);
+  form.SetKind(TransactionKind::PutInProtectedPool);
+  Act(form, 0);
+  EXPECT_EQ(f.Player(1001).RosterStatus, RosterStatusCode::Protected);
+  EXPECT_EQ(Lines(form, "sfTeamPlayers")[0], "QB AIKMAN TROY          Dallas Cowboys Protected");
+  form.SetKind(TransactionKind::ReactivatedFromProtectedPool);
+  Act(form, 1);  // not protected
+  EXPECT_EQ(script.beeps, 1);
+  Act(form, 0);
+  EXPECT_EQ(f.Player(1001).RosterStatus, RosterStatusCode::Active);
+  EXPECT_EQ(s.League.TransCount, 5);
+}
+
+TEST_F(DropDialog, NoEligiblePlayerOrEmptyRosterDisablesTheControls) {
+  TwPlayerDrop form(s);
+  form.SetKind(TransactionKind::ReactivatedFromIR);
+  EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());
+  EXPECT_TRUE(List(form, "sfTeamPlayers").isEnabled());
+  for (int r = 0; r < 3; ++r) EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(r));
+
+  form.SetKind(TransactionKind::Dropped);
+  ChooseTeam(form, 2);
+  EXPECT_EQ(List(form, "sfTeamPlayers").ItemCount(), 0);
+  EXPECT_FALSE(List(form, "sfTeamPlayers").isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());
+}
+
+TEST_F(DropDialog, NoSelectionDoesNothing) {
+  TwPlayerDrop form(s);
+  form.SetKind(TransactionKind::Dropped);
+  form.sfButtonClick();
+  EXPECT_EQ(s.League.TransCount, 3);
+  EXPECT_EQ(script.beeps, 0);
+}
+
+TEST_F(DropDialog, CloseBoxKeepsTheMovesButNotTheFeeSettings) {
+  TwPlayerDrop form(s);
+  modal.Next([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Drop Players");
+    SetFee(d, true, 4);
+    Act(form, 0);
+    d.reject();
+  });
+  ui::ShowPlayerDrop(form, s, TransactionKind::Dropped);
+  EXPECT_EQ(s.League.TransCount, 4);
+  EXPECT_EQ(s.League.KittyCount, 1);
+  EXPECT_FALSE(s.League.KittyTransOn[TransactionKind::Dropped]);
+  EXPECT_EQ(modal.unexpected, 0);
+}
+
+}  // namespace
+}  // namespace vexa::test
