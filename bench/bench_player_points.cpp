@@ -31,13 +31,13 @@ void FillPlayers(State& state) {
   int n = 0;
   for (int t = 1; t <= 30; ++t) {
     state.Players[++n].Id = static_cast<std::int16_t>(t);
-    state.Players[n].Position = kGroupD;
+    state.Players[n].Position = kPosD;
     state.Players[++n].Id = static_cast<std::int16_t>(100 + t);
-    state.Players[n].Position = kGroupST;
+    state.Players[n].Position = kPosST;
   }
   for (int id = 1000; n < kMaxPlayers; ++id) {
     state.Players[++n].Id = static_cast<std::int16_t>(id);
-    state.Players[n].Position = static_cast<std::int8_t>(kGroupQB + (id % 5));
+    state.Players[n].Position = static_cast<std::int8_t>(kPosQB + (id % 5));
   }
   state.PlayerCount = static_cast<std::int16_t>(n);
 }
@@ -53,18 +53,18 @@ WeekStatRecord FullWeek() {
   }
   for (int id = 1000; w.Count < kMaxWeekStatEvents; ++id) {
     const int room = kMaxWeekStatEvents - w.Count;
-    switch (kGroupQB + id % 5) {  // the position FillPlayers gives the id
-      case kGroupQB:
+    switch (kPosQB + id % 5) {  // the position FillPlayers gives the id
+      case kPosQB:
         AddEvent(w, id, PassingTd, 20 + id % 40);
         if (room > 1) AddEvent(w, id, Passing, 150 + id % 200, 30, 18 + id % 5, id % 3);
         if (room > 2) AddEvent(w, id, Rushing, 10 + id % 20, 3);
         break;
-      case kGroupRB:
+      case kPosRB:
         AddEvent(w, id, Rushing, 40 + id % 90, 12 + id % 10);
         if (room > 1) AddEvent(w, id, Receiving, 15 + id % 30, 3);
         break;
-      case kGroupWR:
-      case kGroupTE:
+      case kPosWR:
+      case kPosTE:
         AddEvent(w, id, Receiving, 30 + id % 80, 2 + id % 6);
         if (room > 1 && id % 4 == 0) AddEvent(w, id, ReceivingTd, 10 + id % 50);
         break;
@@ -83,7 +83,7 @@ std::unique_ptr<State> BenchState(Host& host) {
   FillPlayers(*state);
   SetHthScoring(*state, true);
   MiscScoringSettings& misc = state->MiscScoring;
-  for (int g = kGroupQB; g <= kGroupTE; ++g)
+  for (int g = kPosQB; g <= kPosTE; ++g)
     for (int k : {kYardsPassing, kYardsRushing, kYardsReceiving}) misc.SetCountsYardage(g, k, true);
   misc.MinCmpPct = 10;
   misc.MinRushAvg = 10;

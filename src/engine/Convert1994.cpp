@@ -210,27 +210,27 @@ void ConvertScoring(const Image& f, ScoringRuleBlock& rules, MiscScoringSettings
   for (std::size_t s = 1; s <= 5; ++s)
     for (std::size_t k = 0; k <= 4; ++k) misc.YardageCounts[s - 1][k] = f.Bool(kYardageCounts + 5 * s + k);
 
-  for (int p = kGroupQB; p <= kGroupTE; ++p) {
-    const std::size_t group = kOffenseRules + kOffenseGroupSize * static_cast<std::size_t>(p - kGroupQB);
+  for (int p = kPosQB; p <= kPosTE; ++p) {
+    const std::size_t group = kOffenseRules + kOffenseGroupSize * static_cast<std::size_t>(p - kPosQB);
     for (std::size_t i = 0; i < kOffenseRuleCategories.size(); ++i)
       rules.At(p, kOffenseRuleCategories[i]) = ConvertRule(f, group + kRuleSize * i);
     for (const auto& [offset, category] : kOffenseBonusCategories)
       rules.At(p, category) = BonusRule(f.I8(group + offset));
   }
-  rules.At(kGroupK, 0) = ConvertRule(f, kKickerRules);
-  rules.At(kGroupK, 1) = ConvertRule(f, kKickerRules + kRuleSize);
-  rules.At(kGroupK, 3) = BonusRule(f.I8(kKickerBonus));
-  rules.At(kGroupK, 4) = BonusRule(f.I8(kKickerBonus + 1));
+  rules.At(kPosK, 0) = ConvertRule(f, kKickerRules);
+  rules.At(kPosK, 1) = ConvertRule(f, kKickerRules + kRuleSize);
+  rules.At(kPosK, 3) = BonusRule(f.I8(kKickerBonus));
+  rules.At(kPosK, 4) = BonusRule(f.I8(kKickerBonus + 1));
   for (std::size_t i = 0; i <= 4; ++i)
-    rules.At(kGroupD, static_cast<int>(i)) = ConvertRule(f, kDefenseRules + kRuleSize * i);
+    rules.At(kPosD, static_cast<int>(i)) = ConvertRule(f, kDefenseRules + kRuleSize * i);
   for (std::size_t i = 0; i <= 3; ++i)
-    rules.At(kGroupD, 7 + static_cast<int>(i)) = BonusRule(f.I8(kDefenseBonus + i));
+    rules.At(kPosD, 7 + static_cast<int>(i)) = BonusRule(f.I8(kDefenseBonus + i));
   // The previous edition had one touchdown rule for punt and kickoff returns.
-  rules.At(kGroupST, 0) = ConvertRule(f, kSpecialTeamsRules);
-  rules.At(kGroupST, 1) = ConvertRule(f, kSpecialTeamsRules);
-  rules.At(kGroupST, 2) = ConvertRule(f, kSpecialTeamsRules + kRuleSize);
-  rules.At(kGroupST, 3) = BonusRule(f.I8(kSpecialTeamsBonus));
-  rules.At(kGroupST, 4) = BonusRule(f.I8(kSpecialTeamsBonus + 1));
+  rules.At(kPosST, 0) = ConvertRule(f, kSpecialTeamsRules);
+  rules.At(kPosST, 1) = ConvertRule(f, kSpecialTeamsRules);
+  rules.At(kPosST, 2) = ConvertRule(f, kSpecialTeamsRules + kRuleSize);
+  rules.At(kPosST, 3) = BonusRule(f.I8(kSpecialTeamsBonus));
+  rules.At(kPosST, 4) = BonusRule(f.I8(kSpecialTeamsBonus + 1));
 }
 
 void ConvertDraftOrder(const Image& f, LeagueRecord& league) {

@@ -34,19 +34,19 @@ class RunScorer {
 
   void Score(const StatEvent& e) {
     switch (group_) {
-      case kGroupQB:
-      case kGroupRB:
-      case kGroupWR:
-      case kGroupTE:
+      case kPosQB:
+      case kPosRB:
+      case kPosWR:
+      case kPosTE:
         ScoreOffense(e);
         break;
-      case kGroupK:
+      case kPosK:
         ScoreKicker(e);
         break;
-      case kGroupD:
+      case kPosD:
         ScoreDefense(e);
         break;
-      case kGroupST:
+      case kPosST:
         ScoreSpecialTeams(e);
         break;
       default:  // no position, or a group whose rules weekly scoring does not use
@@ -57,20 +57,20 @@ class RunScorer {
   // The end-of-run rules; the run's points.
   float Finish() {
     switch (group_) {
-      case kGroupQB:
-      case kGroupRB:
-      case kGroupWR:
-      case kGroupTE:
+      case kPosQB:
+      case kPosRB:
+      case kPosWR:
+      case kPosTE:
         Rule(16, static_cast<float>(yards_));  // Total Yardage
         if (touches_ >= misc_.MinTouchAvg && touches_ > 0) Rule(17, Ratio(yards_, touches_));
         break;
-      case kGroupK: {
+      case kPosK: {
         Rule(20, static_cast<float>(yards_));  // Total Yardage
         const int attempts = made_ + missed_;
         if (attempts >= misc_.MinFGAtt && attempts > 0) Rule(2, Percentage(made_, attempts));
         break;
       }
-      case kGroupD:
+      case kPosD:
         Rule(2, static_cast<float>(yards_));  // Total Yards Against
         break;
       default:

@@ -9,6 +9,7 @@
 #include "engine/BinaryIO.h"
 #include "engine/IndexedArray.h"
 #include "engine/LeagueRecord.h"
+#include "engine/PositionCodes.h"
 
 namespace vexa {
 
@@ -34,21 +35,6 @@ constexpr int ManualPlayerSlot(int id) {
   const int slot = kManualPlayerIdBase - id;
   return slot >= 1 && slot <= kMaxManualPlayers ? slot : 0;
 }
-
-// Position codes (PlayerRecord::Position and the per-position arrays).
-inline constexpr std::int8_t kPosUnassigned = 0;
-inline constexpr std::int8_t kPosQB = 1;
-inline constexpr std::int8_t kPosRB = 2;
-inline constexpr std::int8_t kPosWR = 3;
-inline constexpr std::int8_t kPosTE = 4;
-inline constexpr std::int8_t kPosK = 5;
-inline constexpr std::int8_t kPosOL = 6;  // team offense
-inline constexpr std::int8_t kPosHC = 7;
-inline constexpr std::int8_t kPosST = 8;
-inline constexpr std::int8_t kPosD = 9;  // team defense
-inline constexpr std::int8_t kPosDL = 10;
-inline constexpr std::int8_t kPosLB = 11;
-inline constexpr std::int8_t kPosDB = 12;
 
 // Roster status codes (PlayerRecord::RosterStatus).
 enum class RosterStatusCode : std::int8_t {

@@ -159,24 +159,24 @@ int ScoringRuleIndex(int group, int category) {
 
 std::span<const std::string_view> ScoringCategoryNames(int group) {
   switch (group) {
-    case kGroupQB:
-    case kGroupRB:
-    case kGroupWR:
-    case kGroupTE:
+    case kPosQB:
+    case kPosRB:
+    case kPosWR:
+    case kPosTE:
       return kPlayerCategories;
-    case kGroupK:
+    case kPosK:
       return kKickerCategories;
-    case kGroupOL:
+    case kPosOL:
       return kTeamOffenseCategories;
-    case kGroupHC:
+    case kPosHC:
       return kHeadCoachCategories;
-    case kGroupST:
+    case kPosST:
       return kSpecialTeamsCategories;
-    case kGroupD:
+    case kPosD:
       return kTeamDefenseCategories;
-    case kGroupDL:
-    case kGroupLB:
-    case kGroupDB:
+    case kPosDL:
+    case kPosLB:
+    case kPosDB:
       return kDefenderCategories;
     default:
       return {};

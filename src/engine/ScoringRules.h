@@ -10,26 +10,13 @@
 #include <string_view>
 
 #include "engine/BinaryIO.h"
+#include "engine/PositionCodes.h"
 
 namespace vexa {
 
-// Position groups of the rules; the numbers are the position codes.
-enum ScoringGroup : int {
-  kGroupQB = 1,
-  kGroupRB = 2,
-  kGroupWR = 3,
-  kGroupTE = 4,
-  kGroupK = 5,
-  kGroupOL = 6,  // team offense
-  kGroupHC = 7,  // head coach
-  kGroupST = 8,  // special teams
-  kGroupD = 9,   // team defense
-  kGroupDL = 10,
-  kGroupLB = 11,
-  kGroupDB = 12,
-};
-inline constexpr int kFirstScoringGroup = kGroupQB;
-inline constexpr int kLastScoringGroup = kGroupDB;
+// The rules' position groups are the position codes QB..DB.
+inline constexpr int kFirstScoringGroup = kPosQB;
+inline constexpr int kLastScoringGroup = kPosDB;
 
 inline constexpr int kScoringRuleCount = 164;
 inline constexpr int kScoringStepCount = 31;

@@ -122,8 +122,8 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   state.Kitty[2].Team = 2;
   state.Kitty[2].Payment = 1;
   state.Kitty[2].Amount = 10;
-  state.ScoringRules.At(kGroupQB, 0).Steps[0] = {1, 6};
-  state.ScoringRules.At(kGroupDB, 6).Formula.MaxPts = 3;
+  state.ScoringRules.At(kPosQB, 0).Steps[0] = {1, 6};
+  state.ScoringRules.At(kPosDB, 6).Formula.MaxPts = 3;
   state.MiscScoring.DecimalScoring = true;
   state.MiscScoring.PlayerMinScore = -2;
   state.CategoryBonuses.TieMode = 2;
@@ -221,7 +221,7 @@ TEST_F(LeagueFilesTest, OlderFileGetsAllPlayerDatabasePositions) {
 TEST_F(LeagueFilesTest, PreviewScoringFileIsAnnouncedAndNotRead) {
   NewAndSaveAs(LeagueFile());
   dataDir.Write("LEAGUE.SD5", std::vector<std::uint8_t>(kPreviewScoringFileSize, 0x11));
-  state.ScoringRules.At(kGroupQB, 0).Formula.MaxPts = 9;
+  state.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 9;
   LoadLeague(state, LeagueFile());
   EXPECT_TRUE(state.ScoringRules == ScoringRuleBlock{});
   const HostEvent notice{HostEvent::Information,
@@ -298,7 +298,7 @@ TEST_F(LeagueFilesTest, BadCompanionFilesAreRefused) {
   EncodeRecord(state.CategoryBonuses, out);
   out.WriteU8(0);
   EncodeRecord(rule, out);
-  out.WriteU8(kGroupHC);
+  out.WriteU8(kPosHC);
   out.WriteI8(1);
   dataDir.Write("LEAGUE.SD5", out.Bytes());
   EXPECT_THROW(LoadLeague(state, LeagueFile()), RunError);
@@ -318,7 +318,7 @@ TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.CategoryBonuses, out);
-  for (std::uint8_t kind : {std::uint8_t{13}, std::uint8_t{kGroupK}}) {
+  for (std::uint8_t kind : {std::uint8_t{13}, std::uint8_t{kPosK}}) {
     out.WriteU8(0);
     EncodeRecord(rule, out);
     out.WriteU8(kind);
@@ -326,7 +326,7 @@ TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   }
   dataDir.Write("LEAGUE.SD5", out.Bytes());
   LoadLeague(state, LeagueFile());
-  EXPECT_EQ(state.ScoringRules.At(kGroupK, 22).Formula.MaxPts, 4);
+  EXPECT_EQ(state.ScoringRules.At(kPosK, 22).Formula.MaxPts, 4);
 }
 
 TEST_F(LeagueFilesTest, FailedSaveKeepsTheOldFilesAndTheFlags) {

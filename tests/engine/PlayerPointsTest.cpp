@@ -71,18 +71,18 @@ class PlayerPointsTest : public ::testing::Test {
 constexpr int kQb = 1001, kRb = 1002, kWr = 1003, kK = 1005, kLb = 1011;
 
 TEST_F(PlayerPointsTest, PassingTouchdownAloneStillScoresTotalYardage) {
-  AddPlayer(kQb, kGroupQB);
-  Rule(kGroupQB, 0) = Fixed(4);
-  Rule(kGroupQB, 16) = Fixed(2);  // Total Yardage from 0 yards on
+  AddPlayer(kQb, kPosQB);
+  Rule(kPosQB, 0) = Fixed(4);
+  Rule(kPosQB, 16) = Fixed(2);  // Total Yardage from 0 yards on
   Event(kQb, PassingTd, 35);
   EXPECT_EQ(PointsOfOnlyPlayer(), 6);
 }
 
 TEST_F(PlayerPointsTest, NoCompletionsSkipsAverageButNotPercentage) {
-  AddPlayer(kQb, kGroupQB);
-  Rule(kGroupQB, 2) = Fixed(100);      // Average Yards per Pass: must not be evaluated
-  Rule(kGroupQB, 5) = Fixed(7);        // Pass Completion Percentage, evaluated with 0
-  Rule(kGroupQB, 3) = PerUnit(10, 1);  // 20 attempts
+  AddPlayer(kQb, kPosQB);
+  Rule(kPosQB, 2) = Fixed(100);      // Average Yards per Pass: must not be evaluated
+  Rule(kPosQB, 5) = Fixed(7);        // Pass Completion Percentage, evaluated with 0
+  Rule(kPosQB, 3) = PerUnit(10, 1);  // 20 attempts
   Event(kQb, Passing, 0, 20, 0, 0);
   EXPECT_EQ(PointsOfOnlyPlayer(), 9);
 }
@@ -90,13 +90,13 @@ TEST_F(PlayerPointsTest, NoCompletionsSkipsAverageButNotPercentage) {
 TEST_F(PlayerPointsTest, PassingLineQuantities) {
   // Each category scores its quantity one point per unit, with decimals, so
   // the total shows which quantity reached which rule.
-  AddPlayer(kQb, kGroupQB);
+  AddPlayer(kQb, kPosQB);
   Misc().DecimalScoring = true;
-  Rule(kGroupQB, 1) = PerUnit(100, 1);  // 250 yards: 2.5
-  Rule(kGroupQB, 4) = PerUnit(1, 10);   // 15 completions: 150
-  Rule(kGroupQB, 6) = PerUnit(1, -5);   // 2 interceptions: -10
-  Rule(kGroupQB, 2) = PerUnit(1, 1);    // 250 / 15
-  Rule(kGroupQB, 5) = PerUnit(1, 1);    // 15 / 20 * 100 = 75
+  Rule(kPosQB, 1) = PerUnit(100, 1);  // 250 yards: 2.5
+  Rule(kPosQB, 4) = PerUnit(1, 10);   // 15 completions: 150
+  Rule(kPosQB, 6) = PerUnit(1, -5);   // 2 interceptions: -10
+  Rule(kPosQB, 2) = PerUnit(1, 1);    // 250 / 15
+  Rule(kPosQB, 5) = PerUnit(1, 1);    // 15 / 20 * 100 = 75
   Event(kQb, Passing, 250, 20, 15, 2);
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 2.5f + 150 - 10 + 250.0f / 15 + 75);
 }
@@ -117,12 +117,12 @@ TEST_F(PlayerPointsTest, AveragesNeedTheirMinimumCount) {
                         {Passing, 5, 5, &MiscScoringSettings::MinCmpPct, true}};
   for (const Case& c : cases) {
     state = std::make_unique<State>(host);
-    AddPlayer(kRb, kGroupRB);
+    AddPlayer(kRb, kPosRB);
     Misc().MinRushAvg = 10;
     Misc().MinRecAvg = 3;
     Misc().MinCmpAvg = 5;
     Misc().MinCmpPct = 5;
-    Rule(kGroupRB, c.averageCategory) = Fixed(5);
+    Rule(kPosRB, c.averageCategory) = Fixed(5);
     // For a passing line the count is the completions, of 10 attempts.
     if (c.kind == Passing)
       Event(kRb, Passing, 60, 10, c.count);
@@ -134,13 +134,13 @@ TEST_F(PlayerPointsTest, AveragesNeedTheirMinimumCount) {
 }
 
 TEST_F(PlayerPointsTest, TotalYardageAndTouchesCountOnlyTheFlaggedYardage) {
-  AddPlayer(kRb, kGroupRB);
+  AddPlayer(kRb, kPosRB);
   Misc().DecimalScoring = true;
-  Misc().SetCountsYardage(kGroupRB, kYardsRushing, true);
-  Misc().SetCountsYardage(kGroupRB, kYardsReceiving, true);
+  Misc().SetCountsYardage(kPosRB, kYardsRushing, true);
+  Misc().SetCountsYardage(kPosRB, kYardsReceiving, true);
   Misc().MinTouchAvg = 10;
-  Rule(kGroupRB, 16) = PerUnit(1, 1);     // Total Yardage
-  Rule(kGroupRB, 17) = PerUnit(1, 1000);  // Average Yards per Touch
+  Rule(kPosRB, 16) = PerUnit(1, 1);       // Total Yardage
+  Rule(kPosRB, 17) = PerUnit(1, 1000);    // Average Yards per Touch
   Event(kRb, Passing, 40, 1, 1);          // passing yardage does not count for him
   Event(kRb, Rushing, 80, 8);
   Event(kRb, Receiving, 25, 2);
@@ -151,14 +151,14 @@ TEST_F(PlayerPointsTest, TotalYardageAndTouchesCountOnlyTheFlaggedYardage) {
 }
 
 TEST_F(PlayerPointsTest, KickerFieldGoalsAndPercentage) {
-  AddPlayer(kK, kGroupK);
+  AddPlayer(kK, kPosK);
   Misc().DecimalScoring = true;
   Misc().MinFGAtt = 3;
-  Misc().SetCountsYardage(kGroupK, kYardsFieldGoal, true);
-  Rule(kGroupK, 0) = Fixed(3);            // made, any distance
-  Rule(kGroupK, 1) = Fixed(-2, 45);       // missed from 45 yards on: sees the distance as positive
-  Rule(kGroupK, 2) = PerUnit(1, 1);       // the percentage itself
-  Rule(kGroupK, 20) = PerUnit(1, 0.01f);  // Total Yardage: the made distances
+  Misc().SetCountsYardage(kPosK, kYardsFieldGoal, true);
+  Rule(kPosK, 0) = Fixed(3);            // made, any distance
+  Rule(kPosK, 1) = Fixed(-2, 45);       // missed from 45 yards on: sees the distance as positive
+  Rule(kPosK, 2) = PerUnit(1, 1);       // the percentage itself
+  Rule(kPosK, 20) = PerUnit(1, 0.01f);  // Total Yardage: the made distances
   Event(kK, FieldGoal, 30);
   Event(kK, FieldGoal, 0);  // neither made nor missed
   Event(kK, FieldGoal, -45);
@@ -171,8 +171,8 @@ TEST_F(PlayerPointsTest, KickerFieldGoalsAndPercentage) {
 }
 
 TEST_F(PlayerPointsTest, TwoOfThreeIsTheSingleNearestTwoThirds) {
-  AddPlayer(kK, kGroupK);
-  ScoringRule& pct = Rule(kGroupK, 2);
+  AddPlayer(kK, kPosK);
+  ScoringRule& pct = Rule(kPosK, 2);
   pct.UseTable = 1;
   pct.Steps[0] = {0, 1};
   pct.Steps[1] = {66.666664f, 5};
@@ -185,12 +185,12 @@ TEST_F(PlayerPointsTest, TwoOfThreeIsTheSingleNearestTwoThirds) {
 }
 
 TEST_F(PlayerPointsTest, ExtraPoints) {
-  AddPlayer(kK, kGroupK);
+  AddPlayer(kK, kPosK);
   Misc().DecimalScoring = true;
   Misc().MinEPAtt = 4;
-  Rule(kGroupK, 3) = PerUnit(1, 1);
-  Rule(kGroupK, 4) = PerUnit(1, -1);
-  Rule(kGroupK, 5) = PerUnit(1, 0.1f);  // percentage
+  Rule(kPosK, 3) = PerUnit(1, 1);
+  Rule(kPosK, 4) = PerUnit(1, -1);
+  Rule(kPosK, 5) = PerUnit(1, 0.1f);  // percentage
   Event(kK, ExtraPoints, 0, 3, 1);
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 3 - 1 + 7.5f);
   state->WeekStats.Events[1].B6 = 0;  // three attempts: below the minimum
@@ -200,15 +200,15 @@ TEST_F(PlayerPointsTest, ExtraPoints) {
 TEST_F(PlayerPointsTest, TeamDefenseChargesThePointsFigureItsOptionNames) {
   for (bool byReturns : {false, true}) {
     state = std::make_unique<State>(host);
-    AddPlayer(7, kGroupD);
+    AddPlayer(7, kPosD);
     Misc().DefPointsAgainst = byReturns;
-    Rule(kGroupD, 1) = PerUnit(1, -1);    // Points Against
-    Rule(kGroupD, 2) = PerUnit(100, -1);  // Total Yards Against: 120 + 190
-    Rule(kGroupD, 7) = PerUnit(1, 2);     // Interception
-    Rule(kGroupD, 8) = PerUnit(1, 1);     // Sack
-    Rule(kGroupD, 9) = PerUnit(1, 3);     // Fumble Recovery
-    Rule(kGroupD, 10) = PerUnit(1, 5);    // Safety
-    Rule(kGroupD, 0) = Fixed(6);          // Defensive TD
+    Rule(kPosD, 1) = PerUnit(1, -1);    // Points Against
+    Rule(kPosD, 2) = PerUnit(100, -1);  // Total Yards Against: 120 + 190
+    Rule(kPosD, 7) = PerUnit(1, 2);     // Interception
+    Rule(kPosD, 8) = PerUnit(1, 1);     // Sack
+    Rule(kPosD, 9) = PerUnit(1, 3);     // Fumble Recovery
+    Rule(kPosD, 10) = PerUnit(1, 5);    // Safety
+    Rule(kPosD, 0) = Fixed(6);          // Defensive TD
     Event(7, DefenseRushing, 120, 1, 1, 4);
     Event(7, DefensePassing, 190, 17, 1, 24);
     Event(7, DefensiveTd, 55);
@@ -217,24 +217,24 @@ TEST_F(PlayerPointsTest, TeamDefenseChargesThePointsFigureItsOptionNames) {
 }
 
 TEST_F(PlayerPointsTest, SpecialTeamsScoreEitherReturnTouchdownAsAPuntReturn) {
-  AddPlayer(107, kGroupST);
-  Rule(kGroupST, 0) = Fixed(6);
-  Rule(kGroupST, 1) = Fixed(100);  // never evaluated
-  Rule(kGroupST, 2) = PerUnit(50, 1);
-  Rule(kGroupST, 3) = PerUnit(1, 2);
-  Rule(kGroupST, 4) = PerUnit(1, -1);
+  AddPlayer(107, kPosST);
+  Rule(kPosST, 0) = Fixed(6);
+  Rule(kPosST, 1) = Fixed(100);  // never evaluated
+  Rule(kPosST, 2) = PerUnit(50, 1);
+  Rule(kPosST, 3) = PerUnit(1, 2);
+  Rule(kPosST, 4) = PerUnit(1, -1);
   Event(107, SpecialTeamsTd, 95);
   Event(107, SpecialTeams, 160, 1, 2);
   EXPECT_EQ(PointsOfOnlyPlayer(), 6 + 3 + 2 - 2);
 }
 
 TEST_F(PlayerPointsTest, ReturnTouchdownsAndConversionsOfPlayers) {
-  AddPlayer(kWr, kGroupWR);
-  Rule(kGroupWR, 21) = Fixed(6);
-  Rule(kGroupWR, 22) = Fixed(7);
-  Rule(kGroupWR, 18) = PerUnit(1, 1);
-  Rule(kGroupWR, 19) = PerUnit(1, 10);
-  Rule(kGroupWR, 20) = PerUnit(1, 100);
+  AddPlayer(kWr, kPosWR);
+  Rule(kPosWR, 21) = Fixed(6);
+  Rule(kPosWR, 22) = Fixed(7);
+  Rule(kPosWR, 18) = PerUnit(1, 1);
+  Rule(kPosWR, 19) = PerUnit(1, 10);
+  Rule(kPosWR, 20) = PerUnit(1, 100);
   Event(kWr, PuntReturnTd, 70);
   Event(kWr, KickoffReturnTd, 99);
   Event(kWr, TwoPointConversions, 0, 1, 2, 3);
@@ -244,11 +244,11 @@ TEST_F(PlayerPointsTest, ReturnTouchdownsAndConversionsOfPlayers) {
 TEST_F(PlayerPointsTest, PlayersWithoutRulesOfTheirOwnScoreNothing) {
   // A linebacker, a player of the team-offense group and an id that is not
   // in the player table: a row each, 0 points or the minimum.
-  AddPlayer(kLb, kGroupLB);
-  AddPlayer(201, kGroupOL);
-  for (int g : {kGroupLB, kGroupOL})
+  AddPlayer(kLb, kPosLB);
+  AddPlayer(201, kPosOL);
+  for (int g : {kPosLB, kPosOL})
     for (int c = 0; c < ScoringCategoryCount(g); ++c) Rule(g, c) = Fixed(9);
-  for (int c = 0; c < 24; ++c) Rule(kGroupQB, c) = Fixed(9);  // not theirs
+  for (int c = 0; c < 24; ++c) Rule(kPosQB, c) = Fixed(9);  // not theirs
   Event(kLb, DefensiveTd, 30);
   Event(kLb, Rushing, 10, 1);
   Event(201, Passing, 300, 30, 20, 1);
@@ -265,12 +265,12 @@ TEST_F(PlayerPointsTest, PlayersWithoutRulesOfTheirOwnScoreNothing) {
 }
 
 TEST_F(PlayerPointsTest, MinimumRaisesLowScoresOnly) {
-  AddPlayer(kQb, kGroupQB);
-  AddPlayer(kRb, kGroupRB);
+  AddPlayer(kQb, kPosQB);
+  AddPlayer(kRb, kPosRB);
   Misc().UsePlayerMinScore = true;
   Misc().PlayerMinScore = 1.5f;
-  Rule(kGroupQB, 6) = PerUnit(1, -1);
-  Rule(kGroupRB, 8) = Fixed(6);
+  Rule(kPosQB, 6) = PerUnit(1, -1);
+  Rule(kPosRB, 8) = Fixed(6);
   Event(kQb, Passing, 0, 10, 0, 3);  // -3
   Event(kRb, RushingTd, 2);
   const auto rows = Score();
@@ -285,12 +285,12 @@ TEST_F(PlayerPointsTest, MinimumRaisesLowScoresOnly) {
 TEST_F(PlayerPointsTest, RunsRowsAndOrder) {
   // A player split into two runs gets two rows; equal points keep file order;
   // a second computation leaves nothing of the first.
-  AddPlayer(kQb, kGroupQB);
-  AddPlayer(kRb, kGroupRB);
-  AddPlayer(kWr, kGroupWR);
-  Rule(kGroupQB, 0) = Fixed(4);
-  Rule(kGroupRB, 8) = Fixed(6);
-  Rule(kGroupWR, 12) = Fixed(4);
+  AddPlayer(kQb, kPosQB);
+  AddPlayer(kRb, kPosRB);
+  AddPlayer(kWr, kPosWR);
+  Rule(kPosQB, 0) = Fixed(4);
+  Rule(kPosRB, 8) = Fixed(6);
+  Rule(kPosWR, 12) = Fixed(4);
   Event(kQb, PassingTd, 10);
   Event(kRb, RushingTd, 1);
   Event(kWr, ReceivingTd, 10);
@@ -309,11 +309,11 @@ TEST_F(PlayerPointsTest, RunsRowsAndOrder) {
 }
 
 TEST_F(PlayerPointsTest, FullWeekEndsTheLastRunAtItsLastEvent) {
-  AddPlayer(kRb, kGroupRB);
-  AddPlayer(kWr, kGroupWR);
-  Rule(kGroupRB, 9) = PerUnit(1, 1);
-  Rule(kGroupWR, 12) = Fixed(6);
-  Rule(kGroupWR, 16) = Fixed(1);  // the end-of-run rule of the last run
+  AddPlayer(kRb, kPosRB);
+  AddPlayer(kWr, kPosWR);
+  Rule(kPosRB, 9) = PerUnit(1, 1);
+  Rule(kPosWR, 12) = Fixed(6);
+  Rule(kPosWR, 16) = Fixed(1);  // the end-of-run rule of the last run
   for (int i = 1; i < kMaxWeekStatEvents; ++i) Event(kRb, Rushing, 1, 1);
   Event(kWr, ReceivingTd, 12);
   ASSERT_EQ(state->WeekStats.Count, 700);
@@ -347,13 +347,13 @@ TEST_F(PlayerPointsTest, RealisticWeekUnderBasicScoring) {
   test::TempDir dir;
   state->ProgramDir = dir.Path();
   SetBasicScoring(*state, true);
-  AddPlayer(kQb, kGroupQB);
-  AddPlayer(kRb, kGroupRB);
-  AddPlayer(kWr, kGroupWR);
-  AddPlayer(kK, kGroupK);
-  AddPlayer(12, kGroupD);
-  AddPlayer(112, kGroupST);
-  AddPlayer(kLb, kGroupLB);
+  AddPlayer(kQb, kPosQB);
+  AddPlayer(kRb, kPosRB);
+  AddPlayer(kWr, kPosWR);
+  AddPlayer(kK, kPosK);
+  AddPlayer(12, kPosD);
+  AddPlayer(112, kPosST);
+  AddPlayer(kLb, kPosLB);
 
   // Week 2 of the file; week 1 holds something else.
   Event(kQb, PassingTd, 80);

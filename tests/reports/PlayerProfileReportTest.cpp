@@ -115,7 +115,7 @@ TEST_F(PlayerProfileTest, WeekBlocksByPosition) {
 
 TEST_F(PlayerProfileTest, PointsTruncatedOrWithTwoDecimals) {
   state.ScoringRules.Clear();
-  state.ScoringRules.At(kGroupQB, 0).Formula.BasePts = 7.5f;  // a touchdown pass
+  state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 7.5f;  // a touchdown pass
   WeekStatRecord week;
   Event(week, kQb, PassingTd, 30);
   WriteStats({week});

@@ -20,13 +20,13 @@ class PlayerScoresTest : public FantasyLeagueTest {
  protected:
   // Points for touchdowns and field goals only.
   void TouchdownScoring() {
-    state.ScoringRules.At(kGroupQB, 0).Formula.BasePts = 4;   // passing touchdown
-    state.ScoringRules.At(kGroupRB, 8).Formula.BasePts = 6;   // rushing touchdown
-    state.ScoringRules.At(kGroupWR, 12).Formula.BasePts = 6;  // receiving touchdown
-    state.ScoringRules.At(kGroupTE, 12).Formula.BasePts = 6;
-    state.ScoringRules.At(kGroupK, 0).Formula.BasePts = 3;  // field goal made
-    state.ScoringRules.At(kGroupD, 0).Formula.BasePts = 6;  // defensive touchdown
-    state.ScoringRules.At(kGroupST, 0).Formula.BasePts = 6;
+    state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 4;   // passing touchdown
+    state.ScoringRules.At(kPosRB, 8).Formula.BasePts = 6;   // rushing touchdown
+    state.ScoringRules.At(kPosWR, 12).Formula.BasePts = 6;  // receiving touchdown
+    state.ScoringRules.At(kPosTE, 12).Formula.BasePts = 6;
+    state.ScoringRules.At(kPosK, 0).Formula.BasePts = 3;  // field goal made
+    state.ScoringRules.At(kPosD, 0).Formula.BasePts = 6;  // defensive touchdown
+    state.ScoringRules.At(kPosST, 0).Formula.BasePts = 6;
   }
 
   // Week 1 of a league with tight ends counted as wide receivers. Team 1: a
@@ -97,7 +97,7 @@ TEST_F(PlayerScoresTest, StartersOnlyInNicknames) {
 TEST_F(PlayerScoresTest, DecimalScoringWidensPointsAndTotals) {
   Report decimalOut{dir.Path(), host, true};
   state.MiscScoring.DecimalScoring = true;
-  ScoringRule& yards = state.ScoringRules.At(kGroupQB, 1);
+  ScoringRule& yards = state.ScoringRules.At(kPosQB, 1);
   yards.Formula.IncQty = 10;
   yards.Formula.IncPts = 1;
   Teams({"Bears"});

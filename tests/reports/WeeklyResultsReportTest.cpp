@@ -14,7 +14,7 @@ class WeeklyResultsTest : public FantasyLeagueTest {
  protected:
   void SetUp() override {
     FantasyLeagueTest::SetUp();
-    state.ScoringRules.At(kGroupQB, 0).Formula.BasePts = 6;  // a passing touchdown
+    state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // a passing touchdown
     ResultsReportOptions& o = state.League.ResultsOptions;
     o.PrintWeeklyScores = true;
     o.PrintStandings = true;
@@ -83,7 +83,7 @@ TEST_F(WeeklyResultsTest, DecimalScoringWithTeamNumbers) {
   // Twelve teams labelled by number; points for only.
   Report decimalOut{dir.Path(), host, true};
   state.MiscScoring.DecimalScoring = true;
-  ScoringRule& yards = state.ScoringRules.At(kGroupQB, 1);
+  ScoringRule& yards = state.ScoringRules.At(kPosQB, 1);
   yards.Formula.IncQty = 10;
   yards.Formula.IncPts = 1;  // a tenth of a point a yard
   Teams(std::vector<std::string>(12, "Team"));

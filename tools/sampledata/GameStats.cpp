@@ -17,7 +17,7 @@ int SeasonRating(const Player& p, int season) {
   if (year == 0) rating -= 12;
   if (year == 1) rating -= 5;
   const int age = season - p.birthYear;
-  const int peak = (p.position == kRB || p.position == kWR) ? 30 : 32;
+  const int peak = (p.position == kPosRB || p.position == kPosWR) ? 30 : 32;
   if (age > peak) rating -= 3 * (age - peak);
   return rating;
 }
@@ -49,10 +49,10 @@ int CarryYards(Random& random) {
 }
 
 int CatchYards(int position, Random& random) {
-  int yards = position == kRB   ? random.Between(-1, 7) + random.Between(0, 4)
-              : position == kTE ? random.Between(2, 10) + random.Between(0, 6)
-                                : random.Between(3, 12) + random.Between(0, 8);
-  if (random.Percent(position == kWR ? 7 : 3)) yards += random.Between(15, 50);
+  int yards = position == kPosRB   ? random.Between(-1, 7) + random.Between(0, 4)
+              : position == kPosTE ? random.Between(2, 10) + random.Between(0, 6)
+                                   : random.Between(3, 12) + random.Between(0, 8);
+  if (random.Percent(position == kPosWR ? 7 : 3)) yards += random.Between(15, 50);
   return yards;
 }
 
@@ -100,19 +100,19 @@ class Participants {
       if (out.empty() && !club.At(position).empty()) out.push_back(club.At(position).front());
       return out;
     };
-    qbs = available(kQB, 2);
-    rbs = available(kRB, 3);
-    wrs = available(kWR, 4);
-    tes = available(kTE, 2);
-    if (!club.At(kK).empty()) kicker = club.At(kK).front();
+    qbs = available(kPosQB, 2);
+    rbs = available(kPosRB, 3);
+    wrs = available(kPosWR, 4);
+    tes = available(kPosTE, 2);
+    if (!club.At(kPosK).empty()) kicker = club.At(kPosK).front();
     if (qbs.empty() || rbs.empty() || wrs.size() + tes.size() < 2 || kicker == nullptr) {
       throw std::logic_error("a club has too few players for a game");
     }
     // The returner is a reserve back or receiver.
     std::vector<const Player*> reserves;
-    for (int position : {kRB, kWR}) {
+    for (int position : {kPosRB, kPosWR}) {
       const auto& all = club.At(position);
-      for (std::size_t i = position == kRB ? 2 : 3; i < all.size(); ++i) reserves.push_back(all[i]);
+      for (std::size_t i = position == kPosRB ? 2 : 3; i < all.size(); ++i) reserves.push_back(all[i]);
     }
     returner =
         reserves.empty()

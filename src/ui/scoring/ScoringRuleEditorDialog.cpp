@@ -124,10 +124,10 @@ const NumberMask kWholeMask = NumberMask::Parse(QStringLiteral("###"));
 const NumberMask kTwoDecimalsMask = NumberMask::Parse(QStringLiteral("###.##"));
 
 bool IsPlayerKind(int group) {
-  return group >= kGroupQB && group <= kGroupTE;
+  return group >= kPosQB && group <= kPosTE;
 }
 bool IsDefensivePlayerKind(int group) {
-  return group >= kGroupDL && group <= kGroupDB;
+  return group >= kPosDL && group <= kPosDB;
 }
 
 std::array<float, 10> FormulaOf(const ScoringRule& r) {
@@ -323,9 +323,8 @@ QLayout* TwScoringPositions::BuildTest() {
 
 void TwScoringPositions::FormCreate() {
   sfNotebook_->setCurrentIndex(0);
-  slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[kGroupQB].Name.Str()) +
-                       QLatin1Char(' '));
-  FillCategories(kGroupQB, 0);
+  slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[kPosQB].Name.Str()) + QLatin1Char(' '));
+  FillCategories(kPosQB, 0);
   // The points follow the league's decimal scoring; the quantities follow
   // the category (see sfCategoryChange).
   const bool decimal = state_.MiscScoring.DecimalScoring;
@@ -460,9 +459,9 @@ void TwScoringPositions::sfTestClick() {
 void EditScoringRules(TwScoringPositions& form) {
   State& state = form.state_;
   const auto undo = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
-  form.editPosition_ = kGroupQB;
+  form.editPosition_ = kPosQB;
   form.editCategory_ = 0;
-  form.LoadScoringRule(kGroupQB, 0);
+  form.LoadScoringRule(kPosQB, 0);
   form.sfCategoryChange();
   const bool ok = form.exec() == QDialog::Accepted;
   form.StoreScoringRule(form.editPosition_, form.editCategory_);
