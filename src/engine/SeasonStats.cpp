@@ -19,13 +19,13 @@ constexpr int kLineUpSeason = 95;
 constexpr int kIdOffset = 32768;
 
 std::uint8_t GroupOfPosition(int position) {
-  if (position >= 0 && position <= 4) return kStatsGroupOffense;
+  if (position >= kPosUnassigned && position <= kPosTE) return kStatsGroupOffense;
   switch (position) {
-    case 9:
+    case kPosD:
       return kStatsGroupDefense;
-    case 5:
+    case kPosK:
       return kStatsGroupKicker;
-    case 8:
+    case kPosST:
       return kStatsGroupSpecialTeams;
     default:
       return kStatsGroupNone;
