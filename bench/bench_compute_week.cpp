@@ -153,9 +153,9 @@ class FullLeague {
   void PickStarters() {
     State& s = *state;
     for (int team = 1; team <= kMaxTeams; ++team) {
-      BuildTeamRoster(s, team);
-      for (int k = 1; k <= s.Roster.Count; k += 4) {
-        const int id = s.Roster[k].PlayerId;
+      const RosterList roster = BuildTeamRoster(s, team);
+      for (int k = 1; k <= roster.Count; k += 4) {
+        const int id = roster[k].PlayerId;
         for (int w = 1; w <= kMaxWeeks; ++w) s.Players[FindIndex(id)].StarterFlags[w] = 1;
       }
     }
@@ -244,10 +244,7 @@ void BM_ComputeWeek(benchmark::State& bench) {
     benchmark::DoNotOptimize(s.Standings[1].PointsFor);
   }
   int starters = 0;
-  for (int t = 1; t <= kMaxTeams; ++t) {
-    BuildTeamRoster(s, t);
-    starters += s.Roster.StarterCount;
-  }
+  for (int t = 1; t <= kMaxTeams; ++t) starters += BuildTeamRoster(s, t).StarterCount;
   bench.counters["starters"] = starters;
   bench.counters["team1"] = s.WeekScores.At(kWeek, 1).Points;
 }
@@ -260,8 +257,10 @@ void BM_AnalyzeLineUpAllTeams(benchmark::State& bench) {
   State& s = *league.state;
   ComputeWeek(s, kWeek);
   for (auto _ : bench) {
-    for (int t = 1; t <= kMaxTeams; ++t) AnalyzeLineUp(s, t);
-    benchmark::DoNotOptimize(s.LineUp[1].Flags);
+    for (int t = 1; t <= kMaxTeams; ++t) {
+      const LineUpTable lineUp = AnalyzeLineUp(s, t, BuildTeamRoster(s, t));
+      benchmark::DoNotOptimize(lineUp[1].Flags);
+    }
   }
 }
 BENCHMARK(BM_AnalyzeLineUpAllTeams)->Unit(benchmark::kMicrosecond);
@@ -277,8 +276,10 @@ void BM_FullWeek(benchmark::State& bench) {
     const WeekRosters rosters = BuildWeekRosters(s);
     ComputeWeek(s, kWeek, rosters);
     OrderStandings(s);
-    for (int t = 1; t <= kMaxTeams; ++t) AnalyzeLineUp(s, t, rosters.Teams[t]);
-    benchmark::DoNotOptimize(s.LineUp[1].Flags);
+    for (int t = 1; t <= kMaxTeams; ++t) {
+      const LineUpTable lineUp = AnalyzeLineUp(s, t, rosters.Teams[t]);
+      benchmark::DoNotOptimize(lineUp[1].Flags);
+    }
   }
   bench.counters["transactions"] = s.League.TransCount;
 }
@@ -291,8 +292,10 @@ void BM_ReportIndividualScoresFullLeague(benchmark::State& bench) {
   s.League.BreakdownOptions.BreakdownSelect = 0;
   s.League.BreakdownOptions.BreakdownStatsDetail = true;
   for (auto _ : bench) {
+    const WeekRosters rosters = BuildWeekRosters(s);
+    ComputeWeek(s, s.CurrentWeek, rosters);
     Report out(s);
-    ReportIndividualScores(s, out);
+    ReportIndividualScores(s, out, rosters);
   }
 }
 BENCHMARK(BM_ReportIndividualScoresFullLeague)->Unit(benchmark::kMicrosecond);

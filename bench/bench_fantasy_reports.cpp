@@ -99,9 +99,9 @@ class SampleLeague {
     State& s = *state;
     for (int team = 1; team <= kMaxTeams; ++team) {
       std::array<int, kMaxPositionCode + 1> wanted{0, 1, 2, 3, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0};
-      BuildTeamRoster(s, team);
-      for (int k = 1; k <= s.Roster.Count; ++k) {
-        PlayerRecord& p = s.Players[FindPlayerIndex(s, s.Roster[k].PlayerId)];
+      const RosterList roster = BuildTeamRoster(s, team);
+      for (int k = 1; k <= roster.Count; ++k) {
+        PlayerRecord& p = s.Players[FindPlayerIndex(s, roster[k].PlayerId)];
         if (wanted[static_cast<std::size_t>(p.Position)]-- <= 0) continue;
         for (int w = 1; w <= kMaxWeeks; ++w) p.StarterFlags[w] = 1;
       }
@@ -136,6 +136,9 @@ void BM_ReportWeeklyResults(benchmark::State& bench) {
   State& s = *league.state;
   s.League.CompetitionType = static_cast<std::int8_t>(bench.range(0));
   for (auto _ : bench) {
+    // The week as the report runner computes it before the writer.
+    ComputeWeek(s, s.CurrentWeek);
+    if (s.League.ResultsOptions.PrintStandings) OrderStandings(s);
     Report out = league.NewReport();
     ReportWeeklyResults(s, out);
   }
@@ -156,8 +159,10 @@ void BM_ReportIndividualScores(benchmark::State& bench) {
   s.League.BreakdownOptions.BreakdownStatsDetail = bench.range(0) == 0;
   std::uintmax_t bytes = 0;
   for (auto _ : bench) {
+    const WeekRosters rosters = BuildWeekRosters(s);
+    ComputeWeek(s, s.CurrentWeek, rosters);
     Report out = league.NewReport();
-    ReportIndividualScores(s, out);
+    ReportIndividualScores(s, out, rosters);
     bytes = std::filesystem::file_size(out.Path());
   }
   bench.counters["report_bytes"] = static_cast<double>(bytes);

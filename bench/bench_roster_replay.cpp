@@ -113,8 +113,7 @@ void BM_BuildTeamRosterAllTeams(benchmark::State& bench) {
   for (auto _ : bench) {
     players = 0;
     for (int team = 1; team <= kMaxTeams; ++team) {
-      BuildTeamRoster(*league.state, team);
-      players += league.state->Roster.Count;
+      players += BuildTeamRoster(*league.state, team).Count;
     }
     benchmark::DoNotOptimize(players);
   }

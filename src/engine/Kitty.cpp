@@ -8,7 +8,7 @@
 
 namespace vexa {
 
-bool AddKittyEntry(State& state, bool seasonEntry) {
+bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry) {
   LeagueRecord& league = state.League;
   CheckRange(static_cast<int>(league.KittyCount), 0, kKittyCapacity);
   if (league.KittyCount == kKittyCapacity) {
@@ -16,9 +16,10 @@ bool AddKittyEntry(State& state, bool seasonEntry) {
                            " entries): the entry was not added");
     return false;
   }
-  state.NewKittyEntry.Week = seasonEntry ? 0 : state.CurrentWeek;
   ++league.KittyCount;
-  state.Kitty[league.KittyCount] = state.NewKittyEntry;
+  KittyEntry& added = state.Kitty[league.KittyCount];
+  added = entry;
+  added.Week = seasonEntry ? 0 : state.CurrentWeek;
   state.KittyChanged = true;
   return true;
 }

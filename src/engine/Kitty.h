@@ -52,11 +52,11 @@ struct KittyTable {
   }
 };
 
-// Appends the state's NewKittyEntry as entry KittyCount + 1, filed under week
-// 0 for a season entry (the team fees) and under the current week otherwise,
-// and sets KittyChanged. A full kitty refuses the entry with a message and
-// changes nothing; the result says whether the entry was added.
-bool AddKittyEntry(State& state, bool seasonEntry);
+// Appends `entry` (every field but the week) as entry KittyCount + 1, filed
+// under week 0 for a season entry (the team fees) and under the current week
+// otherwise, and sets KittyChanged. A full kitty refuses the entry with a
+// message and changes nothing; the result says whether the entry was added.
+bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry);
 
 // Removes entry n (1..KittyCount); the entries behind it move down by one.
 // Callers set KittyChanged themselves.

@@ -71,19 +71,11 @@ void OrderRows(LineUpTable& table, int count) {
 
 }  // namespace
 
-void AnalyzeLineUp(State& state, int team) {
+LineUpTable AnalyzeLineUp(const State& state, int team, const RosterList& roster) {
   CheckRange(team, 1, kMaxTeams);
-  AnalyzeLineUp(state, team, TeamRoster(state, team));
-}
-
-void AnalyzeLineUp(State& state, int team, const RosterList& teamRoster) {
-  CheckRange(team, 1, kMaxTeams);
-  state.Roster = teamRoster;
-  const RosterList& roster = state.Roster;
   const int count = roster.Count;
 
-  LineUpTable& rows = state.LineUp;
-  rows.Fill(LineUpRow{});
+  LineUpTable rows;
   std::array<int, 256> starters{};  // by position code
   for (int k = 1; k <= count; ++k) {
     LineUpRow& row = rows[k];
@@ -114,6 +106,7 @@ void AnalyzeLineUp(State& state, int team, const RosterList& teamRoster) {
       }
     }
   }
+  return rows;
 }
 
 }  // namespace vexa

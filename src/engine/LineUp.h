@@ -29,12 +29,10 @@ struct LineUpRow {
 // Rows 1..the roster list's Count are valid, highest points first.
 using LineUpTable = IndexedArray<LineUpRow, 1, kRosterCapacity>;
 
-// Rebuilds the roster list of `team` (1..20) and fills state's line-up table
-// from it and the player points of the computed week. With TEequalWR, wide
-// receivers and tight ends are marked as one group.
-void AnalyzeLineUp(State& state, int team);
-// The same on the team's roster as replayed for the current week (one of a
-// WeekRosters), which becomes state's roster list.
-void AnalyzeLineUp(State& state, int team, const RosterList& teamRoster);
+// The line-up table of `team` (1..20) from its roster as replayed for the
+// current week (BuildTeamRoster, or one of a WeekRosters) and the player
+// points of the computed week; each row's Slot is an entry of that roster.
+// With TEequalWR, wide receivers and tight ends are marked as one group.
+LineUpTable AnalyzeLineUp(const State& state, int team, const RosterList& roster);
 
 }  // namespace vexa

@@ -243,7 +243,7 @@ RosterList FinishRoster(const State& state, const std::vector<RosterEntry>& fill
       ++roster.StarterCount;
     }
   }
-  SortRosterEntries(state, roster);
+  SortRosterList(state, roster);
   return roster;
 }
 
@@ -253,7 +253,7 @@ void BeepMisses(const State& state, int misses) {
 
 }  // namespace
 
-RosterList TeamRoster(const State& state, int team) {
+RosterList BuildTeamRoster(const State& state, int team) {
   CheckRange(team, 0, kMaxTeams);
   std::array<std::vector<RosterEntry>, kMaxTeams + 1> lists;
   std::array<int, kMaxTeams + 1> missed{};
@@ -262,10 +262,6 @@ RosterList TeamRoster(const State& state, int team) {
       state, [team](int t) { return t == team; }, lists, missed);
   BeepMisses(state, missed[static_cast<std::size_t>(team)]);
   return FinishRoster(state, lists[static_cast<std::size_t>(team)]);
-}
-
-void BuildTeamRoster(State& state, int team) {
-  state.Roster = TeamRoster(state, team);
 }
 
 WeekRosters BuildWeekRosters(const State& state) {
@@ -283,11 +279,7 @@ WeekRosters BuildWeekRosters(const State& state) {
   return rosters;
 }
 
-void SortRosterList(State& state) {
-  SortRosterEntries(state, state.Roster);
-}
-
-void SortRosterEntries(const State& state, RosterList& roster) {
+void SortRosterList(const State& state, RosterList& roster) {
   CheckRange(static_cast<int>(roster.Count), 0, kRosterCapacity);
   if (roster.Count < 2) return;
   struct Keyed {

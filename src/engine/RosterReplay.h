@@ -24,8 +24,7 @@ struct RosterEntry {
   friend bool operator==(const RosterEntry&, const RosterEntry&) = default;
 };
 
-// The roster of one team at the current week, rebuilt by every BuildTeamRoster.
-// Callers that need two rosters at once copy it whole.
+// The roster of one team at the current week, as BuildTeamRoster returns it.
 struct RosterList {
   std::uint8_t Count = 0;         // entries 1..Count are in use
   std::uint8_t StarterCount = 0;  // entries marked as starters
@@ -47,12 +46,9 @@ void RebuildRosterStatus(State& state);
 // that order. A roster with more than kRosterCapacity players keeps the first
 // kRosterCapacity to arrive. Beeps for every removal of a player the team
 // does not hold.
-RosterList TeamRoster(const State& state, int team);
+RosterList BuildTeamRoster(const State& state, int team);
 
-// Fills state's roster list with TeamRoster(state, team).
-void BuildTeamRoster(State& state, int team);
-
-// The rosters of all teams 0..20 at the current week, each as TeamRoster
+// The rosters of all teams 0..20 at the current week, each as BuildTeamRoster
 // gives it, from one replay of the keepers, the picks and the log. Callers
 // build it when they need it and pass it on: nothing keeps it, so it cannot
 // outlive a change of the log, the picks or the current week. Beeps for the
@@ -62,10 +58,8 @@ struct WeekRosters {
 };
 WeekRosters BuildWeekRosters(const State& state);
 
-// Orders entries 1..Count of state's roster list by position, then name.
-void SortRosterList(State& state);
-// The same for any roster list.
-void SortRosterEntries(const State& state, RosterList& roster);
+// Orders entries 1..Count of `roster` by position, then name.
+void SortRosterList(const State& state, RosterList& roster);
 
 // The position 1..n of the first of `entries` holding `playerId`, or 0.
 int FindRosterIndex(std::span<const RosterEntry> entries, std::int16_t playerId);

@@ -16,13 +16,11 @@
 #include "engine/Kitty.h"
 #include "engine/LeagueFiles.h"
 #include "engine/LeagueRecord.h"
-#include "engine/LineUp.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
 #include "engine/PlayerIdIndex.h"
 #include "engine/PlayerPoints.h"
 #include "engine/PlayerRecord.h"
-#include "engine/RosterReplay.h"
 #include "engine/ScoringRules.h"
 #include "engine/WeekScores.h"
 
@@ -70,17 +68,10 @@ struct State {
   MiscScoringSettings MiscScoring;        // the league's scoring options
   CategoryBonusSettings CategoryBonuses;  // head-to-head category bonuses, from the scoring file only
   PlayerPointsTable PlayerPoints;         // every player's points of the NFL week last computed
-  RosterList Roster;                      // the roster of the last BuildTeamRoster or AnalyzeLineUp
-
-  // Staging records through which dialogs append a roster move and a kitty
-  // entry (AddTransaction, AddKittyEntry stamp the week).
-  TransactionRecord NewTransaction;
-  KittyEntry NewKittyEntry;
   WeekScoreTable WeekScores;              // every team's week scores, also the week scores file
   TeamWeekTotals TeamTotals;              // the computed week's team totals and category sums
   StandingsTable Standings;               // the standings through the computed week
   AuctionTable Auction;                   // auction amounts per draft round and pick
-  LineUpTable LineUp;                     // the line-up of the team of the last AnalyzeLineUp
 
   // ------------------------------------------------------------ run globals
   std::int16_t PlayerCount = 0;  // 0..1500

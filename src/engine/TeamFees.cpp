@@ -25,15 +25,14 @@ int ApplyTeamFees(State& state, float fee, int numTeams) {
     // Once the kitty has refused an entry it refuses the rest too: one
     // message is enough.
     if (found || full) continue;
-    KittyEntry& staged = state.NewKittyEntry;
-    staged = KittyEntry{};
+    KittyEntry staged;
     staged.Team = static_cast<std::uint8_t>(t);
     staged.TransKind = TransactionKind::None;
     staged.PlayerId = 0;
     staged.Description = "Team Fee";
     staged.Amount = fee;
     staged.Payment = 0;
-    if (AddKittyEntry(state, true)) {
+    if (AddKittyEntry(state, staged, true)) {
       ++added;
     } else {
       full = true;

@@ -48,21 +48,21 @@ bool TradeMatches(const TradeRecord& trade, const TransactionRecord& t) {
 
 }  // namespace
 
-bool AddTransaction(State& state) {
+bool AddTransaction(State& state, const TransactionRecord& move) {
   LeagueRecord& league = state.League;
   if (CheckedTransCount(league) == kMaxTransactions) {
     RefuseFullLog(state);
     return false;
   }
-  TransactionRecord& staged = state.NewTransaction;
-  if (staged.Kind == TransactionKind::Keeper) {
-    staged.Week = 0;
+  TransactionRecord stamped = move;
+  if (stamped.Kind == TransactionKind::Keeper) {
+    stamped.Week = 0;
     ++state.KeeperCount;
   } else {
-    staged.Week = static_cast<std::int8_t>(state.CurrentWeek);
+    stamped.Week = static_cast<std::int8_t>(state.CurrentWeek);
   }
   ++league.TransCount;
-  league.Transactions[league.TransCount] = staged;
+  league.Transactions[league.TransCount] = stamped;
   state.LeagueChanged = true;
   return true;
 }
@@ -88,11 +88,11 @@ bool AddTrade(State& state, int fromTeam, int toTeam, std::int16_t playerId) {
   trade.ToTeam = static_cast<std::int8_t>(toTeam);
   trade.PlayerId = playerId;
 
-  state.NewTransaction = TransactionRecord{};
-  state.NewTransaction.PlayerId = playerId;
-  state.NewTransaction.Team = static_cast<std::int8_t>(fromTeam);
-  state.NewTransaction.Kind = TransactionKind::Trade;
-  return AddTransaction(state);
+  TransactionRecord move;
+  move.PlayerId = playerId;
+  move.Team = static_cast<std::int8_t>(fromTeam);
+  move.Kind = TransactionKind::Trade;
+  return AddTransaction(state, move);
 }
 
 void SortTransactionsByWeek(State& state) {

@@ -5,16 +5,18 @@
 
 #include <cstdint>
 
+#include "engine/LeagueRecord.h"
+
 namespace vexa {
 
 struct State;
 
-// Appends the state's NewTransaction as entry TransCount + 1: a keeper (kind
-// 1) is stored with week 0 and counted in KeeperCount, any other move under
-// the current week. Sets LeagueChanged. Neither sorts nor replays. A full log
-// refuses the move with a message and changes nothing; the result says
-// whether the move was recorded.
-bool AddTransaction(State& state);
+// Appends `move` (its player, team and kind) as entry TransCount + 1: a keeper
+// (kind 1) is stored with week 0 and counted in KeeperCount, any other move
+// under the current week. Sets LeagueChanged. Neither sorts nor replays. A
+// full log refuses the move with a message and changes nothing; the result
+// says whether the move was recorded.
+bool AddTransaction(State& state, const TransactionRecord& move);
 
 // Appends a trade of `playerId` from team `fromTeam` to team `toTeam` in the
 // current week: the trade record and its kind-9 transaction, which the replay

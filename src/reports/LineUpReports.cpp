@@ -35,12 +35,12 @@ std::string StarterText(const State& state, int playerId) {
 }
 
 // The ids of `team`'s starters in roster order; none for team 0.
-std::vector<std::int16_t> StarterIds(State& state, int team) {
+std::vector<std::int16_t> StarterIds(const State& state, int team) {
   std::vector<std::int16_t> ids;
   if (team == 0) return ids;
-  BuildTeamRoster(state, team);
-  for (int k = 1; k <= state.Roster.Count && static_cast<int>(ids.size()) < kMaxLineUpRows; ++k) {
-    if (state.Roster[k].IsStarter != 0) ids.push_back(state.Roster[k].PlayerId);
+  const RosterList roster = BuildTeamRoster(state, team);
+  for (int k = 1; k <= roster.Count && static_cast<int>(ids.size()) < kMaxLineUpRows; ++k) {
+    if (roster[k].IsStarter != 0) ids.push_back(roster[k].PlayerId);
   }
   return ids;
 }
@@ -62,7 +62,7 @@ std::vector<std::string> RosterColumn(const State& state, const RosterList& rost
 
 }  // namespace
 
-void ReportStartingLineUps(State& state, Report& out) {
+void ReportStartingLineUps(const State& state, Report& out) {
   out.Open();
   out.WriteLine("Starting Line-Ups for Week #" + std::to_string(state.CurrentWeek), Underline::Equals);
   out.WriteLine("");
@@ -75,7 +75,7 @@ void ReportStartingLineUps(State& state, Report& out) {
   out.Close();
 }
 
-void WriteTeamLineUp(State& state, Report& out, int teamA, int teamB) {
+void WriteTeamLineUp(const State& state, Report& out, int teamA, int teamB) {
   const TeamRecord& a = state.League.Teams[teamA];
   const std::vector<std::int16_t> startersA = StarterIds(state, teamA);
   const std::vector<std::int16_t> startersB = StarterIds(state, teamB);
@@ -142,16 +142,11 @@ void ReportRosters(State& state, Report& out) {
   out.Close();
 }
 
-void WriteRosterPair(State& state, Report& out, int teamA, int teamB) {
+void WriteRosterPair(const State& state, Report& out, int teamA, int teamB) {
   const LeagueRecord& league = state.League;
   const bool hasB = teamB >= 1 && teamB <= league.NumTeams;
-  BuildTeamRoster(state, teamA);
-  const RosterList rosterA = state.Roster;
-  RosterList rosterB;
-  if (hasB) {
-    BuildTeamRoster(state, teamB);
-    rosterB = state.Roster;
-  }
+  const RosterList rosterA = BuildTeamRoster(state, teamA);
+  const RosterList rosterB = hasB ? BuildTeamRoster(state, teamB) : RosterList{};
   const TeamRecord& a = league.Teams[teamA];
   const std::string week = std::to_string(state.CurrentWeek);
   const auto pair = [&](const std::string& left, const std::string& right) {

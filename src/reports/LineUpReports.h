@@ -10,11 +10,11 @@ struct State;
 
 // Report 43: for every game of the current week, both teams' starters side
 // by side in columns of 40. A game slot without a home team gets no block.
-void ReportStartingLineUps(State& state, Report& out);
+void ReportStartingLineUps(const State& state, Report& out);
 
 // One game's block of the line-up report, into the open report: team A in
 // characters 1..40, team B (0 for none) from character 41.
-void WriteTeamLineUp(State& state, Report& out, int teamA, int teamB);
+void WriteTeamLineUp(const State& state, Report& out, int teamA, int teamB);
 
 // One week's pick-ups, drops and moves to and from injured reserve and the
 // protected pool, into the open report. Keepers and trades are not listed.
@@ -33,6 +33,6 @@ void ReportRosters(State& state, Report& out);
 // Two teams' rosters side by side, into the open report: team A in
 // characters 1..41, team B from character 42. A team B above NumTeams is
 // none, and team A then stands alone.
-void WriteRosterPair(State& state, Report& out, int teamA, int teamB);
+void WriteRosterPair(const State& state, Report& out, int teamA, int teamB);
 
 }  // namespace vexa

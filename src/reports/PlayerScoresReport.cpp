@@ -15,7 +15,6 @@
 #include "engine/StatEventIndex.h"
 #include "engine/StatEventKinds.h"
 #include "engine/State.h"
-#include "engine/WeekCompute.h"
 #include "reports/ReportOutput.h"
 
 namespace vexa {
@@ -52,19 +51,19 @@ std::string N(int value) {
 
 // The line-up row of roster entry `slot`; a zero row for a slot the analysis
 // did not list.
-LineUpRow RowOfSlot(const State& state, int slot) {
-  for (int r = 1; r <= state.Roster.Count; ++r)
-    if (state.LineUp[r].Slot == slot) return state.LineUp[r];
+LineUpRow RowOfSlot(const LineUpTable& lineUp, const RosterList& roster, int slot) {
+  for (int r = 1; r <= roster.Count; ++r)
+    if (lineUp[r].Slot == slot) return lineUp[r];
   return {};
 }
 
-void WriteTeamBlock(State& state, Report& out, int team, const RosterList& roster,
+void WriteTeamBlock(const State& state, Report& out, int team, const RosterList& roster,
                     const EventsByPlayer& events);
 void WriteStatDetail(Report& out, std::span<const StatEvent> events, int position);
 
 }  // namespace
 
-void ReportIndividualScores(State& state, Report& out) {
+void ReportIndividualScores(const State& state, Report& out, const WeekRosters& rosters) {
   out.Open();
   out.WriteLine(state.League.LeagueName.Str() + " Individual Player Scores for WEEK #" +
                 std::to_string(state.CurrentWeek));
@@ -72,19 +71,16 @@ void ReportIndividualScores(State& state, Report& out) {
     out.WriteLine("(an * indicates a player started)");
     out.WriteLine("(an ! indicates a player should have started)");
   }
-  // One replay of the rosters and one index of the events serve the week's
-  // scores and every team's block.
-  const WeekRosters rosters = BuildWeekRosters(state);
-  ComputeWeek(state, state.CurrentWeek, rosters);
+  // One index of the events serves every team's block.
   const EventsByPlayer events(state.WeekStats);
   for (int team = 1; team <= state.League.NumTeams; ++team)
     WriteTeamBlock(state, out, team, rosters.Teams[team], events);
   out.Close();
 }
 
-void WriteTeamPlayerScores(State& state, Report& out, int team) {
+void WriteTeamPlayerScores(const State& state, Report& out, int team) {
   CheckRange(team, 1, kMaxTeams);
-  WriteTeamBlock(state, out, team, TeamRoster(state, team), EventsByPlayer(state.WeekStats));
+  WriteTeamBlock(state, out, team, BuildTeamRoster(state, team), EventsByPlayer(state.WeekStats));
 }
 
 void WritePlayerStatDetail(const State& state, Report& out, int playerId, int position) {
@@ -97,7 +93,7 @@ void WritePlayerStatDetail(const State& state, Report& out, int playerId, int po
 
 namespace {
 
-void WriteTeamBlock(State& state, Report& out, int team, const RosterList& roster,
+void WriteTeamBlock(const State& state, Report& out, int team, const RosterList& roster,
                     const EventsByPlayer& events) {
   const LeagueRecord& league = state.League;
   const TeamRecord& t = league.Teams[team];
@@ -106,14 +102,13 @@ void WriteTeamBlock(State& state, Report& out, int team, const RosterList& roste
   out.WriteLine(
       "Team #" + std::to_string(team) + ": " + t.TeamName.Str() + " (Coach " + t.CoachName.Str() + ")",
       Underline::Equals);
-  // The analysis makes the roster state's roster list; the lines follow its
-  // order.
-  AnalyzeLineUp(state, team, roster);
+  // The lines follow the roster's order.
+  const LineUpTable lineUp = AnalyzeLineUp(state, team, roster);
   float starters = 0;
   float bench = 0;
   int previous = 0;
-  for (int i = 1; i <= state.Roster.Count; ++i) {
-    const int id = state.Roster[i].PlayerId;
+  for (int i = 1; i <= roster.Count; ++i) {
+    const int id = roster[i].PlayerId;
     const PlayerRecord& player = state.Players[FindPlayerIndex(state, id)];
     const std::string abbr = PositionTable()[player.Position].Abbr.Str() + ":";
     std::string label = withBench ? "   " : abbr;
@@ -122,7 +117,7 @@ void WriteTeamBlock(State& state, Report& out, int team, const RosterList& roste
       // With TEequalWR the tight ends continue the wide receivers' group.
       label = player.Position == kPosTE && league.TEequalWR ? "   " : abbr;
     }
-    const LineUpRow row = RowOfSlot(state, i);
+    const LineUpRow row = RowOfSlot(lineUp, roster, i);
     const bool started = (row.Flags & kLineUpStarted) != 0;
     std::string line = label + PlayerNameById(state, id) + NFLTeamName(state, player.NflTeam, true, false) +
                        out.ScoreToStr(row.Points, 3);

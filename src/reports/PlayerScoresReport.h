@@ -7,15 +7,17 @@ namespace vexa {
 
 class Report;
 struct State;
+struct WeekRosters;
 
-// Report 37: computes the current week, then writes every team's block as
-// the league's breakdown options ask (starters and bench, or starters only;
-// statistics lines or not).
-void ReportIndividualScores(State& state, Report& out);
+// Report 37 of the current week, which the caller has computed on `rosters`
+// (ComputeWeek with BuildWeekRosters): every team's block as the league's
+// breakdown options ask (starters and bench, or starters only; statistics
+// lines or not).
+void ReportIndividualScores(const State& state, Report& out, const WeekRosters& rosters);
 
 // One team's block (team 1..20), into the open report. Reads the computed
 // week's player points and stat events.
-void WriteTeamPlayerScores(State& state, Report& out, int team);
+void WriteTeamPlayerScores(const State& state, Report& out, int team);
 
 // The line of one player's statistics in the week's stat events, laid out for
 // his position (0..13), into the open report; nothing when he has no event.

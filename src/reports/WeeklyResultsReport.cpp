@@ -6,7 +6,6 @@
 
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
-#include "engine/WeekCompute.h"
 #include "reports/ReportOutput.h"
 
 namespace vexa {
@@ -208,14 +207,12 @@ void WriteRow(const State& state, Report& out, const StandingsRow& row, int labe
 
 }  // namespace
 
-void ReportWeeklyResults(State& state, Report& out) {
+void ReportWeeklyResults(const State& state, Report& out) {
   out.Open();
-  ComputeWeek(state, state.CurrentWeek);
   const ResultsReportOptions& options = state.League.ResultsOptions;
   if (options.PrintWeeklyScores) WriteWeekResults(state, out);
   if (options.PrintStandings) {
     out.WriteLine("");
-    OrderStandings(state);
     WriteStandings(state, out);
   }
   out.Close();

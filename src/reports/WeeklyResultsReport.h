@@ -7,10 +7,11 @@ namespace vexa {
 class Report;
 struct State;
 
-// Report 35: computes the current week, then writes the results and the
-// standings as the league's results options ask. With neither asked for the
-// report is empty.
-void ReportWeeklyResults(State& state, Report& out);
+// Report 35 of the current week, which the caller has computed (ComputeWeek)
+// and, when the standings are printed, ranked (OrderStandings): the results
+// and the standings as the league's results options ask. With neither asked
+// for the report is empty.
+void ReportWeeklyResults(const State& state, Report& out);
 
 // The week's games with both teams' scores, into the open report; in a
 // total-points league the title alone. Reads the computed week.

@@ -44,17 +44,18 @@ std::vector<Row> Analyze(const Case& c) {
     f.Join(2, p.id, p.position, p.starts);
     if (p.points) f.AddPoints(p.id, *p.points);
   }
-  AnalyzeLineUp(f.s, 2);
+  const RosterList roster = BuildTeamRoster(f.s, 2);
+  const LineUpTable lineUp = AnalyzeLineUp(f.s, 2, roster);
 
   std::vector<Row> rows;
-  for (int k = 1; k <= f.s.Roster.Count; ++k) {
-    const LineUpRow& row = f.s.LineUp[k];
-    const std::int16_t id = f.s.Roster[row.Slot].PlayerId;
+  for (int k = 1; k <= roster.Count; ++k) {
+    const LineUpRow& row = lineUp[k];
+    const std::int16_t id = roster[row.Slot].PlayerId;
     const PlayerRecord& player = f.Player(id);
     EXPECT_EQ(row.Position, player.Position) << id;
     rows.push_back({id, row.Flags});
   }
-  EXPECT_EQ(f.s.LineUp[f.s.Roster.Count + 1], LineUpRow{});
+  EXPECT_EQ(lineUp[roster.Count + 1], LineUpRow{});
   return rows;
 }
 
@@ -139,21 +140,22 @@ TEST(AnalyzeLineUp, TheMarkBetweenEqualPlayersFollowsTheRosterOrder) {
   f.AddPoints(32003, 10);
   f.AddPoints(32004, 10);
   f.Log(1, 2, TransactionKind::Dropped, 32001);
-  AnalyzeLineUp(f.s, 2);
-  ASSERT_EQ(f.s.Roster.Count, 3);
+  const RosterList roster = BuildTeamRoster(f.s, 2);
+  const LineUpTable lineUp = AnalyzeLineUp(f.s, 2, roster);
+  ASSERT_EQ(roster.Count, 3);
   std::vector<Row> rows;
-  for (int k = 1; k <= 3; ++k) rows.push_back({f.s.Roster[f.s.LineUp[k].Slot].PlayerId, f.s.LineUp[k].Flags});
+  for (int k = 1; k <= 3; ++k) rows.push_back({roster[lineUp[k].Slot].PlayerId, lineUp[k].Flags});
   EXPECT_EQ(rows, (std::vector<Row>{{32004, 2}, {32003, 0}, {32002, 1}}));
 }
 
 TEST(AnalyzeLineUp, AnEmptyRosterGivesAnEmptyTable) {
   WeekFixture f(4, 1);
-  f.s.LineUp[1].Flags = 3;  // left over from another team
-  AnalyzeLineUp(f.s, 3);
-  EXPECT_EQ(f.s.Roster.Count, 0);
-  EXPECT_EQ(f.s.LineUp[1], LineUpRow{});
-  EXPECT_THROW(AnalyzeLineUp(f.s, 0), RunError);
-  EXPECT_THROW(AnalyzeLineUp(f.s, 21), RunError);
+  const RosterList roster = BuildTeamRoster(f.s, 3);
+  const LineUpTable lineUp = AnalyzeLineUp(f.s, 3, roster);
+  EXPECT_EQ(roster.Count, 0);
+  EXPECT_EQ(lineUp[1], LineUpRow{});
+  EXPECT_THROW(AnalyzeLineUp(f.s, 0, roster), RunError);
+  EXPECT_THROW(AnalyzeLineUp(f.s, 21, roster), RunError);
 }
 
 }  // namespace

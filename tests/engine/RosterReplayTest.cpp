@@ -120,13 +120,12 @@ TEST(RosterReplay, TeamWithoutPlayersGetsAnAllZeroList) {
   f.AddPlayer(1000);
   f.Pick(1, 1, 1000);
   f.s.Players[1].StarterFlags[1] = 1;
-  BuildTeamRoster(f.s, 1);
-  ASSERT_EQ(f.s.Roster.StarterCount, 1);
+  ASSERT_EQ(BuildTeamRoster(f.s, 1).StarterCount, 1);
   for (int team : {0, 5}) {
-    BuildTeamRoster(f.s, team);
-    EXPECT_EQ(f.s.Roster.Count, 0);
-    EXPECT_EQ(f.s.Roster.StarterCount, 0);
-    for (const RosterEntry& e : f.s.Roster.Entries) EXPECT_EQ(e, RosterEntry{});
+    const RosterList roster = BuildTeamRoster(f.s, team);
+    EXPECT_EQ(roster.Count, 0);
+    EXPECT_EQ(roster.StarterCount, 0);
+    for (const RosterEntry& e : roster.Entries) EXPECT_EQ(e, RosterEntry{});
   }
 }
 
@@ -144,7 +143,7 @@ TEST(RosterReplay, RosterIsOrderedByPositionThenNameWithItsStarterMarks) {
   SetCurrentWeek(f.s, 2);
 
   EXPECT_EQ(f.Roster(7), (std::vector<std::int16_t>{2004, 2002, 2003, 2005, 2001}));
-  const RosterList& r = f.s.Roster;
+  const RosterList r = BuildTeamRoster(f.s, 7);
   EXPECT_EQ(r.StarterCount, 2);
   const int starters[] = {1, 0, 0, 0, 1};
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(r[k].IsStarter, starters[k - 1]) << "entry " << k;
@@ -276,10 +275,10 @@ TEST(RosterReplay, WeekRostersAreEachTeamsOwnRoster) {
   EXPECT_EQ(f.host.Count(HostEvent::Beep), 1);
   for (int team = 0; team <= kMaxTeams; ++team) {
     SCOPED_TRACE(team);
-    BuildTeamRoster(f.s, team);
-    EXPECT_EQ(f.s.Roster.Count, all.Teams[team].Count);
-    EXPECT_EQ(f.s.Roster.StarterCount, all.Teams[team].StarterCount);
-    EXPECT_EQ(f.s.Roster.Entries, all.Teams[team].Entries);
+    const RosterList roster = BuildTeamRoster(f.s, team);
+    EXPECT_EQ(roster.Count, all.Teams[team].Count);
+    EXPECT_EQ(roster.StarterCount, all.Teams[team].StarterCount);
+    EXPECT_EQ(roster.Entries, all.Teams[team].Entries);
   }
   EXPECT_EQ(f.host.Count(HostEvent::Beep), 2);  // team 3's own replay misses once more
 }

@@ -15,11 +15,12 @@ const std::string kTradeNotice = "A Matching Trade Record was Deleted";
 
 class Ledgers : public RosterFixture, public ::testing::Test {
  protected:
-  void Stage(int team, TransactionKind kind, std::int16_t id) {
-    s.NewTransaction = TransactionRecord{};
-    s.NewTransaction.Team = static_cast<std::int8_t>(team);
-    s.NewTransaction.Kind = kind;
-    s.NewTransaction.PlayerId = id;
+  static TransactionRecord Move(int team, TransactionKind kind, std::int16_t id) {
+    TransactionRecord move;
+    move.Team = static_cast<std::int8_t>(team);
+    move.Kind = kind;
+    move.PlayerId = id;
+    return move;
   }
   // A roster-move fee as the pick-up and drop dialogs file it.
   void Fee(int week, int team, TransactionKind kind, std::int16_t id, float amount = 5.0f) {
@@ -45,11 +46,10 @@ class Ledgers : public RosterFixture, public ::testing::Test {
 
 TEST_F(Ledgers, AddTransactionStampsTheWeekAndCountsKeepers) {
   SetCurrentWeek(s, 5);
-  Stage(3, TransactionKind::Keeper, 1000);
-  s.NewTransaction.Week = 9;
-  ASSERT_TRUE(AddTransaction(s));
-  Stage(3, TransactionKind::PickedUp, 1001);
-  ASSERT_TRUE(AddTransaction(s));
+  TransactionRecord keeper = Move(3, TransactionKind::Keeper, 1000);
+  keeper.Week = 9;
+  ASSERT_TRUE(AddTransaction(s, keeper));
+  ASSERT_TRUE(AddTransaction(s, Move(3, TransactionKind::PickedUp, 1001)));
 
   EXPECT_EQ(s.League.TransCount, 2);
   EXPECT_EQ(s.KeeperCount, 1);
@@ -206,13 +206,14 @@ TEST_F(Ledgers, AddTradeWritesTheRecordAndItsTransactionWithoutSorting) {
 
 TEST_F(Ledgers, AddKittyEntryFilesSeasonEntriesUnderWeekZero) {
   SetCurrentWeek(s, 7);
-  s.NewKittyEntry.Team = 2;
-  s.NewKittyEntry.Description = "Team Fee";
-  s.NewKittyEntry.Amount = 50.0f;
-  s.NewKittyEntry.Week = 12;
-  ASSERT_TRUE(AddKittyEntry(s, true));
-  s.NewKittyEntry.Description = "Player Payment";
-  ASSERT_TRUE(AddKittyEntry(s, false));
+  KittyEntry entry;
+  entry.Team = 2;
+  entry.Description = "Team Fee";
+  entry.Amount = 50.0f;
+  entry.Week = 12;
+  ASSERT_TRUE(AddKittyEntry(s, entry, true));
+  entry.Description = "Player Payment";
+  ASSERT_TRUE(AddKittyEntry(s, entry, false));
 
   EXPECT_EQ(s.League.KittyCount, 2);
   EXPECT_TRUE(s.KittyChanged);
@@ -241,19 +242,18 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
   };
   const Case cases[] = {
       {"log", [](State& st) { st.League.TransCount = kMaxTransactions; },
-       [](State& st) { return AddTransaction(st); }},
+       [](State& st) { return AddTransaction(st, Move(1, TransactionKind::Keeper, 1000)); }},
       {"log, by a trade", [](State& st) { st.League.TransCount = kMaxTransactions; },
        [](State& st) { return AddTrade(st, 1, 2, 1000); }},
       {"trade table", [](State& st) { st.League.TradeCount = kMaxTrades; },
        [](State& st) { return AddTrade(st, 1, 2, 1000); }},
       {"kitty", [](State& st) { st.League.KittyCount = kKittyCapacity; },
-       [](State& st) { return AddKittyEntry(st, false); }},
+       [](State& st) { return AddKittyEntry(st, KittyEntry{}, false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RosterFixture f;
     c.fill(f.s);
-    f.s.NewTransaction = TransactionRecord{1000, 0, 1, TransactionKind::Keeper};
     const LeagueRecord before = f.s.League;
     const std::int16_t keepers = f.s.KeeperCount;
 
@@ -272,14 +272,14 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
 // never a walk or a write beyond the table.
 TEST_F(Ledgers, CountsBeyondTheirTablesAreRangeErrors) {
   s.League.TransCount = kMaxTransactions + 1;
-  EXPECT_THROW(AddTransaction(s), RunError);
+  EXPECT_THROW(AddTransaction(s, Move(1, TransactionKind::PickedUp, 1000)), RunError);
   EXPECT_THROW(DeleteTransaction(s, 1), RunError);
   EXPECT_THROW(SortTransactionsByWeek(s), RunError);
   EXPECT_THROW(RebuildRosterStatus(s), RunError);
   EXPECT_THROW(BuildTeamRoster(s, 1), RunError);
   s.League.TransCount = 0;
   s.League.KittyCount = kKittyCapacity + 1;
-  EXPECT_THROW(AddKittyEntry(s, false), RunError);
+  EXPECT_THROW(AddKittyEntry(s, KittyEntry{}, false), RunError);
   EXPECT_THROW(DeleteKittyEntry(s, 1), RunError);
   s.League.KittyCount = 0;
   s.League.NumRounds = kMaxDraftRounds + 1;

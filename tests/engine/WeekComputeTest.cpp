@@ -65,11 +65,12 @@ TEST(ComputeTeamScores, AStarterWhosePointsRowLiesBeyondThePlayerCountHasHisPoin
   EXPECT_EQ(FindPlayerPointsIndex(f.s, 1002), 6);
   ComputeTeamScores(f.s, 1);
   EXPECT_FLOAT_EQ(f.Score(1, 1).Points, 23.0f);
-  AnalyzeLineUp(f.s, 1);
-  ASSERT_EQ(f.s.Roster.Count, 2);
+  const RosterList roster = BuildTeamRoster(f.s, 1);
+  const LineUpTable lineUp = AnalyzeLineUp(f.s, 1, roster);
+  ASSERT_EQ(roster.Count, 2);
   for (int k = 1; k <= 2; ++k) {
-    const std::int16_t id = f.s.Roster[f.s.LineUp[k].Slot].PlayerId;
-    EXPECT_FLOAT_EQ(f.s.LineUp[k].Points, id == 1002 ? 3.0f : 20.0f) << id;
+    const std::int16_t id = roster[lineUp[k].Slot].PlayerId;
+    EXPECT_FLOAT_EQ(lineUp[k].Points, id == 1002 ? 3.0f : 20.0f) << id;
   }
 }
 

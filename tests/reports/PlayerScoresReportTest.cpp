@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/RosterReplay.h"
+#include "engine/WeekCompute.h"
 #include "reports/FantasyLeagueTest.h"
 #include "reports/PlayerScoresReport.h"
 
@@ -18,6 +20,13 @@ StatEvent Ev(int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0, int 
 
 class PlayerScoresTest : public FantasyLeagueTest {
  protected:
+  // Report 37 of the current week, computed first as the report runner does.
+  void WriteReport(Report& to) {
+    const WeekRosters rosters = BuildWeekRosters(state);
+    ComputeWeek(state, state.CurrentWeek, rosters);
+    ReportIndividualScores(state, to, rosters);
+  }
+
   // Points for touchdowns and field goals only.
   void TouchdownScoring() {
     state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 4;   // passing touchdown
@@ -80,7 +89,7 @@ class PlayerScoresTest : public FantasyLeagueTest {
 
 TEST_F(PlayerScoresTest, StartersAndBenchInFullNames) {
   TwoTeams();
-  ReportIndividualScores(state, out);
+  WriteReport(out);
   EXPECT_TRUE(Golden("player_scores_starters_and_bench"));
 }
 
@@ -90,7 +99,7 @@ TEST_F(PlayerScoresTest, StartersOnlyInNicknames) {
   TwoTeams();
   state.League.BreakdownOptions.BreakdownSelect = 1;
   state.NflTeamNameStyle = kNflTeamNameNickname;
-  ReportIndividualScores(state, out);
+  WriteReport(out);
   EXPECT_TRUE(Golden("player_scores_starters_only_nicknames"));
 }
 
@@ -104,7 +113,7 @@ TEST_F(PlayerScoresTest, DecimalScoringWidensPointsAndTotals) {
   Keep(1, Add(1001, kPosQB, "TROY AIKMAN", 16), {1});
   Keep(1, Add(1002, kPosQB, "STEVE YOUNG", 30));
   WriteStats(1, {Ev(1001, Passing, 245, 31, 20, 1), Ev(1002, Passing, 7)});
-  ReportIndividualScores(state, decimalOut);
+  WriteReport(decimalOut);
   const Lines lines = [&] {
     std::string error;
     auto l = ReadReportLines(decimalOut.Path(), &error);

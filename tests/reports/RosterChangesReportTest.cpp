@@ -9,6 +9,7 @@
 #include "engine/LeagueFiles.h"
 #include "engine/RosterReplay.h"
 #include "engine/Transactions.h"
+#include "engine/WeekCompute.h"
 #include "reports/PlayerScoresReport.h"
 #include "reports/ReportTest.h"
 #include "support/PlayerFixtures.h"
@@ -34,11 +35,11 @@ class RosterChangesTest : public ReportTest {
   }
 
   void Move(int team, TransactionKind kind, std::int16_t id) {
-    state.NewTransaction = {};
-    state.NewTransaction.Team = static_cast<std::int8_t>(team);
-    state.NewTransaction.Kind = kind;
-    state.NewTransaction.PlayerId = id;
-    ASSERT_TRUE(AddTransaction(state));
+    TransactionRecord move;
+    move.Team = static_cast<std::int8_t>(team);
+    move.Kind = kind;
+    move.PlayerId = id;
+    ASSERT_TRUE(AddTransaction(state, move));
     SortTransactionsByWeek(state);
   }
 
@@ -46,8 +47,11 @@ class RosterChangesTest : public ReportTest {
   // players it lists.
   std::vector<std::vector<std::string>> Report37(State& s) {
     {
+      // The week as the report runner computes it before the writer.
+      const WeekRosters rosters = BuildWeekRosters(s);
+      ComputeWeek(s, s.CurrentWeek, rosters);
       Report report{dir.Path(), host, false};
-      ReportIndividualScores(s, report);
+      ReportIndividualScores(s, report, rosters);
     }
     std::vector<std::vector<std::string>> teams(1);
     for (const std::string& line : FileLines()) {

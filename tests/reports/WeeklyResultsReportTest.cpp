@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/WeekCompute.h"
 #include "engine/WeekScores.h"
 #include "reports/FantasyLeagueTest.h"
 #include "reports/WeeklyResultsReport.h"
@@ -20,6 +21,14 @@ class WeeklyResultsTest : public FantasyLeagueTest {
     o.PrintStandings = true;
     o.ShowPointsFor = true;
     o.ShowPointsAgainst = true;
+  }
+
+  // Report 35 of the current week, computed first and its standings ranked
+  // when it shows them, as the report runner does.
+  void WriteReport(Report& to) {
+    ComputeWeek(state, state.CurrentWeek);
+    if (state.League.ResultsOptions.PrintStandings) OrderStandings(state);
+    ReportWeeklyResults(state, to);
   }
 
   // A stored week of a team: its opponent, its points and the opponent's.
@@ -43,7 +52,7 @@ TEST_F(WeeklyResultsTest, NeitherSectionGivesAnEmptyReport) {
   Teams({"Bears", "Wolves"});
   state.League.ResultsOptions.PrintWeeklyScores = false;
   state.League.ResultsOptions.PrintStandings = false;
-  ReportWeeklyResults(state, out);
+  WriteReport(out);
   EXPECT_EQ(FileLines(), Lines{});
   EXPECT_TRUE(state.WeekScoresChanged);  // the week was computed all the same
 }
@@ -75,7 +84,7 @@ TEST_F(WeeklyResultsTest, HeadToHeadInTwoDivisions) {
   Touchdowns(events, 4, 3);
   Touchdowns(events, 5, 1);
   WriteStats(3, events);
-  ReportWeeklyResults(state, out);
+  WriteReport(out);
   EXPECT_TRUE(Golden("weekly_results_head_to_head"));
 }
 
@@ -96,7 +105,7 @@ TEST_F(WeeklyResultsTest, DecimalScoringWithTeamNumbers) {
     events.push_back(
         {static_cast<std::int16_t>(1000 + t), std::int16_t(100 + 7 * t), StatEventKind::Passing, 0, 0, 0});
   WriteStats(1, events);
-  ReportWeeklyResults(state, decimalOut);
+  WriteReport(decimalOut);
   EXPECT_TRUE(MatchesGolden(decimalOut.Path(), "weekly_results_decimal_team_numbers"));
 }
 
@@ -117,7 +126,7 @@ TEST_F(WeeklyResultsTest, TotalPointsWithATeamOutsideTheDivisions) {
   Touchdowns(events, 2, 1);
   Touchdowns(events, 3, 3);
   WriteStats(2, events);
-  ReportWeeklyResults(state, out);
+  WriteReport(out);
   EXPECT_TRUE(Golden("weekly_results_total_points"));
 }
 
@@ -147,7 +156,7 @@ class PointsPlusHeadToHeadTest : public WeeklyResultsTest {
     Touchdowns(events, 3, 1);
     Touchdowns(events, 4, 1);
     WriteStats(3, events);
-    ReportWeeklyResults(state, out);
+    WriteReport(out);
   }
 };
 
@@ -171,7 +180,7 @@ TEST_F(WeeklyResultsTest, ResultsAloneLeaveTheStandingsInTeamOrder) {
   std::vector<StatEvent> events;
   Touchdowns(events, 2, 1);
   WriteStats(1, events);
-  ReportWeeklyResults(state, out);
+  WriteReport(out);
   EXPECT_EQ(FileLines(),
             (Lines{"Test League Results for WEEK #1", std::string(31, '-'), "Wolves  ( 6)  Bears   ( 0)"}));
   EXPECT_EQ(state.Standings[1].Team, 1);

@@ -71,9 +71,9 @@ class RosterFixture {
 
   // The roster of `team` at the current week, as player ids in list order.
   std::vector<std::int16_t> Roster(int team) {
-    BuildTeamRoster(s, team);
+    const RosterList roster = BuildTeamRoster(s, team);
     std::vector<std::int16_t> ids;
-    for (int k = 1; k <= s.Roster.Count; ++k) ids.push_back(s.Roster[k].PlayerId);
+    for (int k = 1; k <= roster.Count; ++k) ids.push_back(roster[k].PlayerId);
     return ids;
   }
 };

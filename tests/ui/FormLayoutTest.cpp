@@ -182,8 +182,9 @@ struct FormLayouts : ::testing::Test {
     }
     TransactionRecord& move = L.Transactions[++L.TransCount];
     move = {s.Players[60].Id, 1, 3, TransactionKind::PickedUp};
-    s.NewKittyEntry.Description = Filled("Kitty ", 30);
-    AddKittyEntry(s, true);
+    KittyEntry fee;
+    fee.Description = Filled("Kitty ", 30);
+    AddKittyEntry(s, fee, true);
     h.window->UpdateMenus();
   }
 

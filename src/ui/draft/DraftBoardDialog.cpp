@@ -71,8 +71,7 @@ class DraftPlayersModel : public QAbstractListModel {
   int lines_ = 0;
 };
 
-// The chosen team's roster, kept as the board built it: the state's roster
-// list is shared with every other roster build.
+// The chosen team's roster, kept as the board built it.
 class DraftRosterModel : public QAbstractListModel {
  public:
   DraftRosterModel(const State& state, QObject* parent) : QAbstractListModel(parent), state_(state) {}
@@ -457,9 +456,9 @@ void TwDraft::sfCurrentTeamChange() {
     sfAmount_->setValue(state_.Auction.Amounts[current_.Round][current_.Pick].ToDouble());
     sfAvailable_->setValue(AuctionMoneyLeft(state_, team, current_));
   }
-  BuildTeamRoster(state_, team);
-  roster_->SetRoster(state_.Roster);
-  PositionCounts_ = CountRosterPositions(state_, state_.Roster, league.TEequalWR);
+  const RosterList roster = BuildTeamRoster(state_, team);
+  roster_->SetRoster(roster);
+  PositionCounts_ = CountRosterPositions(state_, roster, league.TEequalWR);
   ShowPositionCounts();
 }
 

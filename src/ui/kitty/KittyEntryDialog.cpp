@@ -86,13 +86,12 @@ void EnterKittyTransaction(TwKittyEntry& form, State& state, bool edit, int paym
     form.Store(state.Kitty[n]);
     return;
   }
-  KittyEntry& added = state.NewKittyEntry;
-  added = KittyEntry{};
+  KittyEntry added;
   added.Payment = static_cast<std::uint8_t>(payment);
   form.Store(added);
   added.PlayerId = 0;
   added.TransKind = TransactionKind::None;
-  AddKittyEntry(state, false);
+  AddKittyEntry(state, added, false);
 }
 
 }  // namespace vexa::ui

@@ -69,7 +69,7 @@ void TwPlayerDrop::BuildLayout() {
   fee_ = new KittyFeeGroup(this);
 
   sfTeamPlayers_->SetLineSource([this](int row) {
-    const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId)];
+    const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, roster_[row + 1].PlayerId)];
     std::string line = PositionAbbr(p.Position) + ' ' + UnpackStr(p.Name) + ' ' + NflFullName(p.NflTeam);
     const int status = static_cast<int>(p.RosterStatus);
     if (p.RosterStatus != RosterStatusCode::Active && status >= 0 && status <= 5)
@@ -114,13 +114,13 @@ int TwPlayerDrop::SelectedTeam() const {
 }
 
 bool TwPlayerDrop::Eligible(int row) const {
-  const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId)];
+  const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, roster_[row + 1].PlayerId)];
   return EligibleForMove(kind_, p.RosterStatus);
 }
 
 void TwPlayerDrop::sfTeamNameChange() {
-  BuildTeamRoster(state_, SelectedTeam());
-  const int count = state_.Roster.Count;
+  roster_ = BuildTeamRoster(state_, SelectedTeam());
+  const int count = roster_.Count;
   sfTeamPlayers_->SetItemCount(count);
   bool anyEligible = false;
   for (int row = 0; row < count && !anyEligible; ++row) anyEligible = Eligible(row);
@@ -136,13 +136,13 @@ void TwPlayerDrop::sfButtonClick() {
     Beep();
     return;
   }
-  const int index = FindPlayerIndex(state_, state_.Roster[row + 1].PlayerId);
-  const std::int16_t id = state_.Roster[row + 1].PlayerId;
-  state_.NewTransaction = TransactionRecord{};
-  state_.NewTransaction.PlayerId = id;
-  state_.NewTransaction.Team = static_cast<std::int8_t>(team);
-  state_.NewTransaction.Kind = kind_;
-  if (!AddTransaction(state_)) return;
+  const int index = FindPlayerIndex(state_, roster_[row + 1].PlayerId);
+  const std::int16_t id = roster_[row + 1].PlayerId;
+  TransactionRecord move;
+  move.PlayerId = id;
+  move.Team = static_cast<std::int8_t>(team);
+  move.Kind = kind_;
+  if (!AddTransaction(state_, move)) return;
   state_.Players[index].RosterStatus = StatusAfterMove(kind_);
   ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
   sfTeamNameChange();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/PlayerRecord.h"
+#include "engine/RosterReplay.h"
 
 class QComboBox;
 class QLabel;
@@ -52,6 +53,7 @@ class TwPlayerDrop : public QDialog {
 
   State& state_;
   TransactionKind kind_ = TransactionKind::Dropped;
+  RosterList roster_;  // the selected team's, as its list shows it
 
   QComboBox* sfTeamName_ = nullptr;
   QLabel* slSelectPlayer_ = nullptr;

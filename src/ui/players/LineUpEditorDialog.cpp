@@ -91,7 +91,7 @@ void TwPlayerStarters::BuildLayout() {
 }
 
 void TwPlayerStarters::FormCreate() {
-  BuildTeamRoster(state_, ChosenTeam());
+  roster_ = BuildTeamRoster(state_, ChosenTeam());
   BuildLineupLists();
   sfCopyStarters_->setEnabled(state_.CurrentWeek > 1);
   // Connected only now, so that filling the list writes nothing.
@@ -108,7 +108,7 @@ int TwPlayerStarters::ChosenTeam() const {
 }
 
 void TwPlayerStarters::BuildLineupLists() {
-  const RosterList& roster = state_.Roster;
+  const RosterList& roster = roster_;
   lists_.StarterIdCount = 0;
   lists_.BenchIdCount = 0;
   for (int k = 1; k <= roster.Count; ++k) {
@@ -137,7 +137,7 @@ std::string TwPlayerStarters::sfBenchGetItem(int row) const {
 }
 
 void TwPlayerStarters::MarkStarter(std::int16_t playerId, std::uint8_t isStarter) {
-  RosterList& roster = state_.Roster;
+  RosterList& roster = roster_;
   for (int k = 1; k <= roster.Count; ++k) {
     if (roster[k].PlayerId == playerId) roster[k].IsStarter = isStarter;
   }
@@ -164,7 +164,7 @@ void TwPlayerStarters::sfTeamNameChange() {
   for (int k = 1; k <= lists_.BenchIdCount; ++k)
     state_.Players[FindPlayerIndex(state_, lists_.BenchIds[k])].StarterFlags[week] = 0;
   state_.StartersChanged = true;
-  BuildTeamRoster(state_, ChosenTeam());
+  roster_ = BuildTeamRoster(state_, ChosenTeam());
   BuildLineupLists();
   sfStarters_->Repaint();
   sfBench_->Repaint();
@@ -173,13 +173,13 @@ void TwPlayerStarters::sfTeamNameChange() {
 // Moves not yet written for the shown team give way to last week's line-up.
 void TwPlayerStarters::sfCopyStartersClick() {
   const int week = state_.CurrentWeek;
-  const RosterList& roster = state_.Roster;
+  const RosterList& roster = roster_;
   for (int k = 1; k <= roster.Count; ++k) {
     PlayerRecord& player = state_.Players[FindPlayerIndex(state_, roster[k].PlayerId)];
     player.StarterFlags[week] = player.StarterFlags[week - 1];
   }
   state_.StartersChanged = true;
-  BuildTeamRoster(state_, ChosenTeam());
+  roster_ = BuildTeamRoster(state_, ChosenTeam());
   BuildLineupLists();
 }
 

@@ -39,7 +39,7 @@ class TwPlayerStarters : public QDialog {
 
   const LineupLists& Lists() const { return lists_; }
 
-  // Splits the roster list into the two lists by its starter marks.
+  // Splits the shown roster into the two lists by its starter marks.
   void BuildLineupLists();
   // Writes the line-up on screen into the player records (StartersChanged),
   // then shows the team now chosen.
@@ -64,6 +64,9 @@ class TwPlayerStarters : public QDialog {
   void Guarded(void (TwPlayerStarters::*handler)());
 
   State& state_;
+  // The shown team's roster; the moves change its starter marks until they
+  // are written into the player records.
+  RosterList roster_;
   LineupLists lists_;
 
   QComboBox* sfTeamName_ = nullptr;

@@ -60,7 +60,7 @@ void TwPlayerPickUp::BuildLayout() {
   fee_ = new KittyFeeGroup(this);
 
   sfTeamPlayers_->SetLineSource(
-      [this](int row) { return RosterPlayerLine(state_, state_.Roster[row + 1].PlayerId); });
+      [this](int row) { return RosterPlayerLine(state_, roster_[row + 1].PlayerId); });
   sfAllPlayers_->SetLineSource([this](int row) { return PickUpPlayerLine(state_, row + 1); });
   sfAllPlayers_->SetStatusSource(
       [this](int row) { return state_.Players[row + 1].RosterStatus != RosterStatusCode::Available; },
@@ -112,8 +112,8 @@ int TwPlayerPickUp::SelectedTeam() const {
 }
 
 void TwPlayerPickUp::sfTeamNameChange() {
-  BuildTeamRoster(state_, SelectedTeam());
-  sfTeamPlayers_->SetItemCount(state_.Roster.Count);
+  roster_ = BuildTeamRoster(state_, SelectedTeam());
+  sfTeamPlayers_->SetItemCount(roster_.Count);
 }
 
 void TwPlayerPickUp::sfAllPlayersCharToItem(const QString& typed) {
@@ -147,11 +147,11 @@ void TwPlayerPickUp::sfButtonClick() {
     Beep();
     return;
   }
-  state_.NewTransaction = TransactionRecord{};
-  state_.NewTransaction.PlayerId = player.Id;
-  state_.NewTransaction.Team = static_cast<std::int8_t>(team);
-  state_.NewTransaction.Kind = kind_;
-  if (!AddTransaction(state_)) return;
+  TransactionRecord move;
+  move.PlayerId = player.Id;
+  move.Team = static_cast<std::int8_t>(team);
+  move.Kind = kind_;
+  if (!AddTransaction(state_, move)) return;
   player.RosterStatus = RosterStatusCode::Active;
   ChargeMoveFee(state_, *fee_, team, player.Id, kind_, sfButton_->text());
   sfTeamNameChange();

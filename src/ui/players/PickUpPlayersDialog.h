@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/LeagueRecord.h"
+#include "engine/RosterReplay.h"
 
 class QComboBox;
 class QLabel;
@@ -59,6 +60,7 @@ class TwPlayerPickUp : public QDialog {
   State& state_;
   std::string& searchText_;
   TransactionKind kind_ = TransactionKind::PickedUp;
+  RosterList roster_;  // the selected team's, as its list shows it
 
   QComboBox* sfTeamName_ = nullptr;
   VirtualListBox* sfTeamPlayers_ = nullptr;

@@ -96,8 +96,7 @@ void KittyFeeGroup::sfKittyTransClick() {
 void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
                    TransactionKind kind, const QString& buttonCaption) {
   if (!fee.Charged() || fee.Amount() == 0.0) return;
-  KittyEntry& entry = state.NewKittyEntry;
-  entry = KittyEntry{};
+  KittyEntry entry;
   entry.Team = static_cast<std::uint8_t>(team);
   entry.PlayerId = playerId;
   entry.TransKind = kind;
@@ -105,7 +104,7 @@ void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_
   entry.Description = description.substr(0, 30);
   entry.Amount = static_cast<float>(fee.Amount());
   entry.Payment = 0;
-  AddKittyEntry(state, false);
+  AddKittyEntry(state, entry, false);
 }
 
 std::string RosterPlayerLine(const State& state, std::int16_t playerId) {

@@ -99,8 +99,7 @@ int TwPlayerTrade::TeamB() const {
 }
 
 void TwPlayerTrade::TeamChange(Side& side, int team) {
-  BuildTeamRoster(state_, team);
-  side.roster = state_.Roster;
+  side.roster = BuildTeamRoster(state_, team);
   side.players->SetItemCount(side.roster.Count);
   side.trade->setEnabled(side.roster.Count > 0);
   side.players->setEnabled(side.roster.Count > 0);

@@ -37,8 +37,7 @@ class TwPlayerTrade : public QDialog {
 
  private:
   // One side of the dialog: its team chooser, its roster list and button,
-  // and the copy of the roster the list shows, kept while the shared roster
-  // list is rebuilt for the other side.
+  // and the roster the list shows.
   struct Side {
     QComboBox* teamName = nullptr;
     VirtualListBox* players = nullptr;

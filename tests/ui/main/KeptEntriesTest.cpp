@@ -262,11 +262,11 @@ TEST_F(KeptEntries, ADoublePressDeletesOneEntry) {
 
   // Kitty Delete of the first of two entries.
   for (const char* text : {"First", "Second"}) {
-    h.state->NewKittyEntry = KittyEntry{};
-    h.state->NewKittyEntry.Team = 1;
-    h.state->NewKittyEntry.Description = text;
-    h.state->NewKittyEntry.Amount = 5;
-    AddKittyEntry(*h.state, false);
+    KittyEntry entry;
+    entry.Team = 1;
+    entry.Description = text;
+    entry.Amount = 5;
+    AddKittyEntry(*h.state, entry, false);
   }
   h.window->UpdateMenus();
   modal.Next(pressTwice("sfTransactions", "sfDeleteKitty"));

@@ -322,6 +322,40 @@ TEST(ReportTableOfTheProgram, RunsARealWriterIntoTheViewer) {
   EXPECT_TRUE(script.boxes.empty());
 }
 
+// The score reports' writers only read: the runner computes the week before
+// them, and ranks the standings only for a report that shows them.
+TEST(ReportTableOfTheProgram, ScoreReportsComputeTheWeekBeforeTheirWriters) {
+  test::TempDir dir;
+  test::RecordingHost host;
+  State state{host};
+  state.ProgramDir = dir.Path();
+  state.League.NumTeams = 2;
+  SetCurrentWeek(state, 2);
+  // Week 1 as stored: team 2 won it, so it ranks first.
+  state.WeekScores.At(1, 1) = {2, 0.0f, 6.0f};
+  state.WeekScores.At(1, 2) = {1, 6.0f, 0.0f};
+  ReportForms forms;
+  DialogScript script;
+  test::ModalDriver modal;
+  const struct {
+    std::int8_t number;
+    bool standings;
+    int firstTeam;
+  } cases[] = {{35, false, 1}, {35, true, 2}, {37, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.number) << (c.standings ? " with standings" : ""));
+    state.WeekScoresChanged = false;
+    state.League.ResultsOptions.PrintStandings = c.standings;
+    modal.Accept();  // the options
+    modal.Accept();  // the viewer
+    RunReport(state, forms, c.number);
+    EXPECT_TRUE(state.WeekScoresChanged);
+    EXPECT_EQ(state.Standings[1].Team, c.firstTeam);
+  }
+  EXPECT_EQ(modal.unexpected, 0);
+  EXPECT_EQ(script.BoxTexts(), QStringList());
+}
+
 // Every report of the program on a new league with the sample NFL data: each
 // runs its options dialog and writer and reaches the viewer without an error.
 TEST(ReportTableOfTheProgram, EveryReportRunsOnANewLeagueWithTheSampleData) {
