@@ -158,8 +158,8 @@ struct TransactionRecord {
   static constexpr std::size_t kSize = 5;
 
   std::int16_t PlayerId = 0;
-  std::int8_t Week = 0;   // 0 for a keeper
-  std::int8_t Team = 0;   // the team making the move; for a trade the team giving the player
+  std::int8_t Week = 0;    // 0 for a keeper
+  std::int8_t Team = 0;    // the team making the move; for a trade the team giving the player
   TransactionKind Kind{};  // see TransactionKindName
 
   friend bool operator==(const TransactionRecord&, const TransactionRecord&) = default;

@@ -139,9 +139,9 @@ TEST_F(PlayerPointsTest, TotalYardageAndTouchesCountOnlyTheFlaggedYardage) {
   Misc().SetCountsYardage(kPosRB, kYardsRushing, true);
   Misc().SetCountsYardage(kPosRB, kYardsReceiving, true);
   Misc().MinTouchAvg = 10;
-  Rule(kPosRB, 16) = PerUnit(1, 1);       // Total Yardage
-  Rule(kPosRB, 17) = PerUnit(1, 1000);    // Average Yards per Touch
-  Event(kRb, Passing, 40, 1, 1);          // passing yardage does not count for him
+  Rule(kPosRB, 16) = PerUnit(1, 1);     // Total Yardage
+  Rule(kPosRB, 17) = PerUnit(1, 1000);  // Average Yards per Touch
+  Event(kRb, Passing, 40, 1, 1);        // passing yardage does not count for him
   Event(kRb, Rushing, 80, 8);
   Event(kRb, Receiving, 25, 2);
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 105 + 1000 * (105.0f / 10));

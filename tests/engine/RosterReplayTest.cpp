@@ -108,7 +108,7 @@ TEST(RosterReplay, RemovingAPlayerWhoIsNotOnTheRosterBeepsAndChangesNothing) {
   f.Pick(1, 2, 1000);
   f.Log(1, 1, TransactionKind::Dropped, 1000);  // team 1 has nobody
   f.Log(1, 2, TransactionKind::Dropped, 1001);  // team 2 never had him
-  f.Trade(1, 2, 3, 1001);            // nor can it trade him away
+  f.Trade(1, 2, 3, 1001);                       // nor can it trade him away
   EXPECT_TRUE(f.Roster(1).empty());
   EXPECT_EQ(f.host.Count(HostEvent::Beep), 1);
   EXPECT_EQ(f.Roster(2), std::vector<std::int16_t>{1000});
@@ -264,7 +264,7 @@ TEST(RosterReplay, WeekRostersAreEachTeamsOwnRoster) {
   f.Log(1, 3, TransactionKind::PickedUp, 1000);
   f.Log(2, 3, TransactionKind::Dropped, 1031);  // not on team 3: a miss
   f.Trade(2, 2, 4, 1001);
-  f.Trade(2, 4, 4, 1003);              // to the giving team itself
+  f.Trade(2, 4, 4, 1003);                         // to the giving team itself
   f.Log(2, 25, TransactionKind::PickedUp, 1032);  // no such team
   f.Log(3, 4, TransactionKind::IRReplacement, 1033);
   f.Log(3, 0, TransactionKind::PickedUp, 1034);

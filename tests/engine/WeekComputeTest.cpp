@@ -282,7 +282,7 @@ TEST(ComputeWeek, ScoresTheWeekFromTheStatisticsFile) {
   f.s.ProgramDir = dir.Path();
   f.s.League.CompetitionType = kHeadToHead;
   f.s.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // 6 points a passing touchdown
-  f.s.CategoryBonuses.CategoryBonus[1] = 3;      // passing yards
+  f.s.CategoryBonuses.CategoryBonus[1] = 3;            // passing yards
   f.Join(1, 1001, kPosQB, true);
   f.Join(2, 1002, kPosQB, true);
   f.Game(3, 1, 2, 1);
