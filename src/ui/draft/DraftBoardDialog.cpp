@@ -23,6 +23,7 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/widgets/ClockField.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
@@ -178,8 +179,7 @@ void TwDraft::BuildLayout() {
   // Every button runs its handler as one command: an error is shown and the
   // board stays open.
   auto bind = [this](QPushButton* button, void (TwDraft::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); });
+    ConnectCommand(button, &QPushButton::clicked, this, handler);
   };
 
   // The pick on the clock.
@@ -188,8 +188,7 @@ void TwDraft::BuildLayout() {
   sfCurrentTeam_->setMaxVisibleItems(20);
   // Every change the commissioner makes, by mouse or keys; the board's own
   // setting of the team is silenced and runs the change itself.
-  connect(sfCurrentTeam_, &QComboBox::currentIndexChanged, this,
-          [this] { RunCommand([this] { sfCurrentTeamChange(); }, this); });
+  ConnectCommand(sfCurrentTeam_, &QComboBox::currentIndexChanged, this, &TwDraft::sfCurrentTeamChange);
   slRoundNum_ = MakeNumberLabel("slRoundNum", this);
   sfRoundGuage_ = MakeGauge("sfRoundGuage", Qt::red, this);
   slPickNum_ = MakeNumberLabel("slPickNum", this);
@@ -293,8 +292,8 @@ void TwDraft::BuildLayout() {
   players_ = new DraftPlayersModel(state_, this);
   sfAllPlayers_->setModel(players_);
   sfAllPlayers_->installEventFilter(this);
-  connect(sfAllPlayers_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (index.isValid() && sfDraftPlayer_->isEnabled()) RunCommand([this] { sfDraftPlayerClick(); }, this);
+  ConnectCommand(sfAllPlayers_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid() && sfDraftPlayer_->isEnabled()) sfDraftPlayerClick();
   });
   sfSearchString_ = MakeLabel("sfSearchString", QString(), this);
   QFont searchFont = sfSearchString_->font();
@@ -318,7 +317,7 @@ void TwDraft::BuildLayout() {
   bind(sfAddPlayer_, &TwDraft::sfAddPlayerClick);
   sfAutoNextPick_ =
       MakeCheckBox("sfAutoNextPick", QStringLiteral("Auto Advance Round after Each Pick"), this);
-  connect(sfAutoNextPick_, &QCheckBox::clicked, this, [this] { sfAutoNextPickClick(); });
+  ConnectCommand(sfAutoNextPick_, &QCheckBox::clicked, this, &TwDraft::sfAutoNextPickClick);
   auto* okButton = MakeButton("OKBtn", QStringLiteral("OK"), this);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -347,7 +346,7 @@ void TwDraft::BuildLayout() {
   DraftTimer_ = new QTimer(this);
   DraftTimer_->setObjectName(QStringLiteral("DraftTimer"));
   DraftTimer_->setInterval(1000);
-  connect(DraftTimer_, &QTimer::timeout, this, &TwDraft::DraftTimerTimer);
+  ConnectCommand(DraftTimer_, &QTimer::timeout, this, &TwDraft::DraftTimerTimer);
   DraftTimer_->start();
 }
 

@@ -13,19 +13,12 @@
 #include "engine/DraftOrder.h"
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 namespace {
-
-QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  if (!hint.isEmpty()) SetTwoPartHint(*button, hint);
-  return button;
-}
 
 // Selects the team; a number without an item (above the teams, or negative)
 // selects nothing.
@@ -72,8 +65,8 @@ void TwDraftOrder::BuildLayout() {
   slRoundNum_ = MakeLabel("slRoundNum", QStringLiteral("Round #1"), this);
   sfPrevRound_ = MakeButton("sfPrevRound", QStringLiteral("&Prev"), {}, this);
   sfNextRound_ = MakeButton("sfNextRound", QStringLiteral("&Next"), {}, this);
-  connect(sfPrevRound_, &QPushButton::clicked, this, [this] { Guarded(&TwDraftOrder::sfPrevRoundClick); });
-  connect(sfNextRound_, &QPushButton::clicked, this, [this] { Guarded(&TwDraftOrder::sfNextRoundClick); });
+  ConnectCommand(sfPrevRound_, &QPushButton::clicked, this, &TwDraftOrder::sfPrevRoundClick);
+  ConnectCommand(sfNextRound_, &QPushButton::clicked, this, &TwDraftOrder::sfNextRoundClick);
   auto* roundRow = new QHBoxLayout;
   roundRow->addWidget(sfPrevRound_);
   roundRow->addStretch();
@@ -84,7 +77,7 @@ void TwDraftOrder::BuildLayout() {
   sfNumPicks_ = new PickCountField(this);
   sfNumPicks_->setObjectName(QStringLiteral("sfNumPicks"));
   sfNumPicks_->setRange(1, kMaxPicksPerRound);
-  connect(sfNumPicks_, &QSpinBox::valueChanged, this, [this] { Guarded(&TwDraftOrder::sfNumPicksChange); });
+  ConnectCommand(sfNumPicks_, &QSpinBox::valueChanged, this, &TwDraftOrder::sfNumPicksChange);
   auto* picksRow = new QHBoxLayout;
   picksRow->addWidget(MakeLabel("slNumPicks", QStringLiteral("Number of Picks:"), this));
   picksRow->addWidget(sfNumPicks_);
@@ -122,7 +115,7 @@ void TwDraftOrder::BuildLayout() {
   for (std::size_t i = 0; i < std::size(orderButtons); ++i) {
     const ButtonInfo& s = orderButtons[i];
     orderButtons_[i] = MakeButton(s.name, QString::fromLatin1(s.caption), QString::fromLatin1(s.hint), this);
-    connect(orderButtons_[i], &QPushButton::clicked, this, [this, h = s.handler] { Guarded(h); });
+    ConnectCommand(orderButtons_[i], &QPushButton::clicked, this, s.handler);
     buttons->addWidget(orderButtons_[i]);
   }
   buttons->addStretch();
@@ -144,10 +137,6 @@ void TwDraftOrder::FormCreate() {
   for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t)
     items << FromCp1252(league.Teams[t].TeamName.Str());
   for (QComboBox* list : sfPick_) list->addItems(items);
-}
-
-void TwDraftOrder::Guarded(void (TwDraftOrder::*handler)()) {
-  RunCommand([this, handler] { (this->*handler)(); }, this);
 }
 
 int TwDraftOrder::LastRound() const {

@@ -55,8 +55,6 @@ class TwDraftOrder : public QDialog {
   void FormCreate();
   // The last round that paging reaches.
   int LastRound() const;
-  // Runs a button's work behind the run-time error box; the dialog stays open.
-  void Guarded(void (TwDraftOrder::*handler)());
   void DoRandom();
   void DoCopy();
 

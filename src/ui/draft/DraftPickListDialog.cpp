@@ -13,8 +13,8 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "engine/Transactions.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
@@ -153,14 +153,13 @@ void TwDraftEdit::FormCreate() {
   lines_ = new DraftPickListModel(this);
   sfDraftPicks_->setModel(lines_);
   // An error while deleting is shown and the list stays open.
-  auto zap = [this] { RunCommand([this] { sfZapTransClick(); }, this); };
-  connect(sfDraftPicks_, &QListView::doubleClicked, this, [zap](const QModelIndex& index) {
-    if (index.isValid()) zap();
+  ConnectCommand(sfDraftPicks_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) sfZapTransClick();
   });
 
   sfZapTrans_ = new QPushButton(QStringLiteral("Zap Pick!"), this);
   sfZapTrans_->setObjectName(QStringLiteral("sfZapTrans"));
-  connect(sfZapTrans_, &QPushButton::clicked, this, zap);
+  ConnectCommand(sfZapTrans_, &QPushButton::clicked, this, &TwDraftEdit::sfZapTransClick);
   OKBtn_ = new QPushButton(QStringLiteral("OK"), this);
   OKBtn_->setObjectName(QStringLiteral("OKBtn"));
   OKBtn_->setDefault(true);

@@ -16,6 +16,7 @@
 
 #include "engine/DraftOrder.h"
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/ClockField.h"
 #include "ui/widgets/FormControls.h"
 
@@ -116,10 +117,10 @@ void TwDraftSetup::BuildLayout() {
   roundTimes_ = new RoundTimesModel(this);
   sfTime_ = MakeRoundList("sfTime", roundTimes_, this);
   sfTime_->setItemDelegate(new ClockDelegate(sfTime_));
-  connect(sfRound_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { sfRoundSelect(current.row()); });
-  connect(sfTime_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { sfTimeSelect(current.row()); });
+  ConnectCommand(sfRound_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                 [this](const QModelIndex& current) { sfRoundSelect(current.row()); });
+  ConnectCommand(sfTime_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                 [this](const QModelIndex& current) { sfTimeSelect(current.row()); });
   auto* lists = new QHBoxLayout;
   lists->setSpacing(0);
   lists->addWidget(sfRound_);
@@ -134,7 +135,7 @@ void TwDraftSetup::BuildLayout() {
   sfAuctionDraft_ = MakeCheckBox("sfAuctionDraft", QStringLiteral("Auction Style Draft"), auction);
   sfTeamSalary_ = MakeCurrencyField("sfTeamSalary", 0, kMaxAmount, auction);
   sfMinimumBid_ = MakeCurrencyField("sfMinimumBid", 0, kMaxAmount, auction);
-  connect(sfAuctionDraft_, &QCheckBox::clicked, this, &TwDraftSetup::sfAuctionDraftClick);
+  ConnectCommand(sfAuctionDraft_, &QCheckBox::clicked, this, &TwDraftSetup::sfAuctionDraftClick);
   auto* auctionGrid = new QGridLayout(auction);
   auctionGrid->addWidget(sfAuctionDraft_, 0, 0, 1, 2);
   auctionGrid->addWidget(MakeLabel("slTeamSalary", QStringLiteral("Total Team Salary:"), auction), 1, 0);

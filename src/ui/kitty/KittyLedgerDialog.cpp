@@ -1,15 +1,12 @@
 #include "ui/kitty/KittyLedgerDialog.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/Kitty.h"
 #include "engine/State.h"
-#include "ui/platform/Dialogs.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/VirtualListBox.h"
 #include "ui/kitty/KittyEntryDialog.h"
@@ -37,34 +34,16 @@ TwZapKitty::TwZapKitty(State& state, QWidget* parent) : QDialog(parent), state_(
 }
 
 void TwZapKitty::BuildLayout() {
-  QFrame* bevel = MakePromptBevel(QStringLiteral("Select a Kitty Transaction to Edit or Delete:"), this);
-
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(420);
   sfTransactions_->SetLineSource([this](int row) { return KittyEntryLine(state_, row + 1); });
-  QLabel* header = MakeListHeader("sfTransactionsHeader", QStringLiteral("Wk-Tm $ Amount  Description"),
-                                  *sfTransactions_, this);
-
-  auto* edit = new QPushButton(QStringLiteral("Edit"), this);
-  edit->setObjectName(QStringLiteral("sfEditKitty"));
-  auto* remove = new QPushButton(QStringLiteral("Delete"), this);
-  remove->setObjectName(QStringLiteral("sfDeleteKitty"));
-  connect(edit, &QPushButton::clicked, this, [this] { RunCommand([this] { sfEditKittyClick(); }, this); });
-  connect(sfTransactions_, &VirtualListBox::RowActivated, this,
-          [this] { RunCommand([this] { sfEditKittyClick(); }, this); });
-  connect(remove, &QPushButton::clicked, this,
-          [this] { RunCommand([this] { sfDeleteKittyClick(); }, this); });
-
-  QHBoxLayout* buttons = CloseButtons(*this);
-  buttons->insertWidget(0, remove);
-  buttons->insertWidget(0, edit);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(bevel);
-  layout->setSpacing(2);
-  layout->addWidget(header);
-  layout->addWidget(sfTransactions_);
-  layout->addLayout(buttons);
+  QPushButton* edit = MakeButton("sfEditKitty", QStringLiteral("Edit"), {}, this);
+  QPushButton* remove = MakeButton("sfDeleteKitty", QStringLiteral("Delete"), {}, this);
+  ConnectCommand(edit, &QPushButton::clicked, this, &TwZapKitty::sfEditKittyClick);
+  ConnectCommand(sfTransactions_, &VirtualListBox::RowActivated, this, &TwZapKitty::sfEditKittyClick);
+  ConnectCommand(remove, &QPushButton::clicked, this, &TwZapKitty::sfDeleteKittyClick);
+  LayOutListDialog(*this, QStringLiteral("Select a Kitty Transaction to Edit or Delete:"),
+                   QStringLiteral("Wk-Tm $ Amount  Description"), *sfTransactions_, {edit, remove});
 }
 
 void TwZapKitty::ShowEntries() {

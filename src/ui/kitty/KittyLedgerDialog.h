@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <string>
 
-class QPushButton;
-
 namespace vexa {
 struct State;
 }

@@ -7,6 +7,7 @@
 #include "engine/Convert1994.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 #include "ui/main/ConvertLeagueDialog.h"
 #include "ui/main/MainWindow.h"
 
@@ -37,7 +38,7 @@ void TwMain::mFileConvert1994Click() {
   // Also after a refused or failed file: the menus follow the league as it
   // now stands.
   try {
-    BusyCursor busy;
+    BusyCursor busy(ScreenHost());
     ConvertLeague1994(state_, QFile::encodeName(*chosen).toStdString(), importDraftOrder,
                       importKeepersAndPicks);
   } catch (...) {

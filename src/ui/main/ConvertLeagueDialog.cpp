@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
@@ -61,7 +62,7 @@ void TwConvert1994::BuildLayout() {
   sfConvertDraftPicks_ =
       MakeCheckBox("sfConvertDraftPicks", QStringLiteral("Import Keepers and Draft Picks"), options);
   sfConvertDraftPicks_->setEnabled(false);
-  connect(sfConvertDraftOrder_, &QCheckBox::toggled, this, &TwConvert1994::sfConvertDraftOrderClick);
+  ConnectCommand(sfConvertDraftOrder_, &QCheckBox::toggled, this, &TwConvert1994::sfConvertDraftOrderClick);
   auto* optionsColumn = new QVBoxLayout(options);
   optionsColumn->addWidget(sfConvertDraftOrder_);
   optionsColumn->addWidget(

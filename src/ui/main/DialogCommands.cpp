@@ -5,6 +5,7 @@
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 #include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
@@ -17,7 +18,7 @@ void RunForm(const DialogCommand& row, State& state, TwMain& window) {
   std::unique_ptr<QWidget> form;
   {
     std::optional<BusyCursor> busy;
-    if (row.steps & kHourglass) busy.emplace();
+    if (row.steps & kHourglass) busy.emplace(ScreenHost());
     if (replay) RebuildRosterStatus(state);
     form = row.form.create(state, window);
   }

@@ -16,8 +16,10 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/reports/ReportRunner.h"
 #include "ui/main/MenuEnabling.h"
@@ -25,13 +27,6 @@
 
 namespace vexa::ui {
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setAlignment(Qt::AlignCenter);
-  return label;
-}
 
 // A sunken panel at least `width` pixels wide and wide enough for `widest`
 // in its font with a margin on both sides.
@@ -98,7 +93,7 @@ void TwMain::BuildForm() {
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName(QStringLiteral("Timer1"));
   Timer1_->setInterval(1000);
-  connect(Timer1_, &QTimer::timeout, this, [this] { RunCommand([this] { Timer1Timer(); }, this); });
+  ConnectCommand(Timer1_, &QTimer::timeout, this, &TwMain::Timer1Timer);
   Timer1_->start();
 }
 
@@ -131,9 +126,9 @@ QWidget* TwMain::BuildLabels() {
   auto* column = new QVBoxLayout(area);
   column->addStretch(1);
 
-  slLeagueName_ = MakeLabel(area, "slLeagueName", QStringLiteral("League = None"));
+  slLeagueName_ = MakeLabel("slLeagueName", QStringLiteral("League = None"), area);
   column->addWidget(slLeagueName_);
-  slWeekNum_ = MakeLabel(area, "slWeekNum", QString());
+  slWeekNum_ = MakeLabel("slWeekNum", QString(), area);
   slWeekNum_->setFont(FormFont(QStringLiteral("Arial Rounded MT Bold"), 48, true));
   column->addWidget(slWeekNum_);
 
@@ -141,13 +136,13 @@ QWidget* TwMain::BuildLabels() {
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
   auto* inside = new QVBoxLayout(bevel);
-  QLabel* title = MakeLabel(bevel, "Label1", QStringLiteral("VEXA for Windows"));
+  QLabel* title = MakeLabel("Label1", QStringLiteral("VEXA for Windows"), bevel);
   title->setFont(FormFont(QStringLiteral("Times New Roman"), 24, false));
   QPalette navy = title->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   title->setPalette(navy);
   inside->addWidget(title);
-  inside->addWidget(MakeLabel(bevel, "slVersion", QStringLiteral("1995 Edition, Version A")));
+  inside->addWidget(MakeLabel("slVersion", QStringLiteral("1995 Edition, Version A"), bevel));
   auto* bevelRow = new QHBoxLayout;
   bevelRow->addStretch(1);
   bevelRow->addWidget(bevel);
@@ -161,11 +156,13 @@ QWidget* TwMain::BuildLabels() {
                             std::pair{"Label8",
                                       "Please read the VEXAW95A.DOC file for the latest details about "
                                       "this version of VEXA."}}) {
-    QLabel* note = MakeLabel(area, name, QString::fromLatin1(text));
+    QLabel* note = MakeLabel(name, QString::fromLatin1(text), area);
     note->setWordWrap(true);
     column->addWidget(note);
   }
   column->addStretch(1);
+  // Every line of the window's face stands centred.
+  for (QLabel* label : area->findChildren<QLabel*>()) label->setAlignment(Qt::AlignCenter);
   return area;
 }
 
@@ -207,9 +204,8 @@ void TwMain::Connect(std::string_view item, std::function<void()> command, QTool
   QAction* action = MenuItem(item);
   Q_ASSERT(action);
   wired_.insert(action);
-  auto run = [this, command = std::move(command)] { RunCommand(command, this); };
-  connect(action, &QAction::triggered, this, run);
-  if (button) connect(button, &QToolButton::clicked, this, run);
+  if (button) ConnectCommand(button, &QToolButton::clicked, this, command);
+  ConnectCommand(action, &QAction::triggered, this, std::move(command));
 }
 
 void TwMain::SetItemEnabled(std::string_view name, bool enabled) {

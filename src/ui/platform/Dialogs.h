@@ -73,19 +73,11 @@ void Beep();
 void ExclamationSound();
 
 // The hourglass while long work runs; false restores the normal pointer.
-// Setting the same state twice changes nothing.
+// Setting the same state twice changes nothing. For a scope, the engine's
+// BusyCursor over ScreenHost() (QtHost.h) sets it and restores it on every
+// path out.
 void SetBusyCursor(bool busy);
 bool IsBusyCursor();
-
-// Shows the hourglass for its lifetime and restores the normal pointer on
-// every path out, also when an error is thrown.
-class BusyCursor {
- public:
-  BusyCursor() { SetBusyCursor(true); }
-  ~BusyCursor() { SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // Runs one command. A RunError (or another standard exception) ends it with
 // the run-time error box after the normal pointer is back; the program keeps

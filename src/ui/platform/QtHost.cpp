@@ -25,4 +25,9 @@ void QtHost::SetBusyCursor(bool busy) {
   ui::SetBusyCursor(busy);
 }
 
+Host& ScreenHost() {
+  static QtHost screen;
+  return screen;
+}
+
 }  // namespace vexa::ui

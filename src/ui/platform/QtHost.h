@@ -15,4 +15,8 @@ class QtHost : public Host {
   void SetBusyCursor(bool busy) override;
 };
 
+// The screen as a host, for UI code that shows the hourglass itself:
+// `BusyCursor busy(ScreenHost());`.
+Host& ScreenHost();
+
 }  // namespace vexa::ui

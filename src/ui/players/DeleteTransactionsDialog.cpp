@@ -1,9 +1,6 @@
 #include "ui/players/DeleteTransactionsDialog.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 
@@ -11,7 +8,7 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "engine/Transactions.h"
-#include "ui/platform/Dialogs.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
@@ -88,32 +85,16 @@ TwZapTrans::TwZapTrans(State& state, QWidget* parent) : QDialog(parent), state_(
 }
 
 void TwZapTrans::BuildLayout() {
-  QFrame* bevel = MakePromptBevel(QStringLiteral("Select a Transaction to Delete:"), this);
-
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(560);
   sfTransactions_->SetLineSource(
       [this](int row) { return ZapTransLine(state_, FirstListedEntry(state_) + row); });
-  QLabel* header = MakeListHeader("sfTransactionsHeader",
-                                  QStringLiteral("Wk-Tm-Player               (NFL Team) Transaction Type"),
-                                  *sfTransactions_, this);
-
-  sfZapTrans_ = new QPushButton(QStringLiteral("Zap It!"), this);
-  sfZapTrans_->setObjectName(QStringLiteral("sfZapTrans"));
-  connect(sfZapTrans_, &QPushButton::clicked, this,
-          [this] { RunCommand([this] { sfZapTransClick(); }, this); });
-  connect(sfTransactions_, &VirtualListBox::RowActivated, this,
-          [this] { RunCommand([this] { sfZapTransClick(); }, this); });
-
-  QHBoxLayout* buttons = CloseButtons(*this);
-  buttons->insertWidget(0, sfZapTrans_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(bevel);
-  layout->setSpacing(2);
-  layout->addWidget(header);
-  layout->addWidget(sfTransactions_);
-  layout->addLayout(buttons);
+  sfZapTrans_ = MakeButton("sfZapTrans", QStringLiteral("Zap It!"), {}, this);
+  ConnectCommand(sfZapTrans_, &QPushButton::clicked, this, &TwZapTrans::sfZapTransClick);
+  ConnectCommand(sfTransactions_, &VirtualListBox::RowActivated, this, &TwZapTrans::sfZapTransClick);
+  LayOutListDialog(*this, QStringLiteral("Select a Transaction to Delete:"),
+                   QStringLiteral("Wk-Tm-Player               (NFL Team) Transaction Type"), *sfTransactions_,
+                   {sfZapTrans_});
 }
 
 void TwZapTrans::ShowTransactions() {

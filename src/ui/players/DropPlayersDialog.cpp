@@ -11,6 +11,7 @@
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
 #include "engine/Transactions.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
@@ -78,11 +79,9 @@ void TwPlayerDrop::BuildLayout() {
   });
   sfTeamPlayers_->SetStatusSource([this](int row) { return !Eligible(row); }, Qt::red, Qt::gray);
 
-  connect(sfTeamName_, &QComboBox::currentIndexChanged, this,
-          [this] { RunCommand([this] { sfTeamNameChange(); }, this); });
-  connect(sfButton_, &QPushButton::clicked, this, [this] { RunCommand([this] { sfButtonClick(); }, this); });
-  connect(sfTeamPlayers_, &VirtualListBox::RowActivated, this,
-          [this] { RunCommand([this] { sfButtonClick(); }, this); });
+  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerDrop::sfTeamNameChange);
+  ConnectCommand(sfButton_, &QPushButton::clicked, this, &TwPlayerDrop::sfButtonClick);
+  ConnectCommand(sfTeamPlayers_, &VirtualListBox::RowActivated, this, &TwPlayerDrop::sfButtonClick);
 
   auto* team = new QHBoxLayout;
   team->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this));

@@ -10,22 +10,13 @@
 #include "engine/NamePacking.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
-#include "ui/platform/Dialogs.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
-namespace {
-
-QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
-}  // namespace
 
 TwPlayerStarters::TwPlayerStarters(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wPlayerStarters"));
@@ -42,23 +33,18 @@ void TwPlayerStarters::BuildLayout() {
   sfStarters_->SetLineSource([this](int row) { return sfStartersGetItem(row); });
   sfBench_->SetLineSource([this](int row) { return sfBenchGetItem(row); });
 
-  sfBenchPlayer_ = MakeButton("sfBenchPlayer", QStringLiteral("&Bench 'Em"), this);
-  sfStartPlayer_ = MakeButton("sfStartPlayer", QStringLiteral("&Start 'Em"), this);
-  sfCopyStarters_ = MakeButton("sfCopyStarters", QStringLiteral("Copy"), this);
+  sfBenchPlayer_ = MakeButton("sfBenchPlayer", QStringLiteral("&Bench 'Em"), {}, this);
+  sfStartPlayer_ = MakeButton("sfStartPlayer", QStringLiteral("&Start 'Em"), {}, this);
   const QString copyHint = QStringLiteral("Copy Starters from Last Week");
-  SetTwoPartHint(*sfCopyStarters_, QStringLiteral("|") + copyHint);
+  sfCopyStarters_ =
+      MakeButton("sfCopyStarters", QStringLiteral("Copy"), QStringLiteral("|") + copyHint, this);
   sfCopyStarters_->setToolTip(copyHint);
 
-  connect(sfStartPlayer_, &QPushButton::clicked, this,
-          [this] { Guarded(&TwPlayerStarters::sfStartPlayerClick); });
-  connect(sfBench_, &VirtualListBox::RowActivated, this,
-          [this] { Guarded(&TwPlayerStarters::sfStartPlayerClick); });
-  connect(sfBenchPlayer_, &QPushButton::clicked, this,
-          [this] { Guarded(&TwPlayerStarters::sfBenchPlayerClick); });
-  connect(sfStarters_, &VirtualListBox::RowActivated, this,
-          [this] { Guarded(&TwPlayerStarters::sfBenchPlayerClick); });
-  connect(sfCopyStarters_, &QPushButton::clicked, this,
-          [this] { Guarded(&TwPlayerStarters::sfCopyStartersClick); });
+  ConnectCommand(sfStartPlayer_, &QPushButton::clicked, this, &TwPlayerStarters::sfStartPlayerClick);
+  ConnectCommand(sfBench_, &VirtualListBox::RowActivated, this, &TwPlayerStarters::sfStartPlayerClick);
+  ConnectCommand(sfBenchPlayer_, &QPushButton::clicked, this, &TwPlayerStarters::sfBenchPlayerClick);
+  ConnectCommand(sfStarters_, &VirtualListBox::RowActivated, this, &TwPlayerStarters::sfBenchPlayerClick);
+  ConnectCommand(sfCopyStarters_, &QPushButton::clicked, this, &TwPlayerStarters::sfCopyStartersClick);
 
   auto* teamRow = new QHBoxLayout;
   teamRow->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this));
@@ -95,12 +81,7 @@ void TwPlayerStarters::FormCreate() {
   BuildLineupLists();
   sfCopyStarters_->setEnabled(state_.CurrentWeek > 1);
   // Connected only now, so that filling the list writes nothing.
-  connect(sfTeamName_, &QComboBox::currentIndexChanged, this,
-          [this] { Guarded(&TwPlayerStarters::sfTeamNameChange); });
-}
-
-void TwPlayerStarters::Guarded(void (TwPlayerStarters::*handler)()) {
-  RunCommand([this, handler] { (this->*handler)(); }, this);
+  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerStarters::sfTeamNameChange);
 }
 
 int TwPlayerStarters::ChosenTeam() const {

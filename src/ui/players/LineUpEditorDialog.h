@@ -60,8 +60,6 @@ class TwPlayerStarters : public QDialog {
   int ChosenTeam() const;
   // Marks every roster entry holding the player.
   void MarkStarter(std::int16_t playerId, std::uint8_t isStarter);
-  // Runs a handler behind the run-time error box; the dialog stays open.
-  void Guarded(void (TwPlayerStarters::*handler)());
 
   State& state_;
   // The shown team's roster; the moves change its starter marks until they

@@ -14,6 +14,7 @@
 #include "engine/State.h"
 #include "engine/Transactions.h"
 #include "ui/platform/Cp1252.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
@@ -67,11 +68,9 @@ void TwPlayerPickUp::BuildLayout() {
       Qt::gray, Qt::white);
   sfAllPlayers_->SetCharHandler([this](const QString& typed) { sfAllPlayersCharToItem(typed); });
 
-  connect(sfTeamName_, &QComboBox::currentIndexChanged, this,
-          [this] { RunCommand([this] { sfTeamNameChange(); }, this); });
-  connect(sfButton_, &QPushButton::clicked, this, [this] { RunCommand([this] { sfButtonClick(); }, this); });
-  connect(sfAllPlayers_, &VirtualListBox::RowActivated, this,
-          [this] { RunCommand([this] { sfButtonClick(); }, this); });
+  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerPickUp::sfTeamNameChange);
+  ConnectCommand(sfButton_, &QPushButton::clicked, this, &TwPlayerPickUp::sfButtonClick);
+  ConnectCommand(sfAllPlayers_, &VirtualListBox::RowActivated, this, &TwPlayerPickUp::sfButtonClick);
 
   auto* grid = new QGridLayout;
   grid->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this), 0, 0);

@@ -18,10 +18,10 @@
 #include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/widgets/FormSupport.h"
 #include "ui/players/PlayerChoices.h"
 
 namespace vexa::ui {
@@ -29,14 +29,6 @@ namespace {
 
 QString TwoDigits(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-QPushButton* MakeButton(const char* name, const char* caption, const char* hint, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  SetTwoPartHint(*button, QString::fromLatin1(hint));
-  return button;
 }
 
 // Only the letters a..z become capitals: names are stored in that alphabet.
@@ -97,8 +89,9 @@ QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
   slProDivision_ = MakeLabel("slProDivision", {}, slPlayerInfo_);
   slJersey_ = MakeLabel("slJersey", {}, slPlayerInfo_);
   slJersey_->setVisible(false);
-  sfZap_ = MakeButton("sfZap", "Zap!", "|Delete a Manually Entered Player", slPlayerInfo_);
-  connect(sfZap_, &QPushButton::clicked, this, [this] { RunCommand([this] { sfZapClick(); }, this); });
+  sfZap_ = MakeButton("sfZap", QStringLiteral("Zap!"), QStringLiteral("|Delete a Manually Entered Player"),
+                      slPlayerInfo_, AutoDefault::Off);
+  ConnectCommand(sfZap_, &QPushButton::clicked, this, &TwBrowsePlayers::sfZapClick);
 
   auto* grid = new QGridLayout(slPlayerInfo_);
   grid->addWidget(MakeLabel(nullptr, QStringLiteral("Name:"), slPlayerInfo_), 0, 0);
@@ -221,10 +214,9 @@ void TwBrowsePlayers::BuildLayout() {
                    &TwBrowsePlayers::sfFindPosClick},
         ButtonInfo{"sfFindNFL", "&Team", "Find Next Player with Same NFL Team",
                    &TwBrowsePlayers::sfFindNFLClick}}) {
-    QPushButton* button = MakeButton(b.name, b.caption, b.hint, this);
-    const auto handler = b.handler;
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }, this); });
+    QPushButton* button = MakeButton(b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.hint),
+                                     this, AutoDefault::Off);
+    ConnectCommand(button, &QPushButton::clicked, this, b.handler);
     buttons->addWidget(button);
   }
   buttons->addStretch();

@@ -12,6 +12,7 @@
 #include "engine/NflDataFiles.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 #include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
@@ -115,7 +116,7 @@ void EditPlayerDatabase(TwPlayerDatabase& form, State& state) {
         &form);
     return;
   }
-  BusyCursor busy;
+  BusyCursor busy(ScreenHost());
   ShowApplicationHint(form, QStringLiteral("Loading Player Database"));
   // A failed reload keeps the table as it was, so the choices it was made
   // from stay too.

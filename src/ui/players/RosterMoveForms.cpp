@@ -12,6 +12,7 @@
 #include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/widgets/FormControls.h"
 
@@ -63,7 +64,7 @@ QDoubleSpinBox* MakeKittyAmountField(const char* name, QWidget* parent) {
 KittyFeeGroup::KittyFeeGroup(QWidget* parent) : QGroupBox(parent) {
   sfKittyTrans_ = MakeCheckBox("sfKittyTrans", QStringLiteral("Create a Kitty Transaction:"), this);
   sfKittyAmount_ = MakeKittyAmountField("sfKittyAmount", this);
-  connect(sfKittyTrans_, &QCheckBox::toggled, this, [this] { sfKittyTransClick(); });
+  ConnectCommand(sfKittyTrans_, &QCheckBox::toggled, this, &KittyFeeGroup::sfKittyTransClick);
   auto* row = new QHBoxLayout(this);
   row->addWidget(sfKittyTrans_);
   row->addWidget(sfKittyAmount_);

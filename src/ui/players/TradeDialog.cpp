@@ -9,6 +9,7 @@
 
 #include "engine/State.h"
 #include "engine/Transactions.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
@@ -53,16 +54,12 @@ void TwPlayerTrade::BuildLayout() {
         [this, side](int row) { return RosterPlayerLine(state_, side->roster[row + 1].PlayerId); });
   }
 
-  connect(a_.teamName, &QComboBox::currentIndexChanged, this,
-          [this] { RunCommand([this] { sfTeam1NameChange(); }, this); });
-  connect(b_.teamName, &QComboBox::currentIndexChanged, this,
-          [this] { RunCommand([this] { sfTeam2NameChange(); }, this); });
-  connect(a_.trade, &QPushButton::clicked, this, [this] { RunCommand([this] { sfTradeAClick(); }, this); });
-  connect(b_.trade, &QPushButton::clicked, this, [this] { RunCommand([this] { sfTradeBClick(); }, this); });
-  connect(a_.players, &VirtualListBox::RowActivated, this,
-          [this] { RunCommand([this] { sfTradeAClick(); }, this); });
-  connect(b_.players, &VirtualListBox::RowActivated, this,
-          [this] { RunCommand([this] { sfTradeBClick(); }, this); });
+  ConnectCommand(a_.teamName, &QComboBox::currentIndexChanged, this, &TwPlayerTrade::sfTeam1NameChange);
+  ConnectCommand(b_.teamName, &QComboBox::currentIndexChanged, this, &TwPlayerTrade::sfTeam2NameChange);
+  ConnectCommand(a_.trade, &QPushButton::clicked, this, &TwPlayerTrade::sfTradeAClick);
+  ConnectCommand(b_.trade, &QPushButton::clicked, this, &TwPlayerTrade::sfTradeBClick);
+  ConnectCommand(a_.players, &VirtualListBox::RowActivated, this, &TwPlayerTrade::sfTradeAClick);
+  ConnectCommand(b_.players, &VirtualListBox::RowActivated, this, &TwPlayerTrade::sfTradeBClick);
 
   auto* grid = new QGridLayout;
   grid->addWidget(MakeLabel("slTeam1", QStringLiteral("Team A:"), this), 0, 0);

@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "engine/FileIO.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/reports/TextFileLines.h"
 
@@ -23,14 +25,6 @@ namespace {
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, const QString& hint, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  if (!hint.isEmpty()) SetTwoPartHint(*button, hint);
-  return button;
 }
 
 }  // namespace
@@ -70,23 +64,23 @@ void TwReportText::BuildLayout() {
   sfReportWindow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sfReportWindow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-  okBtn_ = MakeButton(QStringLiteral("OKBtn"), QStringLiteral("OK"), {}, this);
+  okBtn_ = MakeButton("OKBtn", QStringLiteral("OK"), {}, this, AutoDefault::Off);
   okBtn_->setDefault(true);
-  sfFont_ = MakeButton(QStringLiteral("sfFont"), QStringLiteral("&Font"),
-                       QStringLiteral("|Select a Font for the Report"), this);
-  sfPrintFile_ = MakeButton(QStringLiteral("sfPrintFile"), QStringLiteral("&Print"),
-                            QStringLiteral("|Print this Report to the Printer"), this);
-  sfSaveFile_ = MakeButton(QStringLiteral("sfSaveFile"), QStringLiteral("&Save"),
-                           QStringLiteral("|Save the Report to an ASCII text file"), this);
-  auto* cancelBtn = MakeButton(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {}, this);
-  auto* helpBtn = MakeButton(QStringLiteral("HelpBtn"), QStringLiteral("&Help"), {}, this);
+  sfFont_ = MakeButton("sfFont", QStringLiteral("&Font"), QStringLiteral("|Select a Font for the Report"),
+                       this, AutoDefault::Off);
+  sfPrintFile_ = MakeButton("sfPrintFile", QStringLiteral("&Print"),
+                            QStringLiteral("|Print this Report to the Printer"), this, AutoDefault::Off);
+  sfSaveFile_ = MakeButton("sfSaveFile", QStringLiteral("&Save"),
+                           QStringLiteral("|Save the Report to an ASCII text file"), this, AutoDefault::Off);
+  auto* cancelBtn = MakeButton("CancelBtn", QStringLiteral("Cancel"), {}, this, AutoDefault::Off);
+  auto* helpBtn = MakeButton("HelpBtn", QStringLiteral("&Help"), {}, this, AutoDefault::Off);
   cancelBtn->hide();
   helpBtn->hide();
 
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(sfFont_, &QPushButton::clicked, this, &TwReportText::sfFontClick);
-  connect(sfPrintFile_, &QPushButton::clicked, this, &TwReportText::sfPrintFileClick);
-  connect(sfSaveFile_, &QPushButton::clicked, this, &TwReportText::sfSaveFileClick);
+  ConnectCommand(sfFont_, &QPushButton::clicked, this, &TwReportText::sfFontClick);
+  ConnectCommand(sfPrintFile_, &QPushButton::clicked, this, &TwReportText::sfPrintFileClick);
+  ConnectCommand(sfSaveFile_, &QPushButton::clicked, this, &TwReportText::sfSaveFileClick);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(okBtn_);

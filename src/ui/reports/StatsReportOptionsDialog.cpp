@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/RadioGroup.h"
 
@@ -155,7 +156,7 @@ void TwNFLStatsOptions::BuildLayout() {
   frameGrid->addWidget(MakeLabel(nullptr, QStringLiteral("Wk"), frame), 4, 2);
   frameGrid->addWidget(sfEndWeek_, 4, 3);
   for (QAbstractButton* button : timeFrame_->buttons())
-    connect(button, &QAbstractButton::toggled, this, [this](bool on) {
+    ConnectCommand(button, &QAbstractButton::toggled, this, [this](bool on) {
       if (on) sfCurrentWeekClick();
     });
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
@@ -151,8 +152,8 @@ QWidget* TwScoringMisc::BuildOtherPage() {
   sfUseTeamMinScore_ =
       MakeCheckBox("sfUseTeamMinScore", QStringLiteral("Minimum Weekly Score for a Fantasy Team"), page);
   sfTeamMinScore_ = MakeScoreField("sfTeamMinScore", page);
-  connect(sfUsePlayerMinScore_, &QCheckBox::toggled, this, &TwScoringMisc::sfUsePlayerMinScoreClick);
-  connect(sfUseTeamMinScore_, &QCheckBox::toggled, this, &TwScoringMisc::sfUseTeamMinScoreClick);
+  ConnectCommand(sfUsePlayerMinScore_, &QCheckBox::toggled, this, &TwScoringMisc::sfUsePlayerMinScoreClick);
+  ConnectCommand(sfUseTeamMinScore_, &QCheckBox::toggled, this, &TwScoringMisc::sfUseTeamMinScoreClick);
 
   auto* grid = new QGridLayout(page);
   grid->addWidget(sfDefPointsAgainst_, 0, 0, 1, 2);

@@ -17,6 +17,7 @@
 
 #include "engine/NameTables.h"
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
@@ -306,7 +307,7 @@ QLayout* TwScoringPositions::BuildTest() {
   auto* test = new QPushButton(QStringLiteral("Test"), this);
   test->setObjectName(QStringLiteral("sfTest"));
   SetTwoPartHint(*test, QStringLiteral("|Calculate Test Value for this Scoring Category"));
-  connect(test, &QPushButton::clicked, this, &TwScoringPositions::sfTestClick);
+  ConnectCommand(test, &QPushButton::clicked, this, &TwScoringPositions::sfTestClick);
   sfTestQty_ = MakeNumberField("sfTestQty", this);
   sfTestPts_ = MakeNumberField("sfTestPts", this);
   sfTestPts_->setReadOnly(true);
@@ -340,17 +341,17 @@ void TwScoringPositions::FormCreate() {
 
 // Connected only once the form is filled, so that building it stores nothing.
 void TwScoringPositions::ConnectHandlers() {
-  connect(sfNotebook_, &QTabBar::currentChanged, this, &TwScoringPositions::sfNotebookPageChange);
-  connect(sfCategory_, &QComboBox::currentIndexChanged, this, [this] {
+  ConnectCommand(sfNotebook_, &QTabBar::currentChanged, this, &TwScoringPositions::sfNotebookPageChange);
+  ConnectCommand(sfCategory_, &QComboBox::currentIndexChanged, this, [this] {
     if (!filling_) sfCategoryChange();
   });
-  connect(&sfScoringMethod_->Buttons(), &QButtonGroup::idClicked, this,
-          &TwScoringPositions::sfScoringMethodClick);
-  connect(sfTableQty_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { sfTableQtySelect(current.row()); });
-  connect(sfTablePts_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { sfTablePtsSelect(current.row()); });
-  connect(sfCopy_, &QPushButton::clicked, this, &TwScoringPositions::sfCopyClick);
+  ConnectCommand(&sfScoringMethod_->Buttons(), &QButtonGroup::idClicked, this,
+                 &TwScoringPositions::sfScoringMethodClick);
+  ConnectCommand(sfTableQty_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                 [this](const QModelIndex& current) { sfTableQtySelect(current.row()); });
+  ConnectCommand(sfTablePts_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                 [this](const QModelIndex& current) { sfTablePtsSelect(current.row()); });
+  ConnectCommand(sfCopy_, &QPushButton::clicked, this, &TwScoringPositions::sfCopyClick);
 }
 
 void TwScoringPositions::FillCategories(int group, int selected) {

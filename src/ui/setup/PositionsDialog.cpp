@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
@@ -43,14 +44,14 @@ void TwPositions::BuildLayout() {
       MakeCheckBox("sfTEequalWR", QStringLiteral("Tight End equivalent to a Wide Receiver"), rules);
   auto* ruleLines = new QVBoxLayout(rules);
   for (QCheckBox* box : {sfTeamQB_, sfTeamK_, sfSTequalD_, sfTEequalWR_}) ruleLines->addWidget(box);
-  connect(sfTEequalWR_, &QCheckBox::toggled, this, &TwPositions::sfTEequalWRClick);
+  ConnectCommand(sfTEequalWR_, &QCheckBox::toggled, this, &TwPositions::sfTEequalWRClick);
 
   auto* positions = new QGroupBox(
       QStringLiteral("Select the Positions to Use and the Number of Each Position a Team can Have"), this);
   QGridLayout* columns = limits_.Columns([this, positions](const PositionInfo& p) {
     QCheckBox* box = MakeCheckBox(p.stem, QString::fromLatin1(p.positionsCaption), positions);
     positionBoxes_[static_cast<std::size_t>(p.code)] = box;
-    connect(box, &QCheckBox::toggled, this, [this, code = p.code] { PositionClick(code); });
+    ConnectCommand(box, &QCheckBox::toggled, this, [this, code = p.code] { PositionClick(code); });
     return box;
   });
   auto* inPositions = new QVBoxLayout(positions);

@@ -14,19 +14,12 @@
 #include "engine/ScheduleTemplates.h"
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
-#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 namespace {
-
-QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  SetTwoPartHint(*button, hint);
-  return button;
-}
 
 // Selects the team; a number without an item (above the teams, or negative)
 // selects nothing.
@@ -58,8 +51,8 @@ TwSchedule::~TwSchedule() = default;
 void TwSchedule::BuildLayout() {
   auto* prev = MakeButton("sfPrevWeek", QStringLiteral("&Prev"), QStringLiteral("|Previous Week"), this);
   auto* next = MakeButton("sfNextWeek", QStringLiteral("&Next"), QStringLiteral("|Next Week"), this);
-  connect(prev, &QPushButton::clicked, this, [this] { Guarded(&TwSchedule::sfPrevWeekClick); });
-  connect(next, &QPushButton::clicked, this, [this] { Guarded(&TwSchedule::sfNextWeekClick); });
+  ConnectCommand(prev, &QPushButton::clicked, this, &TwSchedule::sfPrevWeekClick);
+  ConnectCommand(next, &QPushButton::clicked, this, &TwSchedule::sfNextWeekClick);
   slWeekNum_ = MakeLabel("slWeekNum", QStringLiteral("Week #1"), this);
   slSeason_ = MakeLabel("slSeason", QStringLiteral("(Regular Season)"), this);
   auto* weekRow = new QHBoxLayout;
@@ -89,8 +82,8 @@ void TwSchedule::BuildLayout() {
                  QStringLiteral("|Randomize the existing Weekly Schedule for the Regular Season"), this);
   auto* standard = MakeButton("sfStandard", QStringLiteral("&Standard"),
                               QStringLiteral("|Use a Standard Schedule for the Regular Season"), this);
-  connect(randomize, &QPushButton::clicked, this, [this] { Guarded(&TwSchedule::sfRandomizeClick); });
-  connect(standard, &QPushButton::clicked, this, [this] { Guarded(&TwSchedule::sfStandardClick); });
+  ConnectCommand(randomize, &QPushButton::clicked, this, &TwSchedule::sfRandomizeClick);
+  ConnectCommand(standard, &QPushButton::clicked, this, &TwSchedule::sfStandardClick);
   auto* scheduleButtons = new QHBoxLayout;
   scheduleButtons->addWidget(randomize);
   scheduleButtons->addWidget(standard);
@@ -116,10 +109,6 @@ void TwSchedule::FormCreate() {
     home_[i]->setVisible(league.NumTeams >= 2 * g);
     away_[i]->setVisible(league.NumTeams >= 2 * g);
   }
-}
-
-void TwSchedule::Guarded(void (TwSchedule::*handler)()) {
-  RunCommand([this, handler] { (this->*handler)(); }, this);
 }
 
 void TwSchedule::ShowScheduleWeek(int w) {

@@ -46,8 +46,6 @@ class TwSchedule : public QDialog {
  private:
   void BuildLayout();
   void FormCreate();
-  // Runs a button's work behind the run-time error box; the dialog stays open.
-  void Guarded(void (TwSchedule::*handler)());
 
   State& state_;
   ClockRandom clockRandom_;

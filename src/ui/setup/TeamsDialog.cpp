@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/State.h"
+#include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/widgets/FormControls.h"
 
@@ -82,8 +83,8 @@ void TwTeams::BuildLayout() {
   sfPrevTeam_->setObjectName(QStringLiteral("sfPrevTeam"));
   sfNextTeam_ = new QPushButton(QStringLiteral("&Next"), this);
   sfNextTeam_->setObjectName(QStringLiteral("sfNextTeam"));
-  connect(sfPrevTeam_, &QPushButton::clicked, this, &TwTeams::sfPrevTeamClick);
-  connect(sfNextTeam_, &QPushButton::clicked, this, &TwTeams::sfNextTeamClick);
+  ConnectCommand(sfPrevTeam_, &QPushButton::clicked, this, &TwTeams::sfPrevTeamClick);
+  ConnectCommand(sfNextTeam_, &QPushButton::clicked, this, &TwTeams::sfNextTeamClick);
 
   QHBoxLayout* buttons = OkCancelButtons(*this);
   buttons->insertWidget(0, sfPrevTeam_);

@@ -17,6 +17,7 @@
 #include "engine/NamePacking.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/widgets/FormSupport.h"
+#include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
 
@@ -30,6 +31,15 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   if (name) label->setObjectName(QString::fromLatin1(name));
   return label;
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint, QWidget* parent,
+                        AutoDefault autoDefault) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  if (autoDefault == AutoDefault::Off) button->setAutoDefault(false);
+  if (!hint.isEmpty()) SetTwoPartHint(*button, hint);
+  return button;
 }
 
 QFrame* MakePromptBevel(const QString& prompt, QWidget* parent) {
@@ -160,6 +170,23 @@ void AddHiddenHelpButton(QDialog& dialog) {
   auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
   help->setObjectName(QStringLiteral("HelpBtn"));
   help->hide();
+}
+
+void LayOutListDialog(QDialog& dialog, const QString& prompt, const QString& heading, VirtualListBox& list,
+                      std::initializer_list<QPushButton*> actions) {
+  QFrame* bevel = MakePromptBevel(prompt, &dialog);
+  const QByteArray headerName = (list.objectName() + QStringLiteral("Header")).toLatin1();
+  QLabel* header = MakeListHeader(headerName.constData(), heading, list, &dialog);
+  QHBoxLayout* buttons = CloseButtons(dialog);
+  int at = 0;
+  for (QPushButton* action : actions) buttons->insertWidget(at++, action);
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(bevel);
+  layout->setSpacing(2);
+  layout->addWidget(header);
+  layout->addWidget(&list);
+  layout->addLayout(buttons);
 }
 
 }  // namespace vexa::ui

@@ -3,6 +3,7 @@
 // its component name as objectName.
 
 #include <QStringList>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -12,13 +13,23 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QWidget;
 
 namespace vexa::ui {
 
+class VirtualListBox;
+
 QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent);
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent);
+
+// Whether a push button takes the Enter key from the dialog's default button
+// while it has the focus (Qt's autoDefault).
+enum class AutoDefault { On, Off };
+// A push button with its two-part hint ("short|long"; none when empty).
+QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint, QWidget* parent,
+                        AutoDefault autoDefault = AutoDefault::On);
 // A list dialog's instruction (Label1) in a raised bevel above the list.
 QFrame* MakePromptBevel(const QString& prompt, QWidget* parent);
 // A drop-down list of fixed items.
@@ -46,5 +57,11 @@ QHBoxLayout* OkButton(QDialog& dialog);
 QHBoxLayout* CloseButtons(QDialog& dialog);
 // The Help button (HelpBtn) the forms carry without a help file: hidden.
 void AddHiddenHelpButton(QDialog& dialog);
+
+// Lays out a dialog that acts on the selected line of a list: the prompt in
+// its bevel, the list under its column heading (named for the list with
+// "Header" added), and the action buttons in front of the CloseButtons.
+void LayOutListDialog(QDialog& dialog, const QString& prompt, const QString& heading, VirtualListBox& list,
+                      std::initializer_list<QPushButton*> actions);
 
 }  // namespace vexa::ui

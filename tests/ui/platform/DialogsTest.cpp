@@ -76,7 +76,7 @@ TEST(Dialogs, RunCommandShowsTheErrorAndRestoresThePointer) {
 
 TEST(Dialogs, BusyCursorIsRestoredWhenLeftByAnError) {
   try {
-    BusyCursor busy;
+    BusyCursor busy(ScreenHost());
     EXPECT_TRUE(IsBusyCursor());
     SetBusyCursor(true);  // twice: still one override to undo
     throw RunError(RunErrorKind::DiskFull);
