@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Kitty.h"
+#include "support/RecordTestSupport.h"
 
 namespace vexa {
 namespace {
@@ -56,6 +57,11 @@ TEST(KittyEntry, RoundTripsByteForByte) {
   ASSERT_EQ(bytes.size(), 41u);
   EXPECT_EQ(bytes[40], 1);
   EXPECT_EQ(DecodeRecord<KittyEntry>(bytes), payment);
+}
+
+// Any byte in the transaction kind, a kind or not, comes back as it was.
+TEST(KittyEntry, RoundTripsArbitraryBytes) {
+  test::ExpectRoundTripsArbitraryBytes<KittyEntry>();
 }
 
 TEST(KittyEntry, ShortImageIsReadBeyondEndOfFile) {
