@@ -28,6 +28,8 @@
 namespace vexa {
 namespace {
 
+using enum StatEventKind;
+
 constexpr int kWeek = 17;
 
 class FullLeague {
@@ -121,24 +123,25 @@ class FullLeague {
         t.FromTeam = static_cast<std::int8_t>(team_);
         t.ToTeam = static_cast<std::int8_t>(to);
         t.PlayerId = id;
-        Log(week, kTransTrade, id);
+        Log(week, TransactionKind::Trade, id);
       } else if (i % 3 == 0) {
         const std::int16_t id = roster[pick];
         roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
         freeAgents_.push_back(id);
-        Log(week, kTransDropped, id);
+        Log(week, TransactionKind::Dropped, id);
       } else if (i % 3 == 1) {
         const std::size_t f = rng_() % freeAgents_.size();
         roster.push_back(freeAgents_[f]);
-        Log(week, kTransPickedUp, freeAgents_[f]);
+        Log(week, TransactionKind::PickedUp, freeAgents_[f]);
         freeAgents_.erase(freeAgents_.begin() + static_cast<std::ptrdiff_t>(f));
       } else {
-        Log(week, static_cast<std::uint8_t>(kTransPutOnIR + rng_() % 5), roster[pick]);
+        Log(week, static_cast<TransactionKind>(static_cast<int>(TransactionKind::PutOnIR) + rng_() % 5),
+            roster[pick]);
       }
     }
   }
 
-  void Log(int week, std::uint8_t kind, std::int16_t id) {
+  void Log(int week, TransactionKind kind, std::int16_t id) {
     TransactionRecord& t = state->League.Transactions[++state->League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);
@@ -177,16 +180,16 @@ class FullLeague {
   // rostered players, each player's events together.
   void WriteStatistics() {
     WeekStatRecord week;
-    auto add = [&week](int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+    auto add = [&week](int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
       if (week.Count == kMaxWeekStatEvents) return;
-      week.Events[++week.Count] = {static_cast<std::int16_t>(id),   static_cast<std::int16_t>(value),
-                                   static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(b5),
-                                   static_cast<std::uint8_t>(b6),   static_cast<std::uint8_t>(b7)};
+      week.Events[++week.Count] = {
+          static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), kind,
+          static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
     };
     for (int t = 1; t <= 30; ++t) {
-      add(t, 7, 90 + t, 1, 1, 3);
-      add(t, 8, 180 + t, 17 + t % 7, t % 2, 20 + t % 9);
-      add(100 + t, 13, 120 + t);
+      add(t, DefenseRushing, 90 + t, 1, 1, 3);
+      add(t, DefensePassing, 180 + t, 17 + t % 7, t % 2, 20 + t % 9);
+      add(100 + t, SpecialTeams, 120 + t);
     }
     for (std::size_t k = 0; week.Count < kMaxWeekStatEvents; ++k) {
       const int team = 1 + static_cast<int>(k % kMaxTeams);
@@ -195,22 +198,22 @@ class FullLeague {
       const int position = state->Players[FindIndex(id)].Position;
       switch (position) {
         case kPosQB:
-          add(id, 1, 20 + id % 40);
-          add(id, 2, 150 + id % 200, 30, 18 + id % 5, id % 3);
-          add(id, 4, 10 + id % 20, 3);
+          add(id, PassingTd, 20 + id % 40);
+          add(id, Passing, 150 + id % 200, 30, 18 + id % 5, id % 3);
+          add(id, Rushing, 10 + id % 20, 3);
           break;
         case kPosRB:
-          add(id, 4, 40 + id % 90, 12 + id % 10);
-          add(id, 6, 15 + id % 30, 3);
+          add(id, Rushing, 40 + id % 90, 12 + id % 10);
+          add(id, Receiving, 15 + id % 30, 3);
           break;
         case kPosWR:
         case kPosTE:
-          add(id, 6, 30 + id % 80, 2 + id % 6);
-          if (id % 4 == 0) add(id, 5, 10 + id % 50);
+          add(id, Receiving, 30 + id % 80, 2 + id % 6);
+          if (id % 4 == 0) add(id, ReceivingTd, 10 + id % 50);
           break;
         case kPosK:
-          add(id, 10, 20 + id % 35);
-          add(id, 11, 0, 3, 0);
+          add(id, FieldGoal, 20 + id % 35);
+          add(id, ExtraPoints, 0, 3, 0);
           break;
         default:
           break;

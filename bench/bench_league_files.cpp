@@ -42,11 +42,11 @@ void FillFullLeague(State& state) {
   l.TransCount = kMaxTransactions;
   for (int t = 1; t <= kMaxTransactions; ++t) {
     l.Transactions[t] = {static_cast<std::int16_t>(1000 + t % 1200), static_cast<std::int8_t>(1 + t % 21),
-                         static_cast<std::int8_t>(1 + t % 20), kTransPickedUp};
+                         static_cast<std::int8_t>(1 + t % 20), TransactionKind::PickedUp};
   }
   l.KittyCount = kKittyCapacity;
   for (int n = 1; n <= kKittyCapacity; ++n) state.Kitty[n].Amount = static_cast<float>(n);
-  for (auto& rule : state.ScoringRules.Rules) rule.MaxPts = 1;
+  for (auto& rule : state.ScoringRules.Rules) rule.Formula.MaxPts = 1;
   for (int r = 1; r <= kMaxDraftRounds; ++r) {
     for (int p = 1; p <= kMaxPicksPerRound; ++p) state.Auction.Amounts[r][p] = Real6::FromDouble(r + p);
   }

@@ -16,11 +16,13 @@
 namespace vexa {
 namespace {
 
-void AddEvent(WeekStatRecord& w, int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+using enum StatEventKind;
+
+void AddEvent(WeekStatRecord& w, int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
   const int i = ++w.Count;
-  w.Events[i] = {static_cast<std::int16_t>(id),   static_cast<std::int16_t>(value),
-                 static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(b5),
-                 static_cast<std::uint8_t>(b6),   static_cast<std::uint8_t>(b7)};
+  w.Events[i] = {
+      static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), kind,
+      static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
 }
 
 // 1500 players: the 60 team-defense and special-teams entries, then database
@@ -29,13 +31,13 @@ void FillPlayers(State& state) {
   int n = 0;
   for (int t = 1; t <= 30; ++t) {
     state.Players[++n].Id = static_cast<std::int16_t>(t);
-    state.Players[n].Position = kGroupD;
+    state.Players[n].Position = kPosD;
     state.Players[++n].Id = static_cast<std::int16_t>(100 + t);
-    state.Players[n].Position = kGroupST;
+    state.Players[n].Position = kPosST;
   }
   for (int id = 1000; n < kMaxPlayers; ++id) {
     state.Players[++n].Id = static_cast<std::int16_t>(id);
-    state.Players[n].Position = static_cast<std::int8_t>(kGroupQB + (id % 5));
+    state.Players[n].Position = static_cast<std::int8_t>(kPosQB + (id % 5));
   }
   state.PlayerCount = static_cast<std::int16_t>(n);
 }
@@ -45,31 +47,31 @@ void FillPlayers(State& state) {
 WeekStatRecord FullWeek() {
   WeekStatRecord w;
   for (int t = 1; t <= 30; ++t) {
-    AddEvent(w, t, 7, 90 + t, 1, 1, 3);
-    AddEvent(w, t, 8, 180 + t, 17 + t % 7, t % 2, 20 + t % 9);
-    AddEvent(w, 100 + t, 13, 120 + t, 0, 0);
+    AddEvent(w, t, DefenseRushing, 90 + t, 1, 1, 3);
+    AddEvent(w, t, DefensePassing, 180 + t, 17 + t % 7, t % 2, 20 + t % 9);
+    AddEvent(w, 100 + t, SpecialTeams, 120 + t, 0, 0);
   }
   for (int id = 1000; w.Count < kMaxWeekStatEvents; ++id) {
     const int room = kMaxWeekStatEvents - w.Count;
-    switch (kGroupQB + id % 5) {  // the position FillPlayers gives the id
-      case kGroupQB:
-        AddEvent(w, id, 1, 20 + id % 40);
-        if (room > 1) AddEvent(w, id, 2, 150 + id % 200, 30, 18 + id % 5, id % 3);
-        if (room > 2) AddEvent(w, id, 4, 10 + id % 20, 3);
+    switch (kPosQB + id % 5) {  // the position FillPlayers gives the id
+      case kPosQB:
+        AddEvent(w, id, PassingTd, 20 + id % 40);
+        if (room > 1) AddEvent(w, id, Passing, 150 + id % 200, 30, 18 + id % 5, id % 3);
+        if (room > 2) AddEvent(w, id, Rushing, 10 + id % 20, 3);
         break;
-      case kGroupRB:
-        AddEvent(w, id, 4, 40 + id % 90, 12 + id % 10);
-        if (room > 1) AddEvent(w, id, 6, 15 + id % 30, 3);
+      case kPosRB:
+        AddEvent(w, id, Rushing, 40 + id % 90, 12 + id % 10);
+        if (room > 1) AddEvent(w, id, Receiving, 15 + id % 30, 3);
         break;
-      case kGroupWR:
-      case kGroupTE:
-        AddEvent(w, id, 6, 30 + id % 80, 2 + id % 6);
-        if (room > 1 && id % 4 == 0) AddEvent(w, id, 5, 10 + id % 50);
+      case kPosWR:
+      case kPosTE:
+        AddEvent(w, id, Receiving, 30 + id % 80, 2 + id % 6);
+        if (room > 1 && id % 4 == 0) AddEvent(w, id, ReceivingTd, 10 + id % 50);
         break;
       default:
-        AddEvent(w, id, 10, 20 + id % 35);
-        if (room > 1) AddEvent(w, id, 10, -(30 + id % 25));
-        if (room > 2) AddEvent(w, id, 11, 0, 3, 0);
+        AddEvent(w, id, FieldGoal, 20 + id % 35);
+        if (room > 1) AddEvent(w, id, FieldGoal, -(30 + id % 25));
+        if (room > 2) AddEvent(w, id, ExtraPoints, 0, 3, 0);
         break;
     }
   }
@@ -81,7 +83,7 @@ std::unique_ptr<State> BenchState(Host& host) {
   FillPlayers(*state);
   SetHthScoring(*state, true);
   MiscScoringSettings& misc = state->MiscScoring;
-  for (int g = kGroupQB; g <= kGroupTE; ++g)
+  for (int g = kPosQB; g <= kPosTE; ++g)
     for (int k : {kYardsPassing, kYardsRushing, kYardsReceiving}) misc.SetCountsYardage(g, k, true);
   misc.MinCmpPct = 10;
   misc.MinRushAvg = 10;

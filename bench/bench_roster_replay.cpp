@@ -64,19 +64,20 @@ class FullLeague {
         t.FromTeam = static_cast<std::int8_t>(team);
         t.ToTeam = static_cast<std::int8_t>(to);
         t.PlayerId = id;
-        Log(week, team, kTransTrade, id);
+        Log(week, team, TransactionKind::Trade, id);
       } else if (i % 3 == 0) {
         const std::int16_t id = roster[pick];
         roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
         freeAgents.push_back(id);
-        Log(week, team, kTransDropped, id);
+        Log(week, team, TransactionKind::Dropped, id);
       } else if (i % 3 == 1) {
         const std::size_t f = rng() % freeAgents.size();
         roster.push_back(freeAgents[f]);
-        Log(week, team, kTransPickedUp, freeAgents[f]);
+        Log(week, team, TransactionKind::PickedUp, freeAgents[f]);
         freeAgents.erase(freeAgents.begin() + static_cast<std::ptrdiff_t>(f));
       } else {
-        Log(week, team, static_cast<std::uint8_t>(kTransPutOnIR + rng() % 5), roster[pick]);
+        Log(week, team, static_cast<TransactionKind>(static_cast<int>(TransactionKind::PutOnIR) + rng() % 5),
+            roster[pick]);
       }
     }
     SetCurrentWeek(s, kMaxWeeks);
@@ -86,7 +87,7 @@ class FullLeague {
   std::unique_ptr<State> state = std::make_unique<State>(host);
 
  private:
-  void Log(int week, int team, std::uint8_t kind, std::int16_t id) {
+  void Log(int week, int team, TransactionKind kind, std::int16_t id) {
     TransactionRecord& t = state->League.Transactions[++state->League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/RunError.h"
@@ -196,6 +197,14 @@ class FieldReader {
   void Field(float& v) { v = in_.ReadSingleLE(); }
   void Field(Bool8& v) { v = in_.ReadBool(); }
   void Field(Real6& v) { v = in_.ReadReal6(); }
+  // An on-file code: its underlying integer, kept as read even when it names
+  // no enumerator, so a damaged byte survives the round trip.
+  template <class E>
+  void Field(E& v) requires std::is_enum_v<E> {
+    std::underlying_type_t<E> raw{};
+    Field(raw);
+    v = static_cast<E>(raw);
+  }
   template <std::size_t N>
   void Field(PString<N>& v) { in_.ReadBytes(v.Raw()); }
   template <std::size_t N>
@@ -236,6 +245,10 @@ class FieldWriter {
   void Field(const float& v) { out_.WriteSingleLE(v); }
   void Field(const Bool8& v) { out_.WriteBool(v); }
   void Field(const Real6& v) { out_.WriteReal6(v); }
+  template <class E>
+  void Field(const E& v) requires std::is_enum_v<E> {
+    Field(static_cast<std::underlying_type_t<E>>(v));
+  }
   template <std::size_t N>
   void Field(const PString<N>& v) { out_.WriteBytes(v.Raw()); }
   template <std::size_t N>

@@ -123,10 +123,10 @@ ScoringRule ConvertRule(const Image& f, std::size_t at) {
     r.Steps[i].Qty = f.I16(at + 1 + 3 * i);
     r.Steps[i].Pts = f.I8(at + 3 + 3 * i);
   }
-  r.BaseQty = f.I16(at + 67);
-  r.BasePts = f.I8(at + 69);
-  r.IncQty = f.I16(at + 70);
-  r.IncPts = f.I8(at + 72);
+  r.Formula.BaseQty = f.I16(at + 67);
+  r.Formula.BasePts = f.I8(at + 69);
+  r.Formula.IncQty = f.I16(at + 70);
+  r.Formula.IncPts = f.I8(at + 72);
   return r;
 }
 
@@ -134,8 +134,8 @@ ScoringRule ConvertRule(const Image& f, std::size_t at) {
 ScoringRule BonusRule(std::int8_t b) {
   ScoringRule r;
   if (b != 0) {
-    r.IncQty = 1;
-    r.IncPts = b;
+    r.Formula.IncQty = 1;
+    r.Formula.IncPts = b;
   }
   return r;
 }
@@ -210,27 +210,27 @@ void ConvertScoring(const Image& f, ScoringRuleBlock& rules, MiscScoringSettings
   for (std::size_t s = 1; s <= 5; ++s)
     for (std::size_t k = 0; k <= 4; ++k) misc.YardageCounts[s - 1][k] = f.Bool(kYardageCounts + 5 * s + k);
 
-  for (int p = kGroupQB; p <= kGroupTE; ++p) {
-    const std::size_t group = kOffenseRules + kOffenseGroupSize * static_cast<std::size_t>(p - kGroupQB);
+  for (int p = kPosQB; p <= kPosTE; ++p) {
+    const std::size_t group = kOffenseRules + kOffenseGroupSize * static_cast<std::size_t>(p - kPosQB);
     for (std::size_t i = 0; i < kOffenseRuleCategories.size(); ++i)
       rules.At(p, kOffenseRuleCategories[i]) = ConvertRule(f, group + kRuleSize * i);
     for (const auto& [offset, category] : kOffenseBonusCategories)
       rules.At(p, category) = BonusRule(f.I8(group + offset));
   }
-  rules.At(kGroupK, 0) = ConvertRule(f, kKickerRules);
-  rules.At(kGroupK, 1) = ConvertRule(f, kKickerRules + kRuleSize);
-  rules.At(kGroupK, 3) = BonusRule(f.I8(kKickerBonus));
-  rules.At(kGroupK, 4) = BonusRule(f.I8(kKickerBonus + 1));
+  rules.At(kPosK, 0) = ConvertRule(f, kKickerRules);
+  rules.At(kPosK, 1) = ConvertRule(f, kKickerRules + kRuleSize);
+  rules.At(kPosK, 3) = BonusRule(f.I8(kKickerBonus));
+  rules.At(kPosK, 4) = BonusRule(f.I8(kKickerBonus + 1));
   for (std::size_t i = 0; i <= 4; ++i)
-    rules.At(kGroupD, static_cast<int>(i)) = ConvertRule(f, kDefenseRules + kRuleSize * i);
+    rules.At(kPosD, static_cast<int>(i)) = ConvertRule(f, kDefenseRules + kRuleSize * i);
   for (std::size_t i = 0; i <= 3; ++i)
-    rules.At(kGroupD, 7 + static_cast<int>(i)) = BonusRule(f.I8(kDefenseBonus + i));
+    rules.At(kPosD, 7 + static_cast<int>(i)) = BonusRule(f.I8(kDefenseBonus + i));
   // The previous edition had one touchdown rule for punt and kickoff returns.
-  rules.At(kGroupST, 0) = ConvertRule(f, kSpecialTeamsRules);
-  rules.At(kGroupST, 1) = ConvertRule(f, kSpecialTeamsRules);
-  rules.At(kGroupST, 2) = ConvertRule(f, kSpecialTeamsRules + kRuleSize);
-  rules.At(kGroupST, 3) = BonusRule(f.I8(kSpecialTeamsBonus));
-  rules.At(kGroupST, 4) = BonusRule(f.I8(kSpecialTeamsBonus + 1));
+  rules.At(kPosST, 0) = ConvertRule(f, kSpecialTeamsRules);
+  rules.At(kPosST, 1) = ConvertRule(f, kSpecialTeamsRules);
+  rules.At(kPosST, 2) = ConvertRule(f, kSpecialTeamsRules + kRuleSize);
+  rules.At(kPosST, 3) = BonusRule(f.I8(kSpecialTeamsBonus));
+  rules.At(kPosST, 4) = BonusRule(f.I8(kSpecialTeamsBonus + 1));
 }
 
 void ConvertDraftOrder(const Image& f, LeagueRecord& league) {
@@ -283,7 +283,7 @@ void ConvertKeepersAndPicks(const Image& f, const State& state, LeagueRecord& le
         t.PlayerId = player;
         t.Week = 0;
         t.Team = f.I8(at + 4);
-        t.Kind = kTransKeeper;
+        t.Kind = TransactionKind::Keeper;
         ++league.TransCount;
         ++keeperCount;
         break;

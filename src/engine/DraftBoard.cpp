@@ -93,7 +93,7 @@ DraftRefusal CheckDraftPick(const State& state, int playerIndex, int team,
   if (playerIndex < 1 || playerIndex > state.PlayerCount) return DraftRefusal::NoPlayer;
   if (team <= 0) return DraftRefusal::NoTeam;
   const PlayerRecord& player = state.Players[playerIndex];
-  if (player.RosterStatus != kStatusAvailable) return DraftRefusal::PlayerTaken;
+  if (player.RosterStatus != RosterStatusCode::Available) return DraftRefusal::PlayerTaken;
   const int position = DraftLimitPosition(league, player.Position);
   if (position >= kPosQB && position <= kPosDB &&
       counts[static_cast<std::size_t>(position)] >= league.RosterMax[position])
@@ -119,9 +119,9 @@ std::string_view DraftRefusalText(DraftRefusal refusal) {
 void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team) {
   DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
   if (slot.PlayerId != 0)
-    state.Players[FindPlayerIndex(state, slot.PlayerId)].RosterStatus = kStatusAvailable;
+    state.Players[FindPlayerIndex(state, slot.PlayerId)].RosterStatus = RosterStatusCode::Available;
   PlayerRecord& player = state.Players[playerIndex];
-  player.RosterStatus = kStatusActive;
+  player.RosterStatus = RosterStatusCode::Active;
   slot.PlayerId = player.Id;
   slot.Team = static_cast<std::int8_t>(team);
 }
@@ -136,7 +136,7 @@ void ClearDraftPick(State& state, DraftPickRef pick) {
   DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
   const int index = FindPlayerIndex(state, slot.PlayerId);
   slot.PlayerId = 0;
-  state.Players[index].RosterStatus = kStatusAvailable;
+  state.Players[index].RosterStatus = RosterStatusCode::Available;
 }
 
 std::string DraftPlayerLine(const State& state, int index) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/RunError.h"
 
@@ -29,6 +30,16 @@ class IndexedArray {
   const T& operator[](int i) const {
     CheckRange(i, Lo, Hi);
     return items_[static_cast<std::size_t>(i - Lo)];
+  }
+  // A table by code (position, roster status, transaction kind) takes the
+  // code itself as its index.
+  template <class E>
+  T& operator[](E code) requires std::is_enum_v<E> {
+    return (*this)[static_cast<int>(code)];
+  }
+  template <class E>
+  const T& operator[](E code) const requires std::is_enum_v<E> {
+    return (*this)[static_cast<int>(code)];
   }
 
   static constexpr std::size_t size() { return kCount; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/BinaryIO.h"
+#include "engine/LeagueRecord.h"
 
 namespace vexa {
 
@@ -19,10 +20,10 @@ inline constexpr int kKittyCapacity = 1000;
 struct KittyEntry {
   static constexpr std::size_t kSize = 41;
 
-  std::uint8_t Team = 0;       // fantasy team 1..20
-  std::uint8_t Week = 0;       // week 1..21 it was entered; 0 for a season entry
-  std::uint8_t TransKind = 0;  // roster-move kind 1..8 it was charged for; 0 otherwise
-  std::int16_t PlayerId = 0;   // player of the roster move; 0 otherwise
+  std::uint8_t Team = 0;        // fantasy team 1..20
+  std::uint8_t Week = 0;        // week 1..21 it was entered; 0 for a season entry
+  TransactionKind TransKind{};  // roster-move kind 1..8 it was charged for; 0 otherwise
+  std::int16_t PlayerId = 0;    // player of the roster move; 0 otherwise
   PString<30> Description;
   float Amount = 0.0f;       // dollars
   std::uint8_t Payment = 0;  // 0 a debit (charge to the team), 1 a payment

@@ -85,7 +85,7 @@ void CheckKittyEntry(const KittyEntry& entry, int n, const std::string& file) {
   const auto of = [&] { return " of kitty entry " + std::to_string(n); };
   CheckStored(file, "the team", entry.Team, 0, kMaxTeams, of);
   CheckStored(file, "the week", entry.Week, 0, kMaxWeeks, of);
-  CheckStored(file, "the transaction kind", entry.TransKind, 0, kMaxKittyKinds, of);
+  CheckStored(file, "the transaction kind", static_cast<int>(entry.TransKind), 0, kMaxKittyKinds, of);
 }
 
 // ------------------------------------------------------------------ the parts
@@ -248,7 +248,8 @@ std::vector<std::uint8_t> EncodeScoringFile(const State& state) {
 
 int CountKeepers(const LeagueRecord& league) {
   int keepers = 0;
-  for (int t = 1; t <= league.TransCount; ++t) keepers += league.Transactions[t].Kind == kTransKeeper;
+  for (int t = 1; t <= league.TransCount; ++t)
+    keepers += league.Transactions[t].Kind == TransactionKind::Keeper;
   return keepers;
 }
 

@@ -11,7 +11,7 @@ std::string_view CompetitionTypeName(int code) {
   return kNames[static_cast<std::size_t>(code)];
 }
 
-std::string_view TransactionKindName(int kind) {
+std::string_view TransactionKindName(TransactionKind kind) {
   static constexpr std::array<std::string_view, 10> kNames = {"",
                                                               "Keeper",
                                                               "Picked Up",
@@ -22,8 +22,9 @@ std::string_view TransactionKindName(int kind) {
                                                               "Put in Protected Pool",
                                                               "Reactivated from Protected Pool",
                                                               "Trade"};
-  if (kind < 1 || kind >= static_cast<int>(kNames.size())) return {};
-  return kNames[static_cast<std::size_t>(kind)];
+  const int code = static_cast<int>(kind);
+  if (code < 1 || code >= static_cast<int>(kNames.size())) return {};
+  return kNames[static_cast<std::size_t>(code)];
 }
 
 }  // namespace vexa

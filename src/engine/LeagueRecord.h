@@ -137,14 +137,30 @@ void Transfer(Io& io, ManualPlayer& r) {
   io(r.Name, r.NflTeam, r.Position);
 }
 
+// Roster-move kinds (TransactionRecord::Kind, KittyEntry::TransKind). The
+// numbers are a file format: never change them. A byte that names no kind is
+// kept as read.
+enum class TransactionKind : std::uint8_t {
+  None = 0,  // a kitty entry not charged for a roster move
+  Keeper = 1,
+  PickedUp = 2,
+  Dropped = 3,
+  PutOnIR = 4,
+  IRReplacement = 5,
+  ReactivatedFromIR = 6,
+  PutInProtectedPool = 7,
+  ReactivatedFromProtectedPool = 8,
+  Trade = 9,
+};
+
 // One roster move (5 bytes).
 struct TransactionRecord {
   static constexpr std::size_t kSize = 5;
 
   std::int16_t PlayerId = 0;
-  std::int8_t Week = 0;   // 0 for a keeper
-  std::int8_t Team = 0;   // the team making the move; for a trade the team giving the player
-  std::uint8_t Kind = 0;  // 1..9, see TransactionKindName
+  std::int8_t Week = 0;    // 0 for a keeper
+  std::int8_t Team = 0;    // the team making the move; for a trade the team giving the player
+  TransactionKind Kind{};  // see TransactionKindName
 
   friend bool operator==(const TransactionRecord&, const TransactionRecord&) = default;
 };
@@ -321,23 +337,12 @@ inline constexpr int kHeadToHead = 0;
 inline constexpr int kTotalPoints = 1;
 inline constexpr int kTotalPointsPlusHeadToHead = 2;
 
-// Transaction kinds (TransactionRecord::Kind).
-inline constexpr std::uint8_t kTransKeeper = 1;
-inline constexpr std::uint8_t kTransPickedUp = 2;
-inline constexpr std::uint8_t kTransDropped = 3;
-inline constexpr std::uint8_t kTransPutOnIR = 4;
-inline constexpr std::uint8_t kTransIRReplacement = 5;
-inline constexpr std::uint8_t kTransReactivatedFromIR = 6;
-inline constexpr std::uint8_t kTransPutInProtectedPool = 7;
-inline constexpr std::uint8_t kTransReactivatedFromProtectedPool = 8;
-inline constexpr std::uint8_t kTransTrade = 9;
-
 // The text of a competition type 0..2 as the league information lists it;
 // empty for any other code.
 std::string_view CompetitionTypeName(int code);
 
 // The text of a transaction kind 1..9 as lists of transactions show it;
 // empty for any other kind.
-std::string_view TransactionKindName(int kind);
+std::string_view TransactionKindName(TransactionKind kind);
 
 }  // namespace vexa

@@ -27,7 +27,7 @@ void AddManualPlayer(State& state, int slot, std::string_view name, int nflTeam,
   PlayerRecord p;
   p.Id = static_cast<std::int16_t>(ManualPlayerId(slot));
   p.Name = m.Name;
-  p.RosterStatus = kStatusAvailable;
+  p.RosterStatus = RosterStatusCode::Available;
   p.StoredNflTeam = m.NflTeam;
   p.NflTeam = m.NflTeam;
   p.Position = m.Position;

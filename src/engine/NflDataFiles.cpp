@@ -75,7 +75,7 @@ WeekStatRecord DecodeWeekStats(std::span<const std::uint8_t> bytes) {
   for (StatEvent& e : week.Events.Items()) {
     e.PlayerId = i16(at);
     e.Value = i16(at + 2);
-    e.Kind = at[4];
+    e.Kind = static_cast<StatEventKind>(at[4]);
     e.B5 = at[5];
     e.B6 = at[6];
     e.B7 = at[7];
@@ -85,7 +85,7 @@ WeekStatRecord DecodeWeekStats(std::span<const std::uint8_t> bytes) {
   CheckRange(week.Count, 0, kMaxWeekStatEvents);
   for (int i = 1; i <= week.Count; ++i) {
     StatEvent& e = week.Events[i];
-    if (e.Kind != kSpecialTeamsTd && e.Kind != kSpecialTeams) continue;
+    if (e.Kind != StatEventKind::SpecialTeamsTd && e.Kind != StatEventKind::SpecialTeams) continue;
     const int id = e.PlayerId + kSpecialTeamsIdOffset;
     if (id > std::numeric_limits<std::int16_t>::max())
       throw RunError(RunErrorKind::Other, "Arithmetic overflow");

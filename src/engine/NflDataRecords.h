@@ -9,6 +9,7 @@
 
 #include "engine/BinaryIO.h"
 #include "engine/IndexedArray.h"
+#include "engine/StatEventKinds.h"
 
 namespace vexa {
 
@@ -28,7 +29,7 @@ struct StatEvent {
 
   std::int16_t PlayerId = 0;
   std::int16_t Value = 0;
-  std::uint8_t Kind = 0;  // 1..16
+  StatEventKind Kind{};
   std::uint8_t B5 = 0;
   std::uint8_t B6 = 0;
   std::uint8_t B7 = 0;

@@ -34,19 +34,19 @@ class RunScorer {
 
   void Score(const StatEvent& e) {
     switch (group_) {
-      case kGroupQB:
-      case kGroupRB:
-      case kGroupWR:
-      case kGroupTE:
+      case kPosQB:
+      case kPosRB:
+      case kPosWR:
+      case kPosTE:
         ScoreOffense(e);
         break;
-      case kGroupK:
+      case kPosK:
         ScoreKicker(e);
         break;
-      case kGroupD:
+      case kPosD:
         ScoreDefense(e);
         break;
-      case kGroupST:
+      case kPosST:
         ScoreSpecialTeams(e);
         break;
       default:  // no position, or a group whose rules weekly scoring does not use
@@ -57,20 +57,20 @@ class RunScorer {
   // The end-of-run rules; the run's points.
   float Finish() {
     switch (group_) {
-      case kGroupQB:
-      case kGroupRB:
-      case kGroupWR:
-      case kGroupTE:
+      case kPosQB:
+      case kPosRB:
+      case kPosWR:
+      case kPosTE:
         Rule(16, static_cast<float>(yards_));  // Total Yardage
         if (touches_ >= misc_.MinTouchAvg && touches_ > 0) Rule(17, Ratio(yards_, touches_));
         break;
-      case kGroupK: {
+      case kPosK: {
         Rule(20, static_cast<float>(yards_));  // Total Yardage
         const int attempts = made_ + missed_;
         if (attempts >= misc_.MinFGAtt && attempts > 0) Rule(2, Percentage(made_, attempts));
         break;
       }
-      case kGroupD:
+      case kPosD:
         Rule(2, static_cast<float>(yards_));  // Total Yards Against
         break;
       default:
@@ -89,10 +89,10 @@ class RunScorer {
   void ScoreOffense(const StatEvent& e) {
     const int value = e.Value;
     switch (e.Kind) {
-      case kPassingTd:
+      case StatEventKind::PassingTd:
         Rule(0, static_cast<float>(value));
         break;
-      case kPassing:
+      case StatEventKind::Passing:
         if (Counts(kYardsPassing)) {
           yards_ += value;
           touches_ += e.B6;
@@ -104,10 +104,10 @@ class RunScorer {
         if (e.B6 >= misc_.MinCmpAvg && e.B6 > 0) Rule(2, Ratio(value, e.B6));
         if (e.B6 >= misc_.MinCmpPct && e.B5 > 0) Rule(5, Percentage(e.B6, e.B5));
         break;
-      case kRushingTd:
+      case StatEventKind::RushingTd:
         Rule(8, static_cast<float>(value));
         break;
-      case kRushing:
+      case StatEventKind::Rushing:
         if (Counts(kYardsRushing)) {
           yards_ += value;
           touches_ += e.B5;
@@ -116,10 +116,10 @@ class RunScorer {
         Rule(11, e.B5);
         if (e.B5 >= misc_.MinRushAvg && e.B5 > 0) Rule(10, Ratio(value, e.B5));
         break;
-      case kReceivingTd:
+      case StatEventKind::ReceivingTd:
         Rule(12, static_cast<float>(value));
         break;
-      case kReceiving:
+      case StatEventKind::Receiving:
         if (Counts(kYardsReceiving)) {
           yards_ += value;
           touches_ += e.B5;
@@ -128,13 +128,13 @@ class RunScorer {
         Rule(15, e.B5);
         if (e.B5 >= misc_.MinRecAvg && e.B5 > 0) Rule(14, Ratio(value, e.B5));
         break;
-      case kPuntReturnTd:
+      case StatEventKind::PuntReturnTd:
         Rule(21, static_cast<float>(value));
         break;
-      case kKickoffReturnTd:
+      case StatEventKind::KickoffReturnTd:
         Rule(22, static_cast<float>(value));
         break;
-      case kTwoPointConversions:
+      case StatEventKind::TwoPointConversions:
         Rule(18, e.B5);
         Rule(19, e.B6);
         Rule(20, e.B7);
@@ -147,7 +147,7 @@ class RunScorer {
   void ScoreKicker(const StatEvent& e) {
     const int value = e.Value;
     switch (e.Kind) {
-      case kFieldGoal:
+      case StatEventKind::FieldGoal:
         if (value > 0) {
           ++made_;
           if (Counts(kYardsFieldGoal)) yards_ += value;
@@ -157,7 +157,7 @@ class RunScorer {
           Rule(1, static_cast<float>(-value));  // the distance, as a positive number
         }
         break;
-      case kExtraPoints: {
+      case StatEventKind::ExtraPoints: {
         Rule(3, e.B5);
         Rule(4, e.B6);
         const int attempts = e.B5 + e.B6;
@@ -172,20 +172,20 @@ class RunScorer {
   void ScoreDefense(const StatEvent& e) {
     const int value = e.Value;
     switch (e.Kind) {
-      case kDefenseRushing:
+      case StatEventKind::DefenseRushing:
         yards_ += value;
         Rule(4, static_cast<float>(value));
         Rule(7, e.B5);
         Rule(9, e.B6);
         Rule(8, e.B7);
         break;
-      case kDefensePassing:
+      case StatEventKind::DefensePassing:
         yards_ += value;
         Rule(3, static_cast<float>(value));
         Rule(1, misc_.DefPointsAgainst ? e.B5 : e.B7);
         Rule(10, e.B6);
         break;
-      case kDefensiveTd:
+      case StatEventKind::DefensiveTd:
         Rule(0, static_cast<float>(value));
         break;
       default:
@@ -195,10 +195,10 @@ class RunScorer {
 
   void ScoreSpecialTeams(const StatEvent& e) {
     switch (e.Kind) {
-      case kSpecialTeamsTd:  // punt or kickoff return alike
+      case StatEventKind::SpecialTeamsTd:  // punt or kickoff return alike
         Rule(0, static_cast<float>(e.Value));
         break;
-      case kSpecialTeams:
+      case StatEventKind::SpecialTeams:
         Rule(2, static_cast<float>(e.Value));
         Rule(3, e.B5);
         Rule(4, e.B6);

@@ -9,6 +9,7 @@
 #include "engine/BinaryIO.h"
 #include "engine/IndexedArray.h"
 #include "engine/LeagueRecord.h"
+#include "engine/PositionCodes.h"
 
 namespace vexa {
 
@@ -35,27 +36,14 @@ constexpr int ManualPlayerSlot(int id) {
   return slot >= 1 && slot <= kMaxManualPlayers ? slot : 0;
 }
 
-// Position codes (PlayerRecord::Position and the per-position arrays).
-inline constexpr std::int8_t kPosUnassigned = 0;
-inline constexpr std::int8_t kPosQB = 1;
-inline constexpr std::int8_t kPosRB = 2;
-inline constexpr std::int8_t kPosWR = 3;
-inline constexpr std::int8_t kPosTE = 4;
-inline constexpr std::int8_t kPosK = 5;
-inline constexpr std::int8_t kPosOL = 6;  // team offense
-inline constexpr std::int8_t kPosHC = 7;
-inline constexpr std::int8_t kPosST = 8;
-inline constexpr std::int8_t kPosD = 9;  // team defense
-inline constexpr std::int8_t kPosDL = 10;
-inline constexpr std::int8_t kPosLB = 11;
-inline constexpr std::int8_t kPosDB = 12;
-
 // Roster status codes (PlayerRecord::RosterStatus).
-inline constexpr std::int8_t kStatusAvailable = 0;
-inline constexpr std::int8_t kStatusActive = 1;
-inline constexpr std::int8_t kStatusInjuredReserve = 2;
-inline constexpr std::int8_t kStatusIRReplacement = 3;
-inline constexpr std::int8_t kStatusProtected = 4;
+enum class RosterStatusCode : std::int8_t {
+  Available = 0,
+  Active = 1,
+  InjuredReserve = 2,
+  IRReplacement = 3,
+  Protected = 4,
+};
 
 // One player, in memory only.
 struct PlayerRecord {
@@ -64,7 +52,7 @@ struct PlayerRecord {
   Bool8 Changed;            // edited and not yet written back
   PString<15> Name;         // packed name
   std::uint8_t FantasyTeam = 0;
-  std::int8_t RosterStatus = 0;
+  RosterStatusCode RosterStatus{};
   std::uint8_t AltNflTeam1 = 0;
   std::uint8_t AltNflTeam2 = 0;
   std::int8_t StoredNflTeam = 0;

@@ -1,37 +1,34 @@
 #include "engine/RosterMoves.h"
 
-#include "engine/LeagueRecord.h"
-#include "engine/PlayerRecord.h"
-
 namespace vexa {
 
-bool EligibleForMove(int kind, int rosterStatus) {
+bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus) {
   switch (kind) {
-    case kTransDropped:
+    case TransactionKind::Dropped:
       return true;
-    case kTransPutOnIR:
-      return rosterStatus != kStatusInjuredReserve;
-    case kTransReactivatedFromIR:
-      return rosterStatus == kStatusInjuredReserve;
-    case kTransPutInProtectedPool:
-      return rosterStatus != kStatusProtected;
-    case kTransReactivatedFromProtectedPool:
-      return rosterStatus == kStatusProtected;
+    case TransactionKind::PutOnIR:
+      return rosterStatus != RosterStatusCode::InjuredReserve;
+    case TransactionKind::ReactivatedFromIR:
+      return rosterStatus == RosterStatusCode::InjuredReserve;
+    case TransactionKind::PutInProtectedPool:
+      return rosterStatus != RosterStatusCode::Protected;
+    case TransactionKind::ReactivatedFromProtectedPool:
+      return rosterStatus == RosterStatusCode::Protected;
     default:
       return false;
   }
 }
 
-std::int8_t RosterStatusAfterMove(int kind) {
+RosterStatusCode RosterStatusAfterMove(TransactionKind kind) {
   switch (kind) {
-    case kTransDropped:
-      return kStatusAvailable;
-    case kTransPutOnIR:
-      return kStatusInjuredReserve;
-    case kTransPutInProtectedPool:
-      return kStatusProtected;
+    case TransactionKind::Dropped:
+      return RosterStatusCode::Available;
+    case TransactionKind::PutOnIR:
+      return RosterStatusCode::InjuredReserve;
+    case TransactionKind::PutInProtectedPool:
+      return RosterStatusCode::Protected;
     default:  // reactivated from injured reserve or the protected pool
-      return kStatusActive;
+      return RosterStatusCode::Active;
   }
 }
 

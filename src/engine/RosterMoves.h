@@ -4,15 +4,17 @@
 // him from either. Which roster players a move may take, and the roster
 // status it leaves them in until the next replay.
 
-#include <cstdint>
+#include "engine/LeagueRecord.h"
+#include "engine/PlayerRecord.h"
 
 namespace vexa {
 
-// Whether a roster player of `rosterStatus` can take a move of `kind` (3, 4,
-// 6, 7 or 8); any other kind takes nobody.
-bool EligibleForMove(int kind, int rosterStatus);
+// Whether a roster player of `rosterStatus` can take a move of `kind`
+// (dropped, put on IR, reactivated from IR, put in or reactivated from the
+// protected pool); any other kind takes nobody.
+bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus);
 
 // The roster status a move of `kind` leaves the player in.
-std::int8_t RosterStatusAfterMove(int kind);
+RosterStatusCode RosterStatusAfterMove(TransactionKind kind);
 
 }  // namespace vexa

@@ -84,7 +84,7 @@ void RebuildRosterStatus(State& state) {
   const LeagueRecord& league = state.League;
   CheckRange(static_cast<int>(state.PlayerCount), 0, kMaxPlayers);
   for (int i = 1; i <= state.PlayerCount; ++i) {
-    state.Players[i].RosterStatus = kStatusAvailable;
+    state.Players[i].RosterStatus = RosterStatusCode::Available;
     state.Players[i].FantasyTeam = 0;
   }
   RestoreNflTeams(state);
@@ -97,7 +97,7 @@ void RebuildRosterStatus(State& state) {
   };
   auto join = [&](int id, int team) {
     if (PlayerRecord* p = player(id)) {
-      p->RosterStatus = kStatusActive;
+      p->RosterStatus = RosterStatusCode::Active;
       p->FantasyTeam = static_cast<std::uint8_t>(team);
     }
   };
@@ -105,7 +105,7 @@ void RebuildRosterStatus(State& state) {
   const int transCount = league.TransCount;
   for (int i = 1; i <= transCount; ++i) {
     const TransactionRecord& t = league.Transactions[i];
-    if (t.Kind == kTransKeeper) join(t.PlayerId, t.Team);
+    if (t.Kind == TransactionKind::Keeper) join(t.PlayerId, t.Team);
   }
   ForEachDraftPick(league, [&](const DraftPick& pick) { join(pick.PlayerId, pick.Team); });
 
@@ -116,29 +116,29 @@ void RebuildRosterStatus(State& state) {
     PlayerRecord* p = player(t.PlayerId);
     if (p == nullptr) continue;
     switch (t.Kind) {
-      case kTransPickedUp:
-        p->RosterStatus = kStatusActive;
+      case TransactionKind::PickedUp:
+        p->RosterStatus = RosterStatusCode::Active;
         p->FantasyTeam = static_cast<std::uint8_t>(t.Team);
         break;
-      case kTransDropped:
-        p->RosterStatus = kStatusAvailable;
+      case TransactionKind::Dropped:
+        p->RosterStatus = RosterStatusCode::Available;
         p->FantasyTeam = 0;
         break;
-      case kTransPutOnIR:
-        p->RosterStatus = kStatusInjuredReserve;
+      case TransactionKind::PutOnIR:
+        p->RosterStatus = RosterStatusCode::InjuredReserve;
         break;
-      case kTransIRReplacement:
-        p->RosterStatus = kStatusIRReplacement;
+      case TransactionKind::IRReplacement:
+        p->RosterStatus = RosterStatusCode::IRReplacement;
         p->FantasyTeam = static_cast<std::uint8_t>(t.Team);
         break;
-      case kTransReactivatedFromIR:
-      case kTransReactivatedFromProtectedPool:
-        p->RosterStatus = kStatusActive;
+      case TransactionKind::ReactivatedFromIR:
+      case TransactionKind::ReactivatedFromProtectedPool:
+        p->RosterStatus = RosterStatusCode::Active;
         break;
-      case kTransPutInProtectedPool:
-        p->RosterStatus = kStatusProtected;
+      case TransactionKind::PutInProtectedPool:
+        p->RosterStatus = RosterStatusCode::Protected;
         break;
-      case kTransTrade: {
+      case TransactionKind::Trade: {
         const auto matches = trades.Matches(t);
         if (!matches.empty()) p->FantasyTeam = static_cast<std::uint8_t>(matches.back().toTeam);
         break;
@@ -197,7 +197,7 @@ void ReplayRosters(const State& state, Wanted wanted,
   const int transCount = league.TransCount;
   for (int i = 1; i <= transCount; ++i) {
     const TransactionRecord& t = league.Transactions[i];
-    if (t.Kind == kTransKeeper) append(t.Team, t.PlayerId);
+    if (t.Kind == TransactionKind::Keeper) append(t.Team, t.PlayerId);
   }
   ForEachDraftPick(league, [&](const DraftPick& pick) {
     if (pick.PlayerId != 0) append(pick.Team, pick.PlayerId);
@@ -208,14 +208,14 @@ void ReplayRosters(const State& state, Wanted wanted,
     const TransactionRecord& t = league.Transactions[i];
     if (!InReplayedWeeks(t, state.CurrentWeek)) continue;
     switch (t.Kind) {
-      case kTransPickedUp:
-      case kTransIRReplacement:
+      case TransactionKind::PickedUp:
+      case TransactionKind::IRReplacement:
         append(t.Team, t.PlayerId);
         break;
-      case kTransDropped:
+      case TransactionKind::Dropped:
         remove(t.Team, t.PlayerId);
         break;
-      case kTransTrade: {
+      case TransactionKind::Trade: {
         const auto matches = trades.Matches(t);
         for (std::size_t m = matches.size(); m > 0; --m) remove(t.Team, t.PlayerId);
         // A trade record to the giving team itself only takes him away.

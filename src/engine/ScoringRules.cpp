@@ -122,7 +122,7 @@ float EvaluateTable(const ScoringRule& rule, float x) {
   return steps[k].Pts;
 }
 
-float EvaluateFormula(const ScoringRule& r, float x, bool decimalScoring) {
+float EvaluateFormula(const ScoringFormula& r, float x, bool decimalScoring) {
   if (!(x >= r.BaseQty)) return 0.0f;
   float result;
   if (r.NewBaseQty > r.BaseQty && x >= r.NewBaseQty) {
@@ -141,9 +141,8 @@ float EvaluateFormula(const ScoringRule& r, float x, bool decimalScoring) {
 bool ScoringRule::IsEmpty() const {
   for (const ScoringStep& s : Steps)
     if (s.Qty != 0.0f || s.Pts != 0.0f) return false;
-  for (float v :
-       {BaseQty, IncQty, NewBaseQty, NewIncQty, MaxQty, BasePts, IncPts, NewBasePts, NewIncPts, MaxPts})
-    if (v != 0.0f) return false;
+  for (float ScoringFormula::*field : kScoringFormulaFields)
+    if (Formula.*field != 0.0f) return false;
   return true;
 }
 
@@ -160,24 +159,24 @@ int ScoringRuleIndex(int group, int category) {
 
 std::span<const std::string_view> ScoringCategoryNames(int group) {
   switch (group) {
-    case kGroupQB:
-    case kGroupRB:
-    case kGroupWR:
-    case kGroupTE:
+    case kPosQB:
+    case kPosRB:
+    case kPosWR:
+    case kPosTE:
       return kPlayerCategories;
-    case kGroupK:
+    case kPosK:
       return kKickerCategories;
-    case kGroupOL:
+    case kPosOL:
       return kTeamOffenseCategories;
-    case kGroupHC:
+    case kPosHC:
       return kHeadCoachCategories;
-    case kGroupST:
+    case kPosST:
       return kSpecialTeamsCategories;
-    case kGroupD:
+    case kPosD:
       return kTeamDefenseCategories;
-    case kGroupDL:
-    case kGroupLB:
-    case kGroupDB:
+    case kPosDL:
+    case kPosLB:
+    case kPosDB:
       return kDefenderCategories;
     default:
       return {};
@@ -197,8 +196,8 @@ void MiscScoringSettings::SetCountsYardage(int group, int kind, bool counts) {
 }
 
 float EvaluateScoringRule(const ScoringRule& rule, float quantity, bool decimalScoring) {
-  float result =
-      rule.UseTable != 0 ? EvaluateTable(rule, quantity) : EvaluateFormula(rule, quantity, decimalScoring);
+  float result = rule.UseTable != 0 ? EvaluateTable(rule, quantity)
+                                    : EvaluateFormula(rule.Formula, quantity, decimalScoring);
   if (!decimalScoring) result = std::trunc(result);
   // No negative zero: a truncated -0.5 is plain 0.
   return result == 0.0f ? 0.0f : result;

@@ -10,26 +10,13 @@
 #include <string_view>
 
 #include "engine/BinaryIO.h"
+#include "engine/PositionCodes.h"
 
 namespace vexa {
 
-// Position groups of the rules; the numbers are the position codes.
-enum ScoringGroup : int {
-  kGroupQB = 1,
-  kGroupRB = 2,
-  kGroupWR = 3,
-  kGroupTE = 4,
-  kGroupK = 5,
-  kGroupOL = 6,  // team offense
-  kGroupHC = 7,  // head coach
-  kGroupST = 8,  // special teams
-  kGroupD = 9,   // team defense
-  kGroupDL = 10,
-  kGroupLB = 11,
-  kGroupDB = 12,
-};
-inline constexpr int kFirstScoringGroup = kGroupQB;
-inline constexpr int kLastScoringGroup = kGroupDB;
+// The rules' position groups are the position codes QB..DB.
+inline constexpr int kFirstScoringGroup = kPosQB;
+inline constexpr int kLastScoringGroup = kPosDB;
 
 inline constexpr int kScoringRuleCount = 164;
 inline constexpr int kScoringStepCount = 31;
@@ -45,13 +32,9 @@ void Transfer(Io& io, ScoringStep& s) {
   io(s.Qty, s.Pts);
 }
 
-// One rule: a step table or a two-tier formula with a maximum. Both sets of
-// fields are kept whichever method is chosen, so switching keeps the other.
-struct ScoringRule {
-  static constexpr std::size_t kSize = 289;
-
-  std::uint8_t UseTable = 0;  // non-zero: table method; kept as the byte read
-  std::array<ScoringStep, kScoringStepCount> Steps{};
+// The formula method: a first tier from BaseQty, a second from NewBaseQty and
+// a maximum from MaxQty, each a quantity and its points.
+struct ScoringFormula {
   float BaseQty = 0.0f;
   float IncQty = 0.0f;
   float NewBaseQty = 0.0f;
@@ -63,6 +46,31 @@ struct ScoringRule {
   float NewIncPts = 0.0f;
   float MaxPts = 0.0f;
 
+  friend bool operator==(const ScoringFormula&, const ScoringFormula&) = default;
+};
+
+// The ten fields in their order on file, for code that walks them all.
+inline constexpr std::array<float ScoringFormula::*, 10> kScoringFormulaFields = {
+    &ScoringFormula::BaseQty,   &ScoringFormula::IncQty,     &ScoringFormula::NewBaseQty,
+    &ScoringFormula::NewIncQty, &ScoringFormula::MaxQty,     &ScoringFormula::BasePts,
+    &ScoringFormula::IncPts,    &ScoringFormula::NewBasePts, &ScoringFormula::NewIncPts,
+    &ScoringFormula::MaxPts};
+
+template <class Io>
+void Transfer(Io& io, ScoringFormula& f) {
+  io(f.BaseQty, f.IncQty, f.NewBaseQty, f.NewIncQty, f.MaxQty, f.BasePts, f.IncPts, f.NewBasePts, f.NewIncPts,
+     f.MaxPts);
+}
+
+// One rule: a step table or a two-tier formula with a maximum. Both sets of
+// fields are kept whichever method is chosen, so switching keeps the other.
+struct ScoringRule {
+  static constexpr std::size_t kSize = 289;
+
+  std::uint8_t UseTable = 0;  // non-zero: table method; kept as the byte read
+  std::array<ScoringStep, kScoringStepCount> Steps{};
+  ScoringFormula Formula;
+
   // All 72 singles are 0.0 (UseTable is not looked at): such a rule is not
   // stored in the scoring file.
   bool IsEmpty() const;
@@ -72,8 +80,7 @@ struct ScoringRule {
 
 template <class Io>
 void Transfer(Io& io, ScoringRule& r) {
-  io(r.UseTable, r.Steps, r.BaseQty, r.IncQty, r.NewBaseQty, r.NewIncQty, r.MaxQty, r.BasePts, r.IncPts,
-     r.NewBasePts, r.NewIncPts, r.MaxPts);
+  io(r.UseTable, r.Steps, r.Formula);
 }
 
 // Number of categories of a group (24, 23, 6, 1, 5, 12 or 7); 0 for a

@@ -19,13 +19,13 @@ constexpr int kLineUpSeason = 95;
 constexpr int kIdOffset = 32768;
 
 std::uint8_t GroupOfPosition(int position) {
-  if (position >= 0 && position <= 4) return kStatsGroupOffense;
+  if (position >= kPosUnassigned && position <= kPosTE) return kStatsGroupOffense;
   switch (position) {
-    case 9:
+    case kPosD:
       return kStatsGroupDefense;
-    case 5:
+    case kPosK:
       return kStatsGroupKicker;
-    case 8:
+    case kPosST:
       return kStatsGroupSpecialTeams;
     default:
       return kStatsGroupNone;
@@ -34,23 +34,23 @@ std::uint8_t GroupOfPosition(int position) {
 
 int NflPointsOf(const StatEvent& e) {
   switch (e.Kind) {
-    case kPassingTd:
-    case kRushingTd:
-    case kReceivingTd:
-    case kDefensiveTd:
-    case kSpecialTeamsTd:
-    case kPuntReturnTd:
-    case kKickoffReturnTd:
+    case StatEventKind::PassingTd:
+    case StatEventKind::RushingTd:
+    case StatEventKind::ReceivingTd:
+    case StatEventKind::DefensiveTd:
+    case StatEventKind::SpecialTeamsTd:
+    case StatEventKind::PuntReturnTd:
+    case StatEventKind::KickoffReturnTd:
       return 6;
-    case kDefensePassing:
+    case StatEventKind::DefensePassing:
       return 2 * e.B6;
-    case kFieldGoal:
+    case StatEventKind::FieldGoal:
       return e.Value > 0 ? 3 : 0;
-    case kExtraPoints:
+    case StatEventKind::ExtraPoints:
       return e.B5;
-    case kSpecialTeams:
+    case StatEventKind::SpecialTeams:
       return 2 * e.B5;
-    case kTwoPointConversions:
+    case StatEventKind::TwoPointConversions:
       return 2 * (e.B5 + e.B6 + e.B7);
     default:
       return 0;
@@ -59,30 +59,30 @@ int NflPointsOf(const StatEvent& e) {
 
 void AddOffense(SeasonStatsRow& r, const StatEvent& e) {
   switch (e.Kind) {
-    case kPassing:
+    case StatEventKind::Passing:
       r.PassAttempts += e.B5;
       r.PassCompletions += e.B6;
       r.PassYards += e.Value;
       r.PassInterceptions += e.B7;
       break;
-    case kPassingTd:
+    case StatEventKind::PassingTd:
       ++r.PassTDs;
       break;
-    case kRushing:
+    case StatEventKind::Rushing:
       r.Rushes += e.B5;
       r.RushYards += e.Value;
       break;
-    case kRushingTd:
+    case StatEventKind::RushingTd:
       ++r.RushTDs;
       break;
-    case kReceiving:
+    case StatEventKind::Receiving:
       r.Receptions += e.B5;
       r.RecYards += e.Value;
       break;
-    case kReceivingTd:
+    case StatEventKind::ReceivingTd:
       ++r.RecTDs;
       break;
-    case kTwoPointConversions:
+    case StatEventKind::TwoPointConversions:
       r.TwoPtPass += e.B5;
       r.TwoPtRush += e.B6;
       r.TwoPtRec += e.B7;
@@ -94,18 +94,18 @@ void AddOffense(SeasonStatsRow& r, const StatEvent& e) {
 
 void AddDefense(SeasonStatsRow& r, const StatEvent& e) {
   switch (e.Kind) {
-    case kDefenseRushing:
+    case StatEventKind::DefenseRushing:
       r.DefInterceptions += e.B5;
       r.FumbleRecoveries += e.B6;
       r.Sacks += e.B7;
       r.RushYardsAllowed += e.Value;
       break;
-    case kDefensePassing:
+    case StatEventKind::DefensePassing:
       r.PointsAgainst += e.B5;
       r.Safeties += e.B6;
       r.PassYardsAllowed += e.Value;
       break;
-    case kDefensiveTd:
+    case StatEventKind::DefensiveTd:
       ++r.DefensiveTDs;
       break;
     default:
@@ -115,11 +115,11 @@ void AddDefense(SeasonStatsRow& r, const StatEvent& e) {
 
 void AddKicker(SeasonStatsRow& r, const StatEvent& e) {
   switch (e.Kind) {
-    case kExtraPoints:
+    case StatEventKind::ExtraPoints:
       r.ExtraPointsMade += e.B5;
       r.ExtraPointsMissed += e.B6;
       break;
-    case kFieldGoal: {
+    case StatEventKind::FieldGoal: {
       // A made kick carries its distance, a missed one the distance negated
       // (0 counts as a miss from short range).
       const bool made = e.Value > 0;
@@ -139,12 +139,12 @@ void AddKicker(SeasonStatsRow& r, const StatEvent& e) {
 
 void AddSpecialTeams(SeasonStatsRow& r, const StatEvent& e) {
   switch (e.Kind) {
-    case kSpecialTeams:
+    case StatEventKind::SpecialTeams:
       r.ReturnYards += e.Value;
       r.TwoPtMade += e.B5;
       r.TwoPtMissed += e.B6;
       break;
-    case kSpecialTeamsTd:
+    case StatEventKind::SpecialTeamsTd:
       ++r.STTDs;
       break;
     default:

@@ -8,39 +8,13 @@ namespace vexa {
 
 namespace {
 
-// The ten formula fields; those a write does not name are 0.
-struct Formula {
-  float BaseQty = 0.0f;
-  float IncQty = 0.0f;
-  float NewBaseQty = 0.0f;
-  float NewIncQty = 0.0f;
-  float MaxQty = 0.0f;
-  float BasePts = 0.0f;
-  float IncPts = 0.0f;
-  float NewBasePts = 0.0f;
-  float NewIncPts = 0.0f;
-  float MaxPts = 0.0f;
-};
-
 using StepRows = std::array<ScoringStep, kScoringStepCount>;
 
-void SetFormulaFields(ScoringRule& r, const Formula& f) {
-  r.BaseQty = f.BaseQty;
-  r.IncQty = f.IncQty;
-  r.NewBaseQty = f.NewBaseQty;
-  r.NewIncQty = f.NewIncQty;
-  r.MaxQty = f.MaxQty;
-  r.BasePts = f.BasePts;
-  r.IncPts = f.IncPts;
-  r.NewBasePts = f.NewBasePts;
-  r.NewIncPts = f.NewIncPts;
-  r.MaxPts = f.MaxPts;
-}
-
-// The formula method with these fields; the step rows keep their values.
-void WriteFormula(ScoringRule& r, const Formula& f) {
+// The formula method with these fields (those not named are 0); the step rows
+// keep their values.
+void WriteFormula(ScoringRule& r, const ScoringFormula& f) {
   r.UseTable = 0;
-  SetFormulaFields(r, f);
+  r.Formula = f;
 }
 
 // The table method with these rows, every later row (0, 0); the formula
@@ -53,9 +27,9 @@ void WriteTable(ScoringRule& r, std::initializer_list<ScoringStep> rows) {
 }
 
 // The formula method with a table stored beside it for a later switch.
-void WriteFormulaAndTable(ScoringRule& r, const Formula& f, const StepRows& rows) {
+void WriteFormulaAndTable(ScoringRule& r, const ScoringFormula& f, const StepRows& rows) {
   r.UseTable = 0;
-  SetFormulaFields(r, f);
+  r.Formula = f;
   r.Steps = rows;
 }
 
@@ -75,8 +49,8 @@ void Copy(ScoringRuleBlock& rules, int group, int category, int fromGroup, int f
 
 // RB, WR and TE become the QB group as it stands, every category.
 void CopyQbGroup(ScoringRuleBlock& rules) {
-  for (int group : {kGroupRB, kGroupWR, kGroupTE})
-    for (int c = 0; c < ScoringCategoryCount(kGroupQB); ++c) Copy(rules, group, c, kGroupQB, c);
+  for (int group : {kPosRB, kPosWR, kPosTE})
+    for (int c = 0; c < ScoringCategoryCount(kPosQB); ++c) Copy(rules, group, c, kPosQB, c);
 }
 
 void ResetIf(ScoringRuleBlock& rules, bool resetFirst) {
@@ -132,107 +106,107 @@ enum : int {
 
 void SetBasicScoring(ScoringRuleBlock& rules, bool resetFirst) {
   ResetIf(rules, resetFirst);
-  WriteFormula(rules.At(kGroupQB, kPassingTd), {.BaseQty = 1, .BasePts = 3});
-  WriteFormula(rules.At(kGroupQB, kRushingTd), {.BaseQty = 1, .BasePts = 6});
-  Copy(rules, kGroupQB, kReceivingTd, kGroupQB, kRushingTd);
+  WriteFormula(rules.At(kPosQB, kPassingTd), {.BaseQty = 1, .BasePts = 3});
+  WriteFormula(rules.At(kPosQB, kRushingTd), {.BaseQty = 1, .BasePts = 6});
+  Copy(rules, kPosQB, kReceivingTd, kPosQB, kRushingTd);
   CopyQbGroup(rules);
-  WriteFormula(rules.At(kGroupK, kKFieldGoalMade), {.BaseQty = 1, .BasePts = 3});
-  WriteFormula(rules.At(kGroupK, kKMakeExtraPoint), {.IncQty = 1, .IncPts = 1});
-  Copy(rules, kGroupK, kKPassingTd, kGroupQB, kPassingTd);
-  Copy(rules, kGroupK, kKRushingTd, kGroupQB, kRushingTd);
-  Copy(rules, kGroupK, kKReceivingTd, kGroupQB, kReceivingTd);
-  Copy(rules, kGroupD, kDDefensiveTd, kGroupQB, kRushingTd);
-  WriteFormula(rules.At(kGroupD, kDSafety), {.IncQty = 1, .IncPts = 2});
+  WriteFormula(rules.At(kPosK, kKFieldGoalMade), {.BaseQty = 1, .BasePts = 3});
+  WriteFormula(rules.At(kPosK, kKMakeExtraPoint), {.IncQty = 1, .IncPts = 1});
+  Copy(rules, kPosK, kKPassingTd, kPosQB, kPassingTd);
+  Copy(rules, kPosK, kKRushingTd, kPosQB, kRushingTd);
+  Copy(rules, kPosK, kKReceivingTd, kPosQB, kReceivingTd);
+  Copy(rules, kPosD, kDDefensiveTd, kPosQB, kRushingTd);
+  WriteFormula(rules.At(kPosD, kDSafety), {.IncQty = 1, .IncPts = 2});
 }
 
 void SetBigPlayScoring(ScoringRuleBlock& rules, bool resetFirst) {
   ResetIf(rules, resetFirst);
-  WriteFormulaAndTable(rules.At(kGroupQB, kPassingTd),
-                       {.BaseQty = 0, .IncQty = 10, .BasePts = 3, .IncPts = 1}, LinearRows(10, 3, 1));
-  WriteFormulaAndTable(rules.At(kGroupQB, kRushingTd),
-                       {.BaseQty = 0, .IncQty = 10, .BasePts = 6, .IncPts = 1}, LinearRows(10, 6, 1));
-  Copy(rules, kGroupQB, kReceivingTd, kGroupQB, kRushingTd);
+  WriteFormulaAndTable(rules.At(kPosQB, kPassingTd), {.BaseQty = 0, .IncQty = 10, .BasePts = 3, .IncPts = 1},
+                       LinearRows(10, 3, 1));
+  WriteFormulaAndTable(rules.At(kPosQB, kRushingTd), {.BaseQty = 0, .IncQty = 10, .BasePts = 6, .IncPts = 1},
+                       LinearRows(10, 6, 1));
+  Copy(rules, kPosQB, kReceivingTd, kPosQB, kRushingTd);
   CopyQbGroup(rules);
-  WriteBigPlayFieldGoals(rules.At(kGroupK, kKFieldGoalMade));
-  WriteFormula(rules.At(kGroupK, kKMakeExtraPoint), {.IncQty = 1, .IncPts = 1});
-  WriteFormula(rules.At(kGroupK, kKMissExtraPoint), {.IncQty = 1, .IncPts = -1});
-  Copy(rules, kGroupK, kKPassingTd, kGroupQB, kPassingTd);
-  Copy(rules, kGroupK, kKRushingTd, kGroupQB, kRushingTd);
-  Copy(rules, kGroupK, kKReceivingTd, kGroupQB, kReceivingTd);
-  WriteFormulaAndTable(rules.At(kGroupD, kDDefensiveTd),
+  WriteBigPlayFieldGoals(rules.At(kPosK, kKFieldGoalMade));
+  WriteFormula(rules.At(kPosK, kKMakeExtraPoint), {.IncQty = 1, .IncPts = 1});
+  WriteFormula(rules.At(kPosK, kKMissExtraPoint), {.IncQty = 1, .IncPts = -1});
+  Copy(rules, kPosK, kKPassingTd, kPosQB, kPassingTd);
+  Copy(rules, kPosK, kKRushingTd, kPosQB, kRushingTd);
+  Copy(rules, kPosK, kKReceivingTd, kPosQB, kReceivingTd);
+  WriteFormulaAndTable(rules.At(kPosD, kDDefensiveTd),
                        {.BaseQty = 0, .IncQty = 10, .BasePts = 6, .IncPts = 1}, LinearRows(10, 6, 1));
-  WriteFormula(rules.At(kGroupD, kDSafety), {.IncQty = 1, .IncPts = 2});
+  WriteFormula(rules.At(kPosD, kDSafety), {.IncQty = 1, .IncPts = 2});
 }
 
 void SetPerformanceScoring(ScoringRuleBlock& rules, bool resetFirst) {
   ResetIf(rules, resetFirst);
-  WriteFormulaAndTable(rules.At(kGroupQB, kPassingYards), {.IncQty = 50, .IncPts = 1}, LinearRows(50, 0, 1));
-  WriteFormulaAndTable(rules.At(kGroupQB, kRushingYards), {.IncQty = 25, .IncPts = 1}, LinearRows(25, 0, 1));
-  Copy(rules, kGroupQB, kReceivingYards, kGroupQB, kRushingYards);
-  WriteFormula(rules.At(kGroupQB, kPassInterception), {.IncQty = 1, .IncPts = -1});
+  WriteFormulaAndTable(rules.At(kPosQB, kPassingYards), {.IncQty = 50, .IncPts = 1}, LinearRows(50, 0, 1));
+  WriteFormulaAndTable(rules.At(kPosQB, kRushingYards), {.IncQty = 25, .IncPts = 1}, LinearRows(25, 0, 1));
+  Copy(rules, kPosQB, kReceivingYards, kPosQB, kRushingYards);
+  WriteFormula(rules.At(kPosQB, kPassInterception), {.IncQty = 1, .IncPts = -1});
   CopyQbGroup(rules);
-  WriteBigPlayFieldGoals(rules.At(kGroupK, kKFieldGoalMade));
-  Copy(rules, kGroupK, kKPassingYards, kGroupQB, kPassingYards);
-  Copy(rules, kGroupK, kKRushingYards, kGroupQB, kRushingYards);
-  Copy(rules, kGroupK, kKReceivingYards, kGroupQB, kReceivingYards);
-  Copy(rules, kGroupK, kKPassInterception, kGroupQB, kPassInterception);
-  WriteFormulaAndTable(rules.At(kGroupD, kDTotalYardsAgainst), {.IncQty = 100, .IncPts = -1},
+  WriteBigPlayFieldGoals(rules.At(kPosK, kKFieldGoalMade));
+  Copy(rules, kPosK, kKPassingYards, kPosQB, kPassingYards);
+  Copy(rules, kPosK, kKRushingYards, kPosQB, kRushingYards);
+  Copy(rules, kPosK, kKReceivingYards, kPosQB, kReceivingYards);
+  Copy(rules, kPosK, kKPassInterception, kPosQB, kPassInterception);
+  WriteFormulaAndTable(rules.At(kPosD, kDTotalYardsAgainst), {.IncQty = 100, .IncPts = -1},
                        LinearRows(100, 0, -1));
-  WriteFormula(rules.At(kGroupD, kDInterception), {.IncQty = 1, .IncPts = 1});
-  Copy(rules, kGroupD, kDSack, kGroupD, kDInterception);
-  Copy(rules, kGroupD, kDFumbleRecovery, kGroupD, kDInterception);
+  WriteFormula(rules.At(kPosD, kDInterception), {.IncQty = 1, .IncPts = 1});
+  Copy(rules, kPosD, kDSack, kPosD, kDInterception);
+  Copy(rules, kPosD, kDFumbleRecovery, kPosD, kDInterception);
 }
 
 void SetHthScoring(ScoringRuleBlock& rules, bool resetFirst) {
   ResetIf(rules, resetFirst);
-  WriteFormula(rules.At(kGroupQB, kPassingTd), {.BaseQty = 1, .BasePts = 4});
-  WriteFormula(rules.At(kGroupQB, kRushingTd), {.BaseQty = 1, .BasePts = 6});
-  Copy(rules, kGroupQB, kReceivingTd, kGroupQB, kRushingTd);
-  Copy(rules, kGroupQB, kPuntReturnTd, kGroupQB, kRushingTd);
-  Copy(rules, kGroupQB, kKickoffReturnTd, kGroupQB, kRushingTd);
-  WriteFormula(rules.At(kGroupQB, kPassInterception), {.IncQty = 1, .IncPts = -1});
-  WriteFormula(rules.At(kGroupQB, kTwoPointRush), {.IncQty = 1, .IncPts = 2});
+  WriteFormula(rules.At(kPosQB, kPassingTd), {.BaseQty = 1, .BasePts = 4});
+  WriteFormula(rules.At(kPosQB, kRushingTd), {.BaseQty = 1, .BasePts = 6});
+  Copy(rules, kPosQB, kReceivingTd, kPosQB, kRushingTd);
+  Copy(rules, kPosQB, kPuntReturnTd, kPosQB, kRushingTd);
+  Copy(rules, kPosQB, kKickoffReturnTd, kPosQB, kRushingTd);
+  WriteFormula(rules.At(kPosQB, kPassInterception), {.IncQty = 1, .IncPts = -1});
+  WriteFormula(rules.At(kPosQB, kTwoPointRush), {.IncQty = 1, .IncPts = 2});
   // A conversion caught is worth what one run in is.
-  WriteFormula(rules.At(kGroupQB, kTwoPointReception), {.IncQty = 1, .IncPts = 2});
-  WriteFormula(rules.At(kGroupQB, kTwoPointPass), {.IncQty = 1, .IncPts = 1});
-  WriteTable(rules.At(kGroupQB, kRushingYards),
+  WriteFormula(rules.At(kPosQB, kTwoPointReception), {.IncQty = 1, .IncPts = 2});
+  WriteFormula(rules.At(kPosQB, kTwoPointPass), {.IncQty = 1, .IncPts = 1});
+  WriteTable(rules.At(kPosQB, kRushingYards),
              {{0, 0}, {20, 1}, {40, 2}, {70, 3}, {100, 4}, {120, 5}, {140, 6}, {160, 7}, {180, 8}, {200, 9}});
-  Copy(rules, kGroupQB, kReceivingYards, kGroupQB, kRushingYards);
+  Copy(rules, kPosQB, kReceivingYards, kPosQB, kRushingYards);
   WriteTable(
-      rules.At(kGroupQB, kPassingYards),
+      rules.At(kPosQB, kPassingYards),
       {{0, 0}, {1, 1}, {100, 2}, {200, 3}, {250, 4}, {300, 5}, {350, 6}, {400, 7}, {450, 8}, {500, 9}});
   CopyQbGroup(rules);
-  WriteTable(rules.At(kGroupK, kKFieldGoalMade), {{1, 3}, {40, 4}, {50, 5}});
-  WriteFormula(rules.At(kGroupK, kKMakeExtraPoint), {.IncQty = 1, .IncPts = 1});
-  Copy(rules, kGroupK, kKPassingTd, kGroupQB, kPassingTd);
-  Copy(rules, kGroupK, kKRushingTd, kGroupQB, kRushingTd);
-  Copy(rules, kGroupK, kKReceivingTd, kGroupQB, kReceivingTd);
-  Copy(rules, kGroupK, kKPassInterception, kGroupQB, kPassInterception);
-  Copy(rules, kGroupK, kKTwoPointRush, kGroupQB, kTwoPointRush);
-  Copy(rules, kGroupK, kKTwoPointReception, kGroupQB, kTwoPointReception);
-  Copy(rules, kGroupK, kKTwoPointPass, kGroupQB, kTwoPointPass);
-  Copy(rules, kGroupK, kKRushingYards, kGroupQB, kRushingYards);
-  Copy(rules, kGroupK, kKReceivingYards, kGroupQB, kReceivingYards);
-  Copy(rules, kGroupK, kKPassingYards, kGroupQB, kPassingYards);
-  WriteTable(rules.At(kGroupD, kDTotalYardsAgainst), {{0, 5},
-                                                      {100, 4},
-                                                      {150, 3},
-                                                      {200, 2},
-                                                      {250, 1},
-                                                      {300, 0},
-                                                      {320, -1},
-                                                      {340, -2},
-                                                      {360, -3},
-                                                      {380, -4},
-                                                      {400, -5}});
+  WriteTable(rules.At(kPosK, kKFieldGoalMade), {{1, 3}, {40, 4}, {50, 5}});
+  WriteFormula(rules.At(kPosK, kKMakeExtraPoint), {.IncQty = 1, .IncPts = 1});
+  Copy(rules, kPosK, kKPassingTd, kPosQB, kPassingTd);
+  Copy(rules, kPosK, kKRushingTd, kPosQB, kRushingTd);
+  Copy(rules, kPosK, kKReceivingTd, kPosQB, kReceivingTd);
+  Copy(rules, kPosK, kKPassInterception, kPosQB, kPassInterception);
+  Copy(rules, kPosK, kKTwoPointRush, kPosQB, kTwoPointRush);
+  Copy(rules, kPosK, kKTwoPointReception, kPosQB, kTwoPointReception);
+  Copy(rules, kPosK, kKTwoPointPass, kPosQB, kTwoPointPass);
+  Copy(rules, kPosK, kKRushingYards, kPosQB, kRushingYards);
+  Copy(rules, kPosK, kKReceivingYards, kPosQB, kReceivingYards);
+  Copy(rules, kPosK, kKPassingYards, kPosQB, kPassingYards);
+  WriteTable(rules.At(kPosD, kDTotalYardsAgainst), {{0, 5},
+                                                    {100, 4},
+                                                    {150, 3},
+                                                    {200, 2},
+                                                    {250, 1},
+                                                    {300, 0},
+                                                    {320, -1},
+                                                    {340, -2},
+                                                    {360, -3},
+                                                    {380, -4},
+                                                    {400, -5}});
   WriteTable(
-      rules.At(kGroupD, kDPointsAgainst),
+      rules.At(kPosD, kDPointsAgainst),
       {{0, 5}, {1, 4}, {7, 3}, {11, 2}, {17, 1}, {21, 0}, {25, -1}, {28, -2}, {31, -3}, {33, -4}, {35, -5}});
-  WriteFormula(rules.At(kGroupD, kDDefensiveTd), {.BaseQty = 0, .BasePts = 6});
-  WriteFormula(rules.At(kGroupD, kDSack), {.IncQty = 1, .IncPts = 1});
-  WriteFormula(rules.At(kGroupD, kDInterception), {.IncQty = 1, .IncPts = 2});
-  Copy(rules, kGroupD, kDSafety, kGroupD, kDInterception);
-  Copy(rules, kGroupD, kDFumbleRecovery, kGroupD, kDInterception);
+  WriteFormula(rules.At(kPosD, kDDefensiveTd), {.BaseQty = 0, .BasePts = 6});
+  WriteFormula(rules.At(kPosD, kDSack), {.IncQty = 1, .IncPts = 1});
+  WriteFormula(rules.At(kPosD, kDInterception), {.IncQty = 1, .IncPts = 2});
+  Copy(rules, kPosD, kDSafety, kPosD, kDInterception);
+  Copy(rules, kPosD, kDFumbleRecovery, kPosD, kDInterception);
 }
 
 void SetBasicScoring(State& state, bool resetFirst) {

@@ -27,7 +27,7 @@ int ApplyTeamFees(State& state, float fee, int numTeams) {
     if (found || full) continue;
     KittyEntry staged;
     staged.Team = static_cast<std::uint8_t>(t);
-    staged.TransKind = 0;
+    staged.TransKind = TransactionKind::None;
     staged.PlayerId = 0;
     staged.Description = "Team Fee";
     staged.Amount = fee;

@@ -39,7 +39,7 @@ void RefuseFullLog(State& state) {
 // and player alone.
 bool FeeMatches(const KittyEntry& fee, const TransactionRecord& t) {
   if (fee.Team != t.Team || fee.TransKind != t.Kind || fee.PlayerId != t.PlayerId) return false;
-  return t.Kind == kTransKeeper || fee.Week == t.Week;
+  return t.Kind == TransactionKind::Keeper || fee.Week == t.Week;
 }
 
 bool TradeMatches(const TradeRecord& trade, const TransactionRecord& t) {
@@ -55,7 +55,7 @@ bool AddTransaction(State& state, const TransactionRecord& move) {
     return false;
   }
   TransactionRecord stamped = move;
-  if (stamped.Kind == kTransKeeper) {
+  if (stamped.Kind == TransactionKind::Keeper) {
     stamped.Week = 0;
     ++state.KeeperCount;
   } else {
@@ -91,7 +91,7 @@ bool AddTrade(State& state, int fromTeam, int toTeam, std::int16_t playerId) {
   TransactionRecord move;
   move.PlayerId = playerId;
   move.Team = static_cast<std::int8_t>(fromTeam);
-  move.Kind = kTransTrade;
+  move.Kind = TransactionKind::Trade;
   return AddTransaction(state, move);
 }
 
@@ -121,7 +121,7 @@ void DeleteTransaction(State& state, int n) {
 
   // Only a trade owns trade records: a pick-up or drop of a player whom the
   // same team traded away that week leaves the trade's record alone.
-  if (t.Kind == kTransTrade) {
+  if (t.Kind == TransactionKind::Trade) {
     CheckedTradeCount(league);
     for (int k = 1; k <= league.TradeCount;) {
       if (TradeMatches(league.Trades[k], t)) {
@@ -136,7 +136,7 @@ void DeleteTransaction(State& state, int n) {
   auto& log = league.Transactions.Items();
   std::copy(log.begin() + n, log.begin() + league.TransCount, log.begin() + n - 1);
   --league.TransCount;
-  if (t.Kind == kTransKeeper) --state.KeeperCount;
+  if (t.Kind == TransactionKind::Keeper) --state.KeeperCount;
   state.LeagueChanged = true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/RosterReplay.h"
 #include "engine/RunError.h"
 #include "engine/StatEventIndex.h"
+#include "engine/StatEventKinds.h"
 #include "engine/State.h"
 
 namespace vexa {
@@ -73,28 +74,28 @@ void AddStarterCategories(TeamWeekRow& row, std::span<const StatEvent> events, i
   };
   for (const StatEvent& e : events) {
     switch (e.Kind) {
-      case 1:
+      case StatEventKind::PassingTd:
         cat[kCatPassingTD] += 1.0f;
         break;
-      case 2:
+      case StatEventKind::Passing:
         cat[kCatPassAttempts] += e.B5;
         cat[kCatCompletions] += e.B6;
         cat[kCatInterceptions] += e.B7;
         cat[kCatPassingYards] += e.Value;
         if (yardageCounts(kYardsPassing)) cat[kCatTotalYardage] += e.Value;
         break;
-      case 3:
+      case StatEventKind::RushingTd:
         cat[kCatRushingTD] += 1.0f;
         break;
-      case 4:
+      case StatEventKind::Rushing:
         cat[kCatRushes] += e.B5;
         cat[kCatRushingYards] += e.Value;
         if (yardageCounts(kYardsRushing)) cat[kCatTotalYardage] += e.Value;
         break;
-      case 5:
+      case StatEventKind::ReceivingTd:
         cat[kCatReceivingTD] += 1.0f;
         break;
-      case 6:
+      case StatEventKind::Receiving:
         cat[kCatReceptions] += e.B5;
         cat[kCatReceivingYards] += e.Value;
         if (yardageCounts(kYardsReceiving)) cat[kCatTotalYardage] += e.Value;

@@ -105,7 +105,8 @@ void WriteWeekTransactions(const State& state, Report& out, int week) {
   bool any = false;
   for (int t = 1; t <= league.TransCount; ++t) {
     const TransactionRecord& trans = league.Transactions[t];
-    if (trans.Week != week || trans.Kind < kTransPickedUp || trans.Kind > kTransReactivatedFromProtectedPool)
+    if (trans.Week != week || trans.Kind < TransactionKind::PickedUp ||
+        trans.Kind > TransactionKind::ReactivatedFromProtectedPool)
       continue;
     const PlayerRecord& player = PlayerById(state, trans.PlayerId);
     // One more blank below team 10 keeps the position column in line.

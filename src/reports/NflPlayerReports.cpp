@@ -44,7 +44,7 @@ void ReportPlayersAlphabetical(State& state, Report& out, int selection) {
     const PlayerRecord& player = state.Players[i];
     if (!PassesSelection(player, selection)) continue;
     out.line.Clear();
-    if (selection == kSelectBoth) out.line += player.RosterStatus == kStatusAvailable ? '*' : ' ';
+    if (selection == kSelectBoth) out.line += player.RosterStatus == RosterStatusCode::Available ? '*' : ' ';
     out.line += PlayerNameById(state, player.Id);
     out.line += " " + PositionTable()[player.Position].Abbr.Str();
     out.line += "  " + NFLTeamName(state, player.NflTeam, false, false);
@@ -142,9 +142,9 @@ void ReportRookieList(State& state, Report& out) {
 bool PassesSelection(const PlayerRecord& player, int selection) {
   switch (selection) {
     case kSelectActivePlayers:
-      return player.RosterStatus != kStatusAvailable;
+      return player.RosterStatus != RosterStatusCode::Available;
     case kSelectFreeAgents:
-      return player.RosterStatus == kStatusAvailable;
+      return player.RosterStatus == RosterStatusCode::Available;
     default:
       return true;
   }

@@ -34,7 +34,7 @@ class PlayerWeek {
 
   // "  TD Yardage: " and the lengths of the week's touchdowns of `kind`;
   // empty when there are none.
-  std::string TouchdownList(int kind) const {
+  std::string TouchdownList(StatEventKind kind) const {
     std::string list;
     ForEach([&](const StatEvent& e) {
       if (e.Kind != kind) return;
@@ -53,32 +53,32 @@ void WriteOffenseAndKickerLines(Report& out, const PlayerWeek& week) {
   std::string extraPoints, made, missed;
   week.ForEach([&](const StatEvent& e) {
     switch (e.Kind) {
-      case kPassing:
+      case StatEventKind::Passing:
         out.WriteLine(" Passing: " + Num(e.B6) + " of " + Num(e.B5) + " for " + Num(e.Value) + " yards" +
-                      " (" + Num(e.B7) + " Int)" + week.TouchdownList(kPassingTd));
+                      " (" + Num(e.B7) + " Int)" + week.TouchdownList(StatEventKind::PassingTd));
         break;
-      case kRushing:
+      case StatEventKind::Rushing:
         out.WriteLine(" Rushing: " + Num(e.B5) + " for " + Num(e.Value) + " yards" +
-                      week.TouchdownList(kRushingTd));
+                      week.TouchdownList(StatEventKind::RushingTd));
         break;
-      case kReceiving:
+      case StatEventKind::Receiving:
         out.WriteLine(" Receiving: " + Num(e.B5) + " for " + Num(e.Value) + " yards" +
-                      week.TouchdownList(kReceivingTd));
+                      week.TouchdownList(StatEventKind::ReceivingTd));
         break;
-      case kPuntReturnTd:
+      case StatEventKind::PuntReturnTd:
         out.WriteLine(" Returned a Punt " + Num(e.Value) + " yards for a Touchdown");
         break;
-      case kKickoffReturnTd:
+      case StatEventKind::KickoffReturnTd:
         out.WriteLine(" Returned a Kickoff " + Num(e.Value) + " yards for a Touchdown");
         break;
-      case kTwoPointConversions:
+      case StatEventKind::TwoPointConversions:
         out.WriteLine(" 2-Point Conversions: " + Num(e.B5) + " Passing,  " + Num(e.B6) + " Rushing,  " +
                       Num(e.B7) + " Receiving");
         break;
-      case kExtraPoints:  // the week's last one counts
+      case StatEventKind::ExtraPoints:  // the week's last one counts
         extraPoints = "Extra Points: " + Num(e.B5) + "/" + Num(e.B5 + e.B6) + "  ";
         break;
-      case kFieldGoal:
+      case StatEventKind::FieldGoal:
         if (e.Value > 0) {
           made += (made.empty() ? "" : ",") + Num(e.Value);
         } else if (e.Value < 0) {
@@ -97,9 +97,9 @@ void WriteOffenseAndKickerLines(Report& out, const PlayerWeek& week) {
 
 void WriteSpecialTeamsLines(Report& out, const PlayerWeek& week) {
   week.ForEach([&](const StatEvent& e) {
-    if (e.Kind != kSpecialTeams || e.Value == 0) return;
+    if (e.Kind != StatEventKind::SpecialTeams || e.Value == 0) return;
     out.WriteLine(Num(e.Value) + " Return Yards   2-Point Conv:" + IntToStrW(e.B5, 2) + "/" +
-                  IntToStrW(e.B5 + e.B6, 2) + week.TouchdownList(kSpecialTeamsTd));
+                  IntToStrW(e.B5 + e.B6, 2) + week.TouchdownList(StatEventKind::SpecialTeamsTd));
   });
 }
 
@@ -108,17 +108,17 @@ void WriteDefenseLines(Report& out, const PlayerWeek& week) {
   std::string pending;  // begun by the rushing line, completed by the passing line
   bool started = false;
   week.ForEach([&](const StatEvent& e) {
-    if (e.Kind == kDefenseRushing && e.Value != 0) {
+    if (e.Kind == StatEventKind::DefenseRushing && e.Value != 0) {
       rushingAllowed = e.Value;
       pending = Num(e.B7) + " Sacks, " + Num(e.B5) + " Ints, " + Num(e.B6) + " Fumble Recoveries, ";
       started = true;
-    } else if (e.Kind == kDefensePassing && e.Value != 0) {
+    } else if (e.Kind == StatEventKind::DefensePassing && e.Value != 0) {
       out.WriteLine(pending + Num(e.B6) + " Safeties");
       pending.clear();
       started = false;
       out.WriteLine("Allowed " + Num(e.B5) + " Points and " + Num(rushingAllowed + e.Value) + " Yards" +
                     " (" + Num(rushingAllowed) + " Rushing, " + Num(e.Value) + " Passing)" +
-                    week.TouchdownList(kDefensiveTd));
+                    week.TouchdownList(StatEventKind::DefensiveTd));
     }
   });
   // A rushing line that no passing line completed still belongs to its week.

@@ -13,6 +13,7 @@
 #include "engine/RosterReplay.h"
 #include "engine/RunError.h"
 #include "engine/StatEventIndex.h"
+#include "engine/StatEventKinds.h"
 #include "engine/State.h"
 #include "reports/ReportOutput.h"
 
@@ -166,56 +167,56 @@ void WriteStatDetail(Report& out, std::span<const StatEvent> events, int positio
       anyTouchdown = true;
     };
     switch (e.Kind) {
-      case 1:
+      case StatEventKind::PassingTd:
         touchdown(" P");
         break;
-      case 2:
+      case StatEventKind::Passing:
         passing.Set("  (Pass: " + N(e.B6) + "-" + N(e.B5) + "-" + N(e.B7) + "-" + v + ")");
         break;
-      case 3:
+      case StatEventKind::RushingTd:
         touchdown(" R");
         break;
-      case 4:
+      case StatEventKind::Rushing:
         rushing.Set("  (Rush: " + N(e.B5) + "-" + v + ")");
         break;
-      case 5:
+      case StatEventKind::ReceivingTd:
         touchdown(" C");
         break;
-      case 6:
+      case StatEventKind::Receiving:
         receiving.Set("  (Rec: " + N(e.B5) + "-" + v + ")");
         break;
-      case 7:
+      case StatEventKind::DefenseRushing:
         defense += N(e.B5) + " Int, " + N(e.B6) + " FR, " + N(e.B7) + " Sak, ";
         rushingYardsAllowed = e.Value;
         break;
-      case 8:
+      case StatEventKind::DefensePassing:
         defense += N(e.B6) + " Saf, " + N(e.B5) + "/" + N(e.B7) + " PA, ";
         passingYardsAllowed = e.Value;
         break;
-      case 9:
-      case 12:
+      case StatEventKind::DefensiveTd:
+      case StatEventKind::SpecialTeamsTd:
         touchdown("");
         break;
-      case 10:
+      case StatEventKind::FieldGoal:
         fieldGoals += " " + v + ",";  // a missed kick has its distance negative
         anyFieldGoal = true;
         break;
-      case 11:
+      case StatEventKind::ExtraPoints:
         extraPoints += "  (Extra Points: " + N(e.B5) + "/" + N(e.B5 + e.B6) + ")";
         break;
-      case 13: {
+      case StatEventKind::SpecialTeams: {
         std::string text = "  (Return Yardage: " + v;
         if (e.B5 != 0 || e.B6 != 0) text += ",  2-pt Conversions: " + N(e.B5) + "/" + N(e.B5 + e.B6);
         returns.Set(text + ")");
         break;
       }
-      case 14:
+      case StatEventKind::PuntReturnTd:
         touchdown(" PR");
         break;
-      case 15:
+      case StatEventKind::KickoffReturnTd:
         touchdown(" KR");
         break;
-      case 16:
+      case StatEventKind::TwoPointConversions:
         if (e.B5 > 0) twoPoint += "Pass(" + N(e.B5) + ")";
         if (e.B6 > 0) twoPoint += "Rush(" + N(e.B6) + ")";
         if (e.B7 > 0) twoPoint += "Catch(" + N(e.B7) + ")";

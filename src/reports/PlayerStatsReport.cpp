@@ -206,7 +206,7 @@ void WriteStatsGroup(const State& state, Report& out, SeasonStatsTable& table, i
       continue;
     ++count;
     out.line = W(count % 100, 2);
-    out.line += player.RosterStatus == kStatusAvailable ? '*' : ' ';
+    out.line += player.RosterStatus == RosterStatusCode::Available ? '*' : ' ';
     out.line += NamePart(state, player, position);
     out.line += Columns(row, position);
     out.line +=

@@ -60,8 +60,8 @@ class Convert1994Test : public ::testing::Test {
       l.Teams[t].TeamName = "Old team " + std::to_string(t);
     }
     l.TransCount = 2;
-    l.Transactions[1] = {1500, 0, 3, kTransKeeper};
-    l.Transactions[2] = {1501, 4, 3, kTransPickedUp};
+    l.Transactions[1] = {1500, 0, 3, TransactionKind::Keeper};
+    l.Transactions[2] = {1501, 4, 3, TransactionKind::PickedUp};
     state->KeeperCount = 1;
     for (int r = 1; r <= kMaxDraftRounds; ++r) {
       l.DraftRounds[r].PickCount = 8;
@@ -215,12 +215,12 @@ TEST_F(Convert1994Test, RulesFollowTheRuleMap) {
     for (int i = 0; i <= 10; ++i)
       sources.push_back(
           {7850 + 994 * static_cast<std::size_t>(p - 1) + 76 * static_cast<std::size_t>(i), p, offense[i]});
-  sources.push_back({12662, kGroupK, 0});
-  sources.push_back({12738, kGroupK, 1});
-  for (int i = 0; i <= 4; ++i) sources.push_back({12820 + 76 * static_cast<std::size_t>(i), kGroupD, i});
-  sources.push_back({13280, kGroupST, 0});
-  sources.push_back({13280, kGroupST, 1});  // both touchdown rules from one
-  sources.push_back({13356, kGroupST, 2});
+  sources.push_back({12662, kPosK, 0});
+  sources.push_back({12738, kPosK, 1});
+  for (int i = 0; i <= 4; ++i) sources.push_back({12820 + 76 * static_cast<std::size_t>(i), kPosD, i});
+  sources.push_back({13280, kPosST, 0});
+  sources.push_back({13280, kPosST, 1});  // both touchdown rules from one
+  sources.push_back({13356, kPosST, 2});
   for (std::size_t n = 0; n < sources.size(); ++n)
     file.I16(sources[n].at + 67, 1000 + static_cast<int>(sources[n].at / 2));
 
@@ -232,25 +232,25 @@ TEST_F(Convert1994Test, RulesFollowTheRuleMap) {
       .I16(qbYards + 1 + 3 * 21, 400)
       .U8(qbYards + 3 + 3 * 21, 9);
   file.U8(qbYards + 69, 3).I16(qbYards + 70, 25).U8(qbYards + 72, 0xFF);
-  state->ScoringRules.At(kGroupQB, 1).NewBaseQty = 77;
-  state->ScoringRules.At(kGroupOL, 0).BasePts = 5;  // not converted: cleared
+  state->ScoringRules.At(kPosQB, 1).Formula.NewBaseQty = 77;
+  state->ScoringRules.At(kPosOL, 0).Formula.BasePts = 5;  // not converted: cleared
 
   Convert();
   const ScoringRuleBlock& rules = state->ScoringRules;
   for (const Source& s : sources)
-    EXPECT_EQ(rules.At(s.group, s.category).BaseQty, 1000 + static_cast<int>(s.at / 2))
+    EXPECT_EQ(rules.At(s.group, s.category).Formula.BaseQty, 1000 + static_cast<int>(s.at / 2))
         << s.group << "/" << s.category;
-  EXPECT_EQ(rules.At(kGroupST, 0), rules.At(kGroupST, 1));
-  const ScoringRule& r = rules.At(kGroupQB, 1);
+  EXPECT_EQ(rules.At(kPosST, 0), rules.At(kPosST, 1));
+  const ScoringRule& r = rules.At(kPosQB, 1);
   EXPECT_EQ(r.UseTable, 2);
   EXPECT_EQ(r.Steps[0], (ScoringStep{-5, -2}));
   EXPECT_EQ(r.Steps[21], (ScoringStep{400, 9}));
   EXPECT_EQ(r.Steps[22], (ScoringStep{}));
-  EXPECT_EQ(r.BasePts, 3);
-  EXPECT_EQ(r.IncQty, 25);
-  EXPECT_EQ(r.IncPts, -1);
-  EXPECT_EQ(r.NewBaseQty, 0);
-  EXPECT_TRUE(rules.At(kGroupOL, 0).IsEmpty());
+  EXPECT_EQ(r.Formula.BasePts, 3);
+  EXPECT_EQ(r.Formula.IncQty, 25);
+  EXPECT_EQ(r.Formula.IncPts, -1);
+  EXPECT_EQ(r.Formula.NewBaseQty, 0);
+  EXPECT_TRUE(rules.At(kPosOL, 0).IsEmpty());
 }
 
 TEST_F(Convert1994Test, BonusBytesBecomeRulesPerUnit) {
@@ -258,25 +258,25 @@ TEST_F(Convert1994Test, BonusBytesBecomeRulesPerUnit) {
     std::size_t at;
     int group, category;
   };
-  const Bonus bonuses[] = {{7850 + 988, kGroupQB, 6},
-                           {7850 + 994 + 991, kGroupRB, 18},
-                           {7850 + 2 * 994 + 992, kGroupWR, 19},
-                           {7850 + 3 * 994 + 993, kGroupTE, 20},
-                           {12815, kGroupK, 3},
-                           {12816, kGroupK, 4},
-                           {13200, kGroupD, 7},
-                           {13203, kGroupD, 10},
-                           {13432, kGroupST, 3},
-                           {13433, kGroupST, 4}};
+  const Bonus bonuses[] = {{7850 + 988, kPosQB, 6},
+                           {7850 + 994 + 991, kPosRB, 18},
+                           {7850 + 2 * 994 + 992, kPosWR, 19},
+                           {7850 + 3 * 994 + 993, kPosTE, 20},
+                           {12815, kPosK, 3},
+                           {12816, kPosK, 4},
+                           {13200, kPosD, 7},
+                           {13203, kPosD, 10},
+                           {13432, kPosST, 3},
+                           {13433, kPosST, 4}};
   for (const Bonus& b : bonuses) file.U8(b.at, 0xFE);  // -2
   file.U8(13201, 0);
-  state->ScoringRules.At(kGroupD, 8).IncPts = 4;
+  state->ScoringRules.At(kPosD, 8).Formula.IncPts = 4;
   Convert();
   ScoringRule expected;
-  expected.IncQty = 1;
-  expected.IncPts = -2;
+  expected.Formula.IncQty = 1;
+  expected.Formula.IncPts = -2;
   for (const Bonus& b : bonuses) EXPECT_EQ(state->ScoringRules.At(b.group, b.category), expected) << b.at;
-  EXPECT_TRUE(state->ScoringRules.At(kGroupD, 8).IsEmpty());
+  EXPECT_TRUE(state->ScoringRules.At(kPosD, 8).IsEmpty());
 }
 
 TEST_F(Convert1994Test, MiscScoringSettings) {
@@ -337,8 +337,8 @@ TEST_F(Convert1994Test, KeepersAndPicksByPreviousSeasonId) {
   const LeagueRecord& l = state->League;
   EXPECT_EQ(l.TransCount, 2);
   EXPECT_EQ(state->KeeperCount, 2);
-  EXPECT_EQ(l.Transactions[1], (TransactionRecord{2003, 0, 2, kTransKeeper}));
-  EXPECT_EQ(l.Transactions[2], (TransactionRecord{0, 0, 3, kTransKeeper}));
+  EXPECT_EQ(l.Transactions[1], (TransactionRecord{2003, 0, 2, TransactionKind::Keeper}));
+  EXPECT_EQ(l.Transactions[2], (TransactionRecord{0, 0, 3, TransactionKind::Keeper}));
   EXPECT_EQ(l.DraftRounds[2].Picks[4].PlayerId, 2002);
   EXPECT_EQ(l.DraftRounds[40].Picks[20].PlayerId, 2003);
   EXPECT_EQ(l.DraftRounds[1].Picks[1].PlayerId, 0);
@@ -380,7 +380,7 @@ TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
     state->League.LeagueName = "Current";
     state->League.TransCount = 3;
     state->KeeperCount = 3;
-    state->ScoringRules.At(1, 0).BasePts = 6.0f;
+    state->ScoringRules.At(1, 0).Formula.BasePts = 6.0f;
     const LeagueRecord before = state->League;
     const ScoringRuleBlock rulesBefore = state->ScoringRules;
     File1994 f;

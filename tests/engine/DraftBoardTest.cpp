@@ -129,7 +129,7 @@ TEST(DraftBoardRefusals, ChecksPlayerTeamTakenAndPositionMaximumInThatOrder) {
   const int unassigned = f.AddPlayer(404, 0);
   const int thirteen = f.AddPlayer(405, 13);
   const int noMax = f.AddPlayer(406, kPosK);
-  s.Players[taken].RosterStatus = kStatusActive;
+  s.Players[taken].RosterStatus = RosterStatusCode::Active;
   s.League.RosterMax[kPosQB] = 2;
   s.League.RosterMax[kPosRB] = 5;
   s.League.RosterMax[kPosWR] = 1;
@@ -188,16 +188,16 @@ TEST(DraftBoardPicks, ReplacingAndClearingAPickFreeTheirPlayers) {
 
   RecordDraftPick(s, {1, 1}, first, 5);
   EXPECT_EQ(s.League.DraftRounds[1].Picks[1], (DraftPick{5, 201}));
-  EXPECT_EQ(s.Players[first].RosterStatus, kStatusActive);
+  EXPECT_EQ(s.Players[first].RosterStatus, RosterStatusCode::Active);
 
   RecordDraftPick(s, {1, 1}, second, 5);
   EXPECT_EQ(s.League.DraftRounds[1].Picks[1].PlayerId, 202);
-  EXPECT_EQ(s.Players[first].RosterStatus, kStatusAvailable);
-  EXPECT_EQ(s.Players[second].RosterStatus, kStatusActive);
+  EXPECT_EQ(s.Players[first].RosterStatus, RosterStatusCode::Available);
+  EXPECT_EQ(s.Players[second].RosterStatus, RosterStatusCode::Active);
 
   ClearDraftPick(s, {1, 1});
   EXPECT_EQ(s.League.DraftRounds[1].Picks[1], (DraftPick{5, 0}));
-  EXPECT_EQ(s.Players[second].RosterStatus, kStatusAvailable);
+  EXPECT_EQ(s.Players[second].RosterStatus, RosterStatusCode::Available);
 }
 
 TEST(DraftBoardPicks, OnlyAnAuctionDraftRecordsThePriceAndItSurvivesSavingAndOpening) {

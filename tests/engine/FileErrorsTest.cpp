@@ -157,7 +157,7 @@ TEST_F(FileErrorsTest, NoneAndTeamsAboveTheLeaguesCountStayValidAndSurviveASave)
   state.League.KittyCount = 1;
   state.Kitty[1].Team = 20;
   state.Kitty[1].Week = 21;
-  state.Kitty[1].TransKind = 9;
+  state.Kitty[1].TransKind = TransactionKind::Trade;
   state.LeagueChanged = state.KittyChanged = true;
   SaveLeague(state);
   LoadLeague(state, dataDir.File("GOOD.FL5"));
@@ -165,7 +165,7 @@ TEST_F(FileErrorsTest, NoneAndTeamsAboveTheLeaguesCountStayValidAndSurviveASave)
   EXPECT_EQ(state.League.DraftRounds[1].Picks[1].Team, 20);
   EXPECT_EQ(state.League.Teams[3].Division, 0);
   EXPECT_EQ(state.League.Teams[4].Division, 4);
-  EXPECT_EQ(state.Kitty[1].TransKind, 9);
+  EXPECT_EQ(state.Kitty[1].TransKind, TransactionKind::Trade);
   EXPECT_EQ(state.Kitty[1].Week, 21);
 }
 

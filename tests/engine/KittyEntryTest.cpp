@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Kitty.h"
+#include "support/RecordTestSupport.h"
 
 namespace vexa {
 namespace {
@@ -35,7 +36,7 @@ TEST(KittyEntry, DecodesEveryFieldAtItsOffset) {
   const KittyEntry e = DecodeRecord<KittyEntry>(SampleImage());
   EXPECT_EQ(e.Team, 7);
   EXPECT_EQ(e.Week, 3);
-  EXPECT_EQ(e.TransKind, 2);
+  EXPECT_EQ(e.TransKind, TransactionKind::PickedUp);
   EXPECT_EQ(e.PlayerId, -9002);
   EXPECT_EQ(e.Description.Str(), "Pick Up X");
   EXPECT_EQ(e.Amount, 12.5f);
@@ -56,6 +57,11 @@ TEST(KittyEntry, RoundTripsByteForByte) {
   ASSERT_EQ(bytes.size(), 41u);
   EXPECT_EQ(bytes[40], 1);
   EXPECT_EQ(DecodeRecord<KittyEntry>(bytes), payment);
+}
+
+// Any byte in the transaction kind, a kind or not, comes back as it was.
+TEST(KittyEntry, RoundTripsArbitraryBytes) {
+  test::ExpectRoundTripsArbitraryBytes<KittyEntry>();
 }
 
 TEST(KittyEntry, ShortImageIsReadBeyondEndOfFile) {

@@ -102,8 +102,8 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   l.Schedule[2][1].HomeTeam = 1;
   l.Schedule[2][1].AwayTeam = 2;
   l.TransCount = 2;
-  l.Transactions[1] = {1001, 0, 1, kTransKeeper};
-  l.Transactions[2] = {1002, 3, 2, kTransPickedUp};
+  l.Transactions[1] = {1001, 0, 1, TransactionKind::Keeper};
+  l.Transactions[2] = {1002, 3, 2, TransactionKind::PickedUp};
   // A league-defined player who starts in week 2.
   l.ManualPlayerCount = 1;
   l.ManualPlayers[1].Name = PackStr("DOE, JOHN", kPackedNameBytes);
@@ -122,8 +122,8 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   state.Kitty[2].Team = 2;
   state.Kitty[2].Payment = 1;
   state.Kitty[2].Amount = 10;
-  state.ScoringRules.At(kGroupQB, 0).Steps[0] = {1, 6};
-  state.ScoringRules.At(kGroupDB, 6).MaxPts = 3;
+  state.ScoringRules.At(kPosQB, 0).Steps[0] = {1, 6};
+  state.ScoringRules.At(kPosDB, 6).Formula.MaxPts = 3;
   state.MiscScoring.DecimalScoring = true;
   state.MiscScoring.PlayerMinScore = -2;
   state.CategoryBonuses.TieMode = 2;
@@ -221,7 +221,7 @@ TEST_F(LeagueFilesTest, OlderFileGetsAllPlayerDatabasePositions) {
 TEST_F(LeagueFilesTest, PreviewScoringFileIsAnnouncedAndNotRead) {
   NewAndSaveAs(LeagueFile());
   dataDir.Write("LEAGUE.SD5", std::vector<std::uint8_t>(kPreviewScoringFileSize, 0x11));
-  state.ScoringRules.At(kGroupQB, 0).MaxPts = 9;
+  state.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 9;
   LoadLeague(state, LeagueFile());
   EXPECT_TRUE(state.ScoringRules == ScoringRuleBlock{});
   const HostEvent notice{HostEvent::Information,
@@ -291,14 +291,14 @@ TEST_F(LeagueFilesTest, BadCompanionFilesAreRefused) {
   NewAndSaveAs(LeagueFile());
   // A rule whose category lies outside its group (the head coach has one).
   ScoringRule rule;
-  rule.MaxPts = 1;
+  rule.Formula.MaxPts = 1;
   ByteWriter out;
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.CategoryBonuses, out);
   out.WriteU8(0);
   EncodeRecord(rule, out);
-  out.WriteU8(kGroupHC);
+  out.WriteU8(kPosHC);
   out.WriteI8(1);
   dataDir.Write("LEAGUE.SD5", out.Bytes());
   EXPECT_THROW(LoadLeague(state, LeagueFile()), RunError);
@@ -313,12 +313,12 @@ TEST_F(LeagueFilesTest, BadCompanionFilesAreRefused) {
 TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   NewAndSaveAs(LeagueFile());
   ScoringRule rule;
-  rule.MaxPts = 4;
+  rule.Formula.MaxPts = 4;
   ByteWriter out;
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.MiscScoring, out);
   EncodeRecord(state.CategoryBonuses, out);
-  for (std::uint8_t kind : {std::uint8_t{13}, std::uint8_t{kGroupK}}) {
+  for (std::uint8_t kind : {std::uint8_t{13}, std::uint8_t{kPosK}}) {
     out.WriteU8(0);
     EncodeRecord(rule, out);
     out.WriteU8(kind);
@@ -326,7 +326,7 @@ TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   }
   dataDir.Write("LEAGUE.SD5", out.Bytes());
   LoadLeague(state, LeagueFile());
-  EXPECT_EQ(state.ScoringRules.At(kGroupK, 22).MaxPts, 4);
+  EXPECT_EQ(state.ScoringRules.At(kPosK, 22).Formula.MaxPts, 4);
 }
 
 TEST_F(LeagueFilesTest, FailedSaveKeepsTheOldFilesAndTheFlags) {

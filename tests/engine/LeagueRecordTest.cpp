@@ -100,7 +100,7 @@ TEST(LeagueRecord, TopLevelFieldsSitAtTheirOffsets) {
   r.Transactions[2].PlayerId = -9001;
   r.Transactions[2].Week = 4;
   r.Transactions[2].Team = 19;
-  r.Transactions[3000].Kind = 9;
+  r.Transactions[3000].Kind = TransactionKind::Trade;
   r.TradeCount = 250;
   r.Trades[1].Week = 33;
   r.Trades[1].FromTeam = 34;
@@ -334,9 +334,10 @@ TEST(LeagueRecord, CompetitionTypeAndTransactionKindTexts) {
                          "Put in Protected Pool",
                          "Reactivated from Protected Pool",
                          "Trade"};
-  for (int k = 1; k <= 9; ++k) EXPECT_EQ(TransactionKindName(k), kinds[k - 1]) << k;
-  EXPECT_EQ(TransactionKindName(0), "");
-  EXPECT_EQ(TransactionKindName(10), "");
+  for (int k = 1; k <= 9; ++k)
+    EXPECT_EQ(TransactionKindName(static_cast<TransactionKind>(k)), kinds[k - 1]) << k;
+  EXPECT_EQ(TransactionKindName(TransactionKind::None), "");
+  EXPECT_EQ(TransactionKindName(static_cast<TransactionKind>(10)), "");
 }
 
 }  // namespace

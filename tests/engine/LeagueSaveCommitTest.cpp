@@ -66,7 +66,7 @@ void Base(State& s) {
   s.League.NumTeams = 4;
   s.League.Commissioner = "Old Commish";
   s.League.AuctionDraft = true;
-  s.ScoringRules.At(kGroupQB, 0).MaxPts = 6;
+  s.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
 }
 
 void WithKittyAndAuction(State& s) {
@@ -81,7 +81,7 @@ void WithKittyAndAuction(State& s) {
 void ChangeAll(State& s) {
   s.League.Commissioner = "New Commish";
   s.WeekScores.At(3, 2).Points = 77;
-  s.ScoringRules.At(kGroupQB, 1).MaxPts = 4;
+  s.ScoringRules.At(kPosQB, 1).Formula.MaxPts = 4;
   s.League.KittyCount = 1;
   s.Kitty[1].Amount = 99;
   s.Auction.Amounts[2][3] = Real6::FromDouble(5);
@@ -454,18 +454,18 @@ TEST_F(LeagueSaveCommitTest, ALowerCaseLeagueKeepsTheNamesItsFilesHave) {
   fs::rename(dir.File("low.sd5"), dir.File("low.SD5"));
   fs::rename(dir.File("low.wr5"), dir.File("low.Wr5"));
   auto reopened = Reopen(dir.File("low.fl5"));
-  EXPECT_EQ(reopened->ScoringRules.At(kGroupQB, 0).MaxPts, 6);
+  EXPECT_EQ(reopened->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
   EXPECT_EQ(reopened->League.KittyCount, 2);
   reopened->fileSystem = &quiet;
   reopened->League.KittyCount = 0;  // the kitty file goes
   reopened->WeekScores.At(2, 2).Points = 9;
-  reopened->ScoringRules.At(kGroupQB, 0).MaxPts = 8;
+  reopened->ScoringRules.At(kPosQB, 0).Formula.MaxPts = 8;
   MarkAllChanged(*reopened);
   SaveLeague(*reopened);
   EXPECT_EQ(Names(ImageOf(dir.Path())), "low.SD5 low.Wr5 low.aa5 low.fl5 ");
 
   const auto again = Reopen(dir.File("low.fl5"));
-  EXPECT_EQ(again->ScoringRules.At(kGroupQB, 0).MaxPts, 8);
+  EXPECT_EQ(again->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 8);
   EXPECT_EQ(again->WeekScores.At(2, 2).Points, 9);
   EXPECT_EQ(again->League.KittyCount, 0);
   EXPECT_EQ(again->Auction.Amounts[1][1].ToDouble(), 12);

@@ -139,7 +139,7 @@ TEST(AnalyzeLineUp, TheMarkBetweenEqualPlayersFollowsTheRosterOrder) {
   f.AddPoints(32002, 5);
   f.AddPoints(32003, 10);
   f.AddPoints(32004, 10);
-  f.Log(1, 2, kTransDropped, 32001);
+  f.Log(1, 2, TransactionKind::Dropped, 32001);
   const RosterList roster = BuildTeamRoster(f.s, 2);
   const LineUpTable lineUp = AnalyzeLineUp(f.s, 2, roster);
   ASSERT_EQ(roster.Count, 3);

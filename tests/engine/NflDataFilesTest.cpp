@@ -21,6 +21,7 @@
 namespace vexa {
 namespace {
 
+using enum StatEventKind;
 using test::DatabaseImage;
 using test::HostEvent;
 using test::MakeFileRecord;
@@ -57,10 +58,10 @@ class NflDataFilesTest : public ::testing::Test {
 
 // ------------------------------------------------------------ week statistics
 
-StatEvent Event(int id, int kind, int value = 0) {
+StatEvent Event(int id, StatEventKind kind, int value = 0) {
   StatEvent e;
   e.PlayerId = static_cast<std::int16_t>(id);
-  e.Kind = static_cast<std::uint8_t>(kind);
+  e.Kind = kind;
   e.Value = static_cast<std::int16_t>(value);
   return e;
 }
@@ -75,8 +76,10 @@ std::vector<std::uint8_t> WeekBytes(const std::vector<StatEvent>& events, int co
 TEST_F(NflDataFilesTest, ReadsTheWeekAtItsOffsetAndNumbersSpecialTeams) {
   // Everything but the 5602 bytes at 11204 is filler that does not decode as a week.
   std::vector<std::uint8_t> file(4 * WeekStatRecord::kSize, 0xFF);
-  const auto week3 = WeekBytes(
-      {Event(1234, 1, 45), Event(7, 7, 88), Event(7, 12), Event(7, 13, 61), Event(7, 14), Event(7, 12)}, 5);
+  const auto week3 =
+      WeekBytes({Event(1234, PassingTd, 45), Event(7, DefenseRushing, 88), Event(7, SpecialTeamsTd),
+                 Event(7, SpecialTeams, 61), Event(7, PuntReturnTd), Event(7, SpecialTeamsTd)},
+                5);
   std::copy(week3.begin(), week3.end(), file.begin() + 11204);
   dir.Write("STATS95.F95", file);
 
@@ -110,7 +113,7 @@ TEST(DecodeWeekStats, DecodesTheRecordsFieldListByteForByte) {
 
 TEST_F(NflDataFilesTest, AMissingStatisticsFileGivesAnEmptyWeekAndOneBeep) {
   state.WeekStats.Count = 2;
-  state.WeekStats.Events[1] = Event(1001, 4, 80);
+  state.WeekStats.Events[1] = Event(1001, Rushing, 80);
 
   LoadWeekStats(state, 91, 1);
 
@@ -138,7 +141,7 @@ TEST_F(NflDataFilesTest, DamagedWeeksAreRunErrorsAndLeaveTheWeekAsItWas) {
       {"week 0", twoWeeks, 0, RunErrorKind::RangeCheck},
   };
   state.WeekStats.Count = 1;
-  state.WeekStats.Events[1] = Event(1001, 4, 80);
+  state.WeekStats.Events[1] = Event(1001, Rushing, 80);
   const WeekStatRecord before = state.WeekStats;
   for (const Case& c : cases) {
     dir.Write("STATS95.F95", c.file);
@@ -308,7 +311,7 @@ TEST_F(NflDataFilesTest, AReloadKeepsTheRecordsOwnDataOfThePlayersStillLoaded) {
     PlayerRecord& p = state.Players[FindPlayerIndex(state, id)];
     p.StarterFlags[week] = 1;
     p.FantasyTeam = 3;
-    p.RosterStatus = kStatusInjuredReserve;
+    p.RosterStatus = RosterStatusCode::InjuredReserve;
     if (!edit) return;
     p.Changed = true;
     p.Name = PackStr("AARDVARK, AL", kPackedNameBytes);

@@ -23,8 +23,8 @@ TEST(NflDataRecords, EveryRecordRoundTripsArbitraryBytes) {
 TEST(NflDataRecords, StatEventsSitAtTheirOffsets) {
   WeekStatRecord w;
   w.Count = 700;
-  w.Events[1] = {1001, -3, 10, 5, 6, 7};
-  w.Events[700].Kind = 16;
+  w.Events[1] = {1001, -3, StatEventKind::FieldGoal, 5, 6, 7};
+  w.Events[700].Kind = StatEventKind::TwoPointConversions;
   ExpectProbes(EncodeRecord(w), {
                                     {0, 0xBC, "Count low (700)"},
                                     {1, 0x02, "Count high"},

@@ -10,24 +10,24 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
-#include "support/StatKinds.h"
 
 namespace vexa {
 namespace {
 
-using namespace test;  // the stat kinds
+using namespace test;
+using enum StatEventKind;
 
 ScoringRule Fixed(float points, float fromQty = 0) {
   ScoringRule r;
-  r.BaseQty = fromQty;
-  r.BasePts = points;
+  r.Formula.BaseQty = fromQty;
+  r.Formula.BasePts = points;
   return r;
 }
 
 ScoringRule PerUnit(float unitQty, float points) {
   ScoringRule r;
-  r.IncQty = unitQty;
-  r.IncPts = points;
+  r.Formula.IncQty = unitQty;
+  r.Formula.IncPts = points;
   return r;
 }
 
@@ -39,11 +39,11 @@ class PlayerPointsTest : public ::testing::Test {
     state->Players[i].Position = static_cast<std::int8_t>(position);
   }
 
-  void Event(int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+  void Event(int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
     const int i = ++state->WeekStats.Count;
-    state->WeekStats.Events[i] = {static_cast<std::int16_t>(id),   static_cast<std::int16_t>(value),
-                                  static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(b5),
-                                  static_cast<std::uint8_t>(b6),   static_cast<std::uint8_t>(b7)};
+    state->WeekStats.Events[i] = {
+        static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), kind,
+        static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
   }
 
   ScoringRule& Rule(int group, int category) { return state->ScoringRules.At(group, category); }
@@ -71,77 +71,79 @@ class PlayerPointsTest : public ::testing::Test {
 constexpr int kQb = 1001, kRb = 1002, kWr = 1003, kK = 1005, kLb = 1011;
 
 TEST_F(PlayerPointsTest, PassingTouchdownAloneStillScoresTotalYardage) {
-  AddPlayer(kQb, kGroupQB);
-  Rule(kGroupQB, 0) = Fixed(4);
-  Rule(kGroupQB, 16) = Fixed(2);  // Total Yardage from 0 yards on
-  Event(kQb, PassTd, 35);
+  AddPlayer(kQb, kPosQB);
+  Rule(kPosQB, 0) = Fixed(4);
+  Rule(kPosQB, 16) = Fixed(2);  // Total Yardage from 0 yards on
+  Event(kQb, PassingTd, 35);
   EXPECT_EQ(PointsOfOnlyPlayer(), 6);
 }
 
 TEST_F(PlayerPointsTest, NoCompletionsSkipsAverageButNotPercentage) {
-  AddPlayer(kQb, kGroupQB);
-  Rule(kGroupQB, 2) = Fixed(100);      // Average Yards per Pass: must not be evaluated
-  Rule(kGroupQB, 5) = Fixed(7);        // Pass Completion Percentage, evaluated with 0
-  Rule(kGroupQB, 3) = PerUnit(10, 1);  // 20 attempts
-  Event(kQb, Pass, 0, 20, 0, 0);
+  AddPlayer(kQb, kPosQB);
+  Rule(kPosQB, 2) = Fixed(100);      // Average Yards per Pass: must not be evaluated
+  Rule(kPosQB, 5) = Fixed(7);        // Pass Completion Percentage, evaluated with 0
+  Rule(kPosQB, 3) = PerUnit(10, 1);  // 20 attempts
+  Event(kQb, Passing, 0, 20, 0, 0);
   EXPECT_EQ(PointsOfOnlyPlayer(), 9);
 }
 
 TEST_F(PlayerPointsTest, PassingLineQuantities) {
   // Each category scores its quantity one point per unit, with decimals, so
   // the total shows which quantity reached which rule.
-  AddPlayer(kQb, kGroupQB);
+  AddPlayer(kQb, kPosQB);
   Misc().DecimalScoring = true;
-  Rule(kGroupQB, 1) = PerUnit(100, 1);  // 250 yards: 2.5
-  Rule(kGroupQB, 4) = PerUnit(1, 10);   // 15 completions: 150
-  Rule(kGroupQB, 6) = PerUnit(1, -5);   // 2 interceptions: -10
-  Rule(kGroupQB, 2) = PerUnit(1, 1);    // 250 / 15
-  Rule(kGroupQB, 5) = PerUnit(1, 1);    // 15 / 20 * 100 = 75
-  Event(kQb, Pass, 250, 20, 15, 2);
+  Rule(kPosQB, 1) = PerUnit(100, 1);  // 250 yards: 2.5
+  Rule(kPosQB, 4) = PerUnit(1, 10);   // 15 completions: 150
+  Rule(kPosQB, 6) = PerUnit(1, -5);   // 2 interceptions: -10
+  Rule(kPosQB, 2) = PerUnit(1, 1);    // 250 / 15
+  Rule(kPosQB, 5) = PerUnit(1, 1);    // 15 / 20 * 100 = 75
+  Event(kQb, Passing, 250, 20, 15, 2);
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 2.5f + 150 - 10 + 250.0f / 15 + 75);
 }
 
 TEST_F(PlayerPointsTest, AveragesNeedTheirMinimumCount) {
   struct Case {
-    int kind, averageCategory, count;
+    StatEventKind kind;
+    int averageCategory, count;
     std::int8_t MiscScoringSettings::*minimum;
     bool scored;
   };
-  const Case cases[] = {{Rush, 10, 9, &MiscScoringSettings::MinRushAvg, false},
-                        {Rush, 10, 10, &MiscScoringSettings::MinRushAvg, true},
-                        {Rec, 14, 2, &MiscScoringSettings::MinRecAvg, false},
-                        {Rec, 14, 3, &MiscScoringSettings::MinRecAvg, true},
-                        {Pass, 2, 4, &MiscScoringSettings::MinCmpAvg, false},
-                        {Pass, 5, 4, &MiscScoringSettings::MinCmpPct, false},
-                        {Pass, 5, 5, &MiscScoringSettings::MinCmpPct, true}};
+  const Case cases[] = {{Rushing, 10, 9, &MiscScoringSettings::MinRushAvg, false},
+                        {Rushing, 10, 10, &MiscScoringSettings::MinRushAvg, true},
+                        {Receiving, 14, 2, &MiscScoringSettings::MinRecAvg, false},
+                        {Receiving, 14, 3, &MiscScoringSettings::MinRecAvg, true},
+                        {Passing, 2, 4, &MiscScoringSettings::MinCmpAvg, false},
+                        {Passing, 5, 4, &MiscScoringSettings::MinCmpPct, false},
+                        {Passing, 5, 5, &MiscScoringSettings::MinCmpPct, true}};
   for (const Case& c : cases) {
     state = std::make_unique<State>(host);
-    AddPlayer(kRb, kGroupRB);
+    AddPlayer(kRb, kPosRB);
     Misc().MinRushAvg = 10;
     Misc().MinRecAvg = 3;
     Misc().MinCmpAvg = 5;
     Misc().MinCmpPct = 5;
-    Rule(kGroupRB, c.averageCategory) = Fixed(5);
+    Rule(kPosRB, c.averageCategory) = Fixed(5);
     // For a passing line the count is the completions, of 10 attempts.
-    if (c.kind == Pass)
-      Event(kRb, Pass, 60, 10, c.count);
+    if (c.kind == Passing)
+      Event(kRb, Passing, 60, 10, c.count);
     else
       Event(kRb, c.kind, 60, c.count);
-    EXPECT_EQ(PointsOfOnlyPlayer(), c.scored ? 5 : 0) << "kind " << c.kind << " count " << c.count;
+    EXPECT_EQ(PointsOfOnlyPlayer(), c.scored ? 5 : 0)
+        << "kind " << static_cast<int>(c.kind) << " count " << c.count;
   }
 }
 
 TEST_F(PlayerPointsTest, TotalYardageAndTouchesCountOnlyTheFlaggedYardage) {
-  AddPlayer(kRb, kGroupRB);
+  AddPlayer(kRb, kPosRB);
   Misc().DecimalScoring = true;
-  Misc().SetCountsYardage(kGroupRB, kYardsRushing, true);
-  Misc().SetCountsYardage(kGroupRB, kYardsReceiving, true);
+  Misc().SetCountsYardage(kPosRB, kYardsRushing, true);
+  Misc().SetCountsYardage(kPosRB, kYardsReceiving, true);
   Misc().MinTouchAvg = 10;
-  Rule(kGroupRB, 16) = PerUnit(1, 1);     // Total Yardage
-  Rule(kGroupRB, 17) = PerUnit(1, 1000);  // Average Yards per Touch
-  Event(kRb, Pass, 40, 1, 1);             // passing yardage does not count for him
-  Event(kRb, Rush, 80, 8);
-  Event(kRb, Rec, 25, 2);
+  Rule(kPosRB, 16) = PerUnit(1, 1);     // Total Yardage
+  Rule(kPosRB, 17) = PerUnit(1, 1000);  // Average Yards per Touch
+  Event(kRb, Passing, 40, 1, 1);        // passing yardage does not count for him
+  Event(kRb, Rushing, 80, 8);
+  Event(kRb, Receiving, 25, 2);
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 105 + 1000 * (105.0f / 10));
 
   Misc().MinTouchAvg = 11;  // ten touches are one short
@@ -149,14 +151,14 @@ TEST_F(PlayerPointsTest, TotalYardageAndTouchesCountOnlyTheFlaggedYardage) {
 }
 
 TEST_F(PlayerPointsTest, KickerFieldGoalsAndPercentage) {
-  AddPlayer(kK, kGroupK);
+  AddPlayer(kK, kPosK);
   Misc().DecimalScoring = true;
   Misc().MinFGAtt = 3;
-  Misc().SetCountsYardage(kGroupK, kYardsFieldGoal, true);
-  Rule(kGroupK, 0) = Fixed(3);            // made, any distance
-  Rule(kGroupK, 1) = Fixed(-2, 45);       // missed from 45 yards on: sees the distance as positive
-  Rule(kGroupK, 2) = PerUnit(1, 1);       // the percentage itself
-  Rule(kGroupK, 20) = PerUnit(1, 0.01f);  // Total Yardage: the made distances
+  Misc().SetCountsYardage(kPosK, kYardsFieldGoal, true);
+  Rule(kPosK, 0) = Fixed(3);            // made, any distance
+  Rule(kPosK, 1) = Fixed(-2, 45);       // missed from 45 yards on: sees the distance as positive
+  Rule(kPosK, 2) = PerUnit(1, 1);       // the percentage itself
+  Rule(kPosK, 20) = PerUnit(1, 0.01f);  // Total Yardage: the made distances
   Event(kK, FieldGoal, 30);
   Event(kK, FieldGoal, 0);  // neither made nor missed
   Event(kK, FieldGoal, -45);
@@ -169,8 +171,8 @@ TEST_F(PlayerPointsTest, KickerFieldGoalsAndPercentage) {
 }
 
 TEST_F(PlayerPointsTest, TwoOfThreeIsTheSingleNearestTwoThirds) {
-  AddPlayer(kK, kGroupK);
-  ScoringRule& pct = Rule(kGroupK, 2);
+  AddPlayer(kK, kPosK);
+  ScoringRule& pct = Rule(kPosK, 2);
   pct.UseTable = 1;
   pct.Steps[0] = {0, 1};
   pct.Steps[1] = {66.666664f, 5};
@@ -183,12 +185,12 @@ TEST_F(PlayerPointsTest, TwoOfThreeIsTheSingleNearestTwoThirds) {
 }
 
 TEST_F(PlayerPointsTest, ExtraPoints) {
-  AddPlayer(kK, kGroupK);
+  AddPlayer(kK, kPosK);
   Misc().DecimalScoring = true;
   Misc().MinEPAtt = 4;
-  Rule(kGroupK, 3) = PerUnit(1, 1);
-  Rule(kGroupK, 4) = PerUnit(1, -1);
-  Rule(kGroupK, 5) = PerUnit(1, 0.1f);  // percentage
+  Rule(kPosK, 3) = PerUnit(1, 1);
+  Rule(kPosK, 4) = PerUnit(1, -1);
+  Rule(kPosK, 5) = PerUnit(1, 0.1f);  // percentage
   Event(kK, ExtraPoints, 0, 3, 1);
   EXPECT_FLOAT_EQ(PointsOfOnlyPlayer(), 3 - 1 + 7.5f);
   state->WeekStats.Events[1].B6 = 0;  // three attempts: below the minimum
@@ -198,59 +200,59 @@ TEST_F(PlayerPointsTest, ExtraPoints) {
 TEST_F(PlayerPointsTest, TeamDefenseChargesThePointsFigureItsOptionNames) {
   for (bool byReturns : {false, true}) {
     state = std::make_unique<State>(host);
-    AddPlayer(7, kGroupD);
+    AddPlayer(7, kPosD);
     Misc().DefPointsAgainst = byReturns;
-    Rule(kGroupD, 1) = PerUnit(1, -1);    // Points Against
-    Rule(kGroupD, 2) = PerUnit(100, -1);  // Total Yards Against: 120 + 190
-    Rule(kGroupD, 7) = PerUnit(1, 2);     // Interception
-    Rule(kGroupD, 8) = PerUnit(1, 1);     // Sack
-    Rule(kGroupD, 9) = PerUnit(1, 3);     // Fumble Recovery
-    Rule(kGroupD, 10) = PerUnit(1, 5);    // Safety
-    Rule(kGroupD, 0) = Fixed(6);          // Defensive TD
-    Event(7, DefRush, 120, 1, 1, 4);
-    Event(7, DefPass, 190, 17, 1, 24);
-    Event(7, DefTd, 55);
+    Rule(kPosD, 1) = PerUnit(1, -1);    // Points Against
+    Rule(kPosD, 2) = PerUnit(100, -1);  // Total Yards Against: 120 + 190
+    Rule(kPosD, 7) = PerUnit(1, 2);     // Interception
+    Rule(kPosD, 8) = PerUnit(1, 1);     // Sack
+    Rule(kPosD, 9) = PerUnit(1, 3);     // Fumble Recovery
+    Rule(kPosD, 10) = PerUnit(1, 5);    // Safety
+    Rule(kPosD, 0) = Fixed(6);          // Defensive TD
+    Event(7, DefenseRushing, 120, 1, 1, 4);
+    Event(7, DefensePassing, 190, 17, 1, 24);
+    Event(7, DefensiveTd, 55);
     EXPECT_EQ(PointsOfOnlyPlayer(), (byReturns ? -17 : -24) - 3 + 2 + 3 + 4 + 5 + 6) << byReturns;
   }
 }
 
 TEST_F(PlayerPointsTest, SpecialTeamsScoreEitherReturnTouchdownAsAPuntReturn) {
-  AddPlayer(107, kGroupST);
-  Rule(kGroupST, 0) = Fixed(6);
-  Rule(kGroupST, 1) = Fixed(100);  // never evaluated
-  Rule(kGroupST, 2) = PerUnit(50, 1);
-  Rule(kGroupST, 3) = PerUnit(1, 2);
-  Rule(kGroupST, 4) = PerUnit(1, -1);
-  Event(107, StTd, 95);
-  Event(107, St, 160, 1, 2);
+  AddPlayer(107, kPosST);
+  Rule(kPosST, 0) = Fixed(6);
+  Rule(kPosST, 1) = Fixed(100);  // never evaluated
+  Rule(kPosST, 2) = PerUnit(50, 1);
+  Rule(kPosST, 3) = PerUnit(1, 2);
+  Rule(kPosST, 4) = PerUnit(1, -1);
+  Event(107, SpecialTeamsTd, 95);
+  Event(107, SpecialTeams, 160, 1, 2);
   EXPECT_EQ(PointsOfOnlyPlayer(), 6 + 3 + 2 - 2);
 }
 
 TEST_F(PlayerPointsTest, ReturnTouchdownsAndConversionsOfPlayers) {
-  AddPlayer(kWr, kGroupWR);
-  Rule(kGroupWR, 21) = Fixed(6);
-  Rule(kGroupWR, 22) = Fixed(7);
-  Rule(kGroupWR, 18) = PerUnit(1, 1);
-  Rule(kGroupWR, 19) = PerUnit(1, 10);
-  Rule(kGroupWR, 20) = PerUnit(1, 100);
-  Event(kWr, PuntRetTd, 70);
-  Event(kWr, KickRetTd, 99);
-  Event(kWr, TwoPoint, 0, 1, 2, 3);
+  AddPlayer(kWr, kPosWR);
+  Rule(kPosWR, 21) = Fixed(6);
+  Rule(kPosWR, 22) = Fixed(7);
+  Rule(kPosWR, 18) = PerUnit(1, 1);
+  Rule(kPosWR, 19) = PerUnit(1, 10);
+  Rule(kPosWR, 20) = PerUnit(1, 100);
+  Event(kWr, PuntReturnTd, 70);
+  Event(kWr, KickoffReturnTd, 99);
+  Event(kWr, TwoPointConversions, 0, 1, 2, 3);
   EXPECT_EQ(PointsOfOnlyPlayer(), 6 + 7 + 1 + 20 + 300);
 }
 
 TEST_F(PlayerPointsTest, PlayersWithoutRulesOfTheirOwnScoreNothing) {
   // A linebacker, a player of the team-offense group and an id that is not
   // in the player table: a row each, 0 points or the minimum.
-  AddPlayer(kLb, kGroupLB);
-  AddPlayer(201, kGroupOL);
-  for (int g : {kGroupLB, kGroupOL})
+  AddPlayer(kLb, kPosLB);
+  AddPlayer(201, kPosOL);
+  for (int g : {kPosLB, kPosOL})
     for (int c = 0; c < ScoringCategoryCount(g); ++c) Rule(g, c) = Fixed(9);
-  for (int c = 0; c < 24; ++c) Rule(kGroupQB, c) = Fixed(9);  // not theirs
-  Event(kLb, DefTd, 30);
-  Event(kLb, Rush, 10, 1);
-  Event(201, Pass, 300, 30, 20, 1);
-  Event(4444, PassTd, 10);
+  for (int c = 0; c < 24; ++c) Rule(kPosQB, c) = Fixed(9);  // not theirs
+  Event(kLb, DefensiveTd, 30);
+  Event(kLb, Rushing, 10, 1);
+  Event(201, Passing, 300, 30, 20, 1);
+  Event(4444, PassingTd, 10);
   auto rows = Score();
   ASSERT_EQ(rows.size(), 3u);
   for (const auto& r : rows) EXPECT_EQ(r.Points, 0) << r.PlayerId;
@@ -263,14 +265,14 @@ TEST_F(PlayerPointsTest, PlayersWithoutRulesOfTheirOwnScoreNothing) {
 }
 
 TEST_F(PlayerPointsTest, MinimumRaisesLowScoresOnly) {
-  AddPlayer(kQb, kGroupQB);
-  AddPlayer(kRb, kGroupRB);
+  AddPlayer(kQb, kPosQB);
+  AddPlayer(kRb, kPosRB);
   Misc().UsePlayerMinScore = true;
   Misc().PlayerMinScore = 1.5f;
-  Rule(kGroupQB, 6) = PerUnit(1, -1);
-  Rule(kGroupRB, 8) = Fixed(6);
-  Event(kQb, Pass, 0, 10, 0, 3);  // -3
-  Event(kRb, RushTd, 2);
+  Rule(kPosQB, 6) = PerUnit(1, -1);
+  Rule(kPosRB, 8) = Fixed(6);
+  Event(kQb, Passing, 0, 10, 0, 3);  // -3
+  Event(kRb, RushingTd, 2);
   const auto rows = Score();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].PlayerId, kRb);
@@ -283,16 +285,16 @@ TEST_F(PlayerPointsTest, MinimumRaisesLowScoresOnly) {
 TEST_F(PlayerPointsTest, RunsRowsAndOrder) {
   // A player split into two runs gets two rows; equal points keep file order;
   // a second computation leaves nothing of the first.
-  AddPlayer(kQb, kGroupQB);
-  AddPlayer(kRb, kGroupRB);
-  AddPlayer(kWr, kGroupWR);
-  Rule(kGroupQB, 0) = Fixed(4);
-  Rule(kGroupRB, 8) = Fixed(6);
-  Rule(kGroupWR, 12) = Fixed(4);
-  Event(kQb, PassTd, 10);
-  Event(kRb, RushTd, 1);
-  Event(kWr, RecTd, 10);
-  Event(kQb, PassTd, 20);
+  AddPlayer(kQb, kPosQB);
+  AddPlayer(kRb, kPosRB);
+  AddPlayer(kWr, kPosWR);
+  Rule(kPosQB, 0) = Fixed(4);
+  Rule(kPosRB, 8) = Fixed(6);
+  Rule(kPosWR, 12) = Fixed(4);
+  Event(kQb, PassingTd, 10);
+  Event(kRb, RushingTd, 1);
+  Event(kWr, ReceivingTd, 10);
+  Event(kQb, PassingTd, 20);
   auto rows = Score();
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].PlayerId, kRb);
@@ -307,13 +309,13 @@ TEST_F(PlayerPointsTest, RunsRowsAndOrder) {
 }
 
 TEST_F(PlayerPointsTest, FullWeekEndsTheLastRunAtItsLastEvent) {
-  AddPlayer(kRb, kGroupRB);
-  AddPlayer(kWr, kGroupWR);
-  Rule(kGroupRB, 9) = PerUnit(1, 1);
-  Rule(kGroupWR, 12) = Fixed(6);
-  Rule(kGroupWR, 16) = Fixed(1);  // the end-of-run rule of the last run
-  for (int i = 1; i < kMaxWeekStatEvents; ++i) Event(kRb, Rush, 1, 1);
-  Event(kWr, RecTd, 12);
+  AddPlayer(kRb, kPosRB);
+  AddPlayer(kWr, kPosWR);
+  Rule(kPosRB, 9) = PerUnit(1, 1);
+  Rule(kPosWR, 12) = Fixed(6);
+  Rule(kPosWR, 16) = Fixed(1);  // the end-of-run rule of the last run
+  for (int i = 1; i < kMaxWeekStatEvents; ++i) Event(kRb, Rushing, 1, 1);
+  Event(kWr, ReceivingTd, 12);
   ASSERT_EQ(state->WeekStats.Count, 700);
   const auto rows = Score();
   ASSERT_EQ(rows.size(), 2u);
@@ -345,39 +347,39 @@ TEST_F(PlayerPointsTest, RealisticWeekUnderBasicScoring) {
   test::TempDir dir;
   state->ProgramDir = dir.Path();
   SetBasicScoring(*state, true);
-  AddPlayer(kQb, kGroupQB);
-  AddPlayer(kRb, kGroupRB);
-  AddPlayer(kWr, kGroupWR);
-  AddPlayer(kK, kGroupK);
-  AddPlayer(12, kGroupD);
-  AddPlayer(112, kGroupST);
-  AddPlayer(kLb, kGroupLB);
+  AddPlayer(kQb, kPosQB);
+  AddPlayer(kRb, kPosRB);
+  AddPlayer(kWr, kPosWR);
+  AddPlayer(kK, kPosK);
+  AddPlayer(12, kPosD);
+  AddPlayer(112, kPosST);
+  AddPlayer(kLb, kPosLB);
 
   // Week 2 of the file; week 1 holds something else.
-  Event(kQb, PassTd, 80);
+  Event(kQb, PassingTd, 80);
   WeekStatRecord week1 = state->WeekStats;
   state->WeekStats = {};
-  Event(kQb, PassTd, 12);
-  Event(kQb, PassTd, 45);
-  Event(kQb, Pass, 281, 33, 21, 1);
-  Event(kQb, Rush, 15, 3);  // QB: 3 + 3 = 6
-  Event(kRb, RushTd, 3);
-  Event(kRb, Rush, 112, 24);
-  Event(kRb, Rec, 31, 4);
-  Event(kRb, RecTd, 19);  // RB: 6 + 6 = 12
-  Event(kWr, Rec, 94, 6);
-  Event(kWr, TwoPoint, 0, 0, 0, 1);  // WR: conversions are not in Basic: 0
+  Event(kQb, PassingTd, 12);
+  Event(kQb, PassingTd, 45);
+  Event(kQb, Passing, 281, 33, 21, 1);
+  Event(kQb, Rushing, 15, 3);  // QB: 3 + 3 = 6
+  Event(kRb, RushingTd, 3);
+  Event(kRb, Rushing, 112, 24);
+  Event(kRb, Receiving, 31, 4);
+  Event(kRb, ReceivingTd, 19);  // RB: 6 + 6 = 12
+  Event(kWr, Receiving, 94, 6);
+  Event(kWr, TwoPointConversions, 0, 0, 0, 1);  // WR: conversions are not in Basic: 0
   Event(kK, FieldGoal, 22);
   Event(kK, FieldGoal, 48);
   Event(kK, FieldGoal, -51);
   Event(kK, ExtraPoints, 0, 3, 0);  // K: 3 + 3 + 3 = 9
-  Event(12, DefRush, 88, 2, 1, 3);
-  Event(12, DefPass, 201, 17, 1, 24);  // one safety: 2
-  Event(12, DefTd, 40);                // D: 2 + 6 = 8
-  Event(12, St, 140, 0, 0);            // special teams of team 12, id 112 once loaded
-  Event(12, StTd, 90);                 // ST: no Basic rule: 0
-  Event(kLb, DefTd, 40);               // LB: 0
-  Event(5555, RushTd, 10);             // not in the player table: 0
+  Event(12, DefenseRushing, 88, 2, 1, 3);
+  Event(12, DefensePassing, 201, 17, 1, 24);  // one safety: 2
+  Event(12, DefensiveTd, 40);                 // D: 2 + 6 = 8
+  Event(12, SpecialTeams, 140, 0, 0);         // special teams of team 12, id 112 once loaded
+  Event(12, SpecialTeamsTd, 90);              // ST: no Basic rule: 0
+  Event(kLb, DefensiveTd, 40);                // LB: 0
+  Event(5555, RushingTd, 10);                 // not in the player table: 0
   WeekStatRecord week2 = state->WeekStats;
   state->WeekStats = {};
   dir.Write("STATS95.F95", StatsFile({week1, week2}));

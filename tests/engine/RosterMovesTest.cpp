@@ -2,51 +2,54 @@
 // move leaves them in.
 #include <gtest/gtest.h>
 
-#include "engine/LeagueRecord.h"
-#include "engine/PlayerRecord.h"
 #include "engine/RosterMoves.h"
 
 namespace vexa {
 namespace {
 
+using Kind = TransactionKind;
+using Status = RosterStatusCode;
+
 TEST(RosterMoves, EachMoveTakesThePlayersItCanChange) {
-  const int statuses[] = {kStatusAvailable, kStatusActive, kStatusInjuredReserve, kStatusIRReplacement,
-                          kStatusProtected};
+  const Status statuses[] = {Status::Available, Status::Active, Status::InjuredReserve, Status::IRReplacement,
+                             Status::Protected};
   struct Case {
-    int kind;
+    Kind kind;
     bool eligible[5];  // by status 0..4
   };
   const Case cases[] = {
-      {kTransDropped, {true, true, true, true, true}},
-      {kTransPutOnIR, {true, true, false, true, true}},
-      {kTransReactivatedFromIR, {false, false, true, false, false}},
-      {kTransPutInProtectedPool, {true, true, true, true, false}},
-      {kTransReactivatedFromProtectedPool, {false, false, false, false, true}},
+      {Kind::Dropped, {true, true, true, true, true}},
+      {Kind::PutOnIR, {true, true, false, true, true}},
+      {Kind::ReactivatedFromIR, {false, false, true, false, false}},
+      {Kind::PutInProtectedPool, {true, true, true, true, false}},
+      {Kind::ReactivatedFromProtectedPool, {false, false, false, false, true}},
       // The moves of other dialogs take nobody here.
-      {kTransKeeper, {false, false, false, false, false}},
-      {kTransPickedUp, {false, false, false, false, false}},
-      {kTransIRReplacement, {false, false, false, false, false}},
-      {kTransTrade, {false, false, false, false, false}},
+      {Kind::Keeper, {false, false, false, false, false}},
+      {Kind::PickedUp, {false, false, false, false, false}},
+      {Kind::IRReplacement, {false, false, false, false, false}},
+      {Kind::Trade, {false, false, false, false, false}},
   };
   for (const Case& c : cases) {
     for (int s = 0; s < 5; ++s)
-      EXPECT_EQ(EligibleForMove(c.kind, statuses[s]), c.eligible[s]) << "kind " << c.kind << ", status " << s;
+      EXPECT_EQ(EligibleForMove(c.kind, statuses[s]), c.eligible[s])
+          << "kind " << static_cast<int>(c.kind) << ", status " << s;
   }
 }
 
 TEST(RosterMoves, EachMoveLeavesItsStatus) {
   struct Case {
-    int kind;
-    std::int8_t status;
+    Kind kind;
+    Status status;
   };
   const Case cases[] = {
-      {kTransDropped, kStatusAvailable},
-      {kTransPutOnIR, kStatusInjuredReserve},
-      {kTransReactivatedFromIR, kStatusActive},
-      {kTransPutInProtectedPool, kStatusProtected},
-      {kTransReactivatedFromProtectedPool, kStatusActive},
+      {Kind::Dropped, Status::Available},
+      {Kind::PutOnIR, Status::InjuredReserve},
+      {Kind::ReactivatedFromIR, Status::Active},
+      {Kind::PutInProtectedPool, Status::Protected},
+      {Kind::ReactivatedFromProtectedPool, Status::Active},
   };
-  for (const Case& c : cases) EXPECT_EQ(RosterStatusAfterMove(c.kind), c.status) << "kind " << c.kind;
+  for (const Case& c : cases)
+    EXPECT_EQ(RosterStatusAfterMove(c.kind), c.status) << "kind " << static_cast<int>(c.kind);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ class SeasonReplay : public RosterFixture, public ::testing::Test {
     Pick(1, 2, 1002);
     Pick(2, 1, 1005);
     s.League.NumRounds = 1;  // round 2 is set up but not in use
-    Log(1, 1, kTransPutInProtectedPool, 1004);
-    Log(2, 2, kTransPutOnIR, 1002);
-    Log(2, 2, kTransIRReplacement, 1003);
+    Log(1, 1, TransactionKind::PutInProtectedPool, 1004);
+    Log(2, 2, TransactionKind::PutOnIR, 1002);
+    Log(2, 2, TransactionKind::IRReplacement, 1003);
     Trade(2, 1, 4, 1004);
-    Log(4, 3, kTransDropped, 1000);
-    Log(6, 2, kTransPickedUp, 1001);
+    Log(4, 3, TransactionKind::Dropped, 1000);
+    Log(6, 2, TransactionKind::PickedUp, 1001);
   }
 };
 
@@ -40,28 +40,28 @@ struct Standing {
   int week;
   std::int16_t id;
   int team;  // also the only roster among teams 1..4 that holds him
-  int status;
+  RosterStatusCode status;
 };
 
 TEST_F(SeasonReplay, StatusTeamAndRosterFollowTheMovesUpToTheCurrentWeek) {
   const Standing table[] = {
       // drafted by team 3, dropped in week 4
-      {3, 1000, 3, kStatusActive},
-      {4, 1000, 0, kStatusAvailable},
-      {7, 1000, 0, kStatusAvailable},
+      {3, 1000, 3, RosterStatusCode::Active},
+      {4, 1000, 0, RosterStatusCode::Available},
+      {7, 1000, 0, RosterStatusCode::Available},
       // a pick-up dated week 6 has no effect before week 6
-      {5, 1001, 0, kStatusAvailable},
-      {6, 1001, 2, kStatusActive},
+      {5, 1001, 0, RosterStatusCode::Available},
+      {6, 1001, 2, RosterStatusCode::Active},
       // injured reserve keeps the player on the roster; the replacement joins
-      {1, 1002, 2, kStatusActive},
-      {2, 1002, 2, kStatusInjuredReserve},
-      {2, 1003, 2, kStatusIRReplacement},
+      {1, 1002, 2, RosterStatusCode::Active},
+      {2, 1002, 2, RosterStatusCode::InjuredReserve},
+      {2, 1003, 2, RosterStatusCode::IRReplacement},
       // a keeper protected in week 1 and traded from team 1 to team 4 in week 2
-      {1, 1004, 1, kStatusProtected},
-      {2, 1004, 4, kStatusProtected},
-      {9, 1004, 4, kStatusProtected},
+      {1, 1004, 1, RosterStatusCode::Protected},
+      {2, 1004, 4, RosterStatusCode::Protected},
+      {9, 1004, 4, RosterStatusCode::Protected},
       // a pick of a round beyond NumRounds counts for nothing
-      {9, 1005, 0, kStatusAvailable},
+      {9, 1005, 0, RosterStatusCode::Available},
   };
   for (const Standing& row : table) {
     SCOPED_TRACE(testing::Message() << "week " << row.week << ", player " << row.id);
@@ -78,12 +78,12 @@ TEST_F(SeasonReplay, StatusTeamAndRosterFollowTheMovesUpToTheCurrentWeek) {
 TEST_F(SeasonReplay, RebuildStartsFromScratchAndRestoresTheNflTeam) {
   PlayerRecord& stale = s.Players[7];  // 1006: on no team at all
   stale.FantasyTeam = 5;
-  stale.RosterStatus = kStatusActive;
+  stale.RosterStatus = RosterStatusCode::Active;
   stale.StoredNflTeam = 12;
   stale.NflTeam = 3;
   RebuildRosterStatus(s);
   EXPECT_EQ(stale.FantasyTeam, 0);
-  EXPECT_EQ(stale.RosterStatus, kStatusAvailable);
+  EXPECT_EQ(stale.RosterStatus, RosterStatusCode::Available);
   EXPECT_EQ(stale.NflTeam, 12);
 }
 
@@ -106,9 +106,9 @@ TEST(RosterReplay, RemovingAPlayerWhoIsNotOnTheRosterBeepsAndChangesNothing) {
   f.AddPlayer(1000);
   f.AddPlayer(1001);
   f.Pick(1, 2, 1000);
-  f.Log(1, 1, kTransDropped, 1000);  // team 1 has nobody
-  f.Log(1, 2, kTransDropped, 1001);  // team 2 never had him
-  f.Trade(1, 2, 3, 1001);            // nor can it trade him away
+  f.Log(1, 1, TransactionKind::Dropped, 1000);  // team 1 has nobody
+  f.Log(1, 2, TransactionKind::Dropped, 1001);  // team 2 never had him
+  f.Trade(1, 2, 3, 1001);                       // nor can it trade him away
   EXPECT_TRUE(f.Roster(1).empty());
   EXPECT_EQ(f.host.Count(HostEvent::Beep), 1);
   EXPECT_EQ(f.Roster(2), std::vector<std::int16_t>{1000});
@@ -161,8 +161,8 @@ TEST(RosterReplay, RosterNeverHoldsMoreThanFiftyPlayers) {
     else
       f.Pick(1 + (i - 12) / 20, 1, id);
   }
-  f.Log(2, 1, kTransDropped, 3000);
-  f.Log(2, 1, kTransDropped, 3051);
+  f.Log(2, 1, TransactionKind::Dropped, 3000);
+  f.Log(2, 1, TransactionKind::Dropped, 3051);
 
   const auto week1 = f.Roster(1);
   EXPECT_EQ(week1.size(), 50u);
@@ -186,10 +186,10 @@ TEST(RosterReplay, OverCapacityTheLatestArrivalsAreCut) {
     if (i < 50) {
       f.Pick(1 + i / 20, 1, id);
     } else {
-      f.Log(1, 1, kTransPickedUp, id);
+      f.Log(1, 1, TransactionKind::PickedUp, id);
     }
   }
-  f.Log(1, 1, kTransDropped, 3000);
+  f.Log(1, 1, TransactionKind::Dropped, 3000);
   std::vector<std::int16_t> expected;
   for (int i = 1; i <= 50; ++i) expected.push_back(static_cast<std::int16_t>(3000 + i));
   EXPECT_EQ(f.Roster(1), expected);
@@ -200,7 +200,7 @@ TEST(RosterReplay, OverCapacityTheLatestArrivalsAreCut) {
 // 32001, 32002 and 32003 in that order; each case then moves players in week 1.
 TEST(RosterReplay, RemovalLeavesItsPlaceToTheLastEntry) {
   struct Move {
-    std::uint8_t kind;
+    TransactionKind kind;
     std::int16_t id;
   };
   struct Case {
@@ -209,14 +209,18 @@ TEST(RosterReplay, RemovalLeavesItsPlaceToTheLastEntry) {
     std::vector<std::int16_t> team1;
   };
   const Case cases[] = {
-      {"the first dropped", {{kTransDropped, 32001}}, {32003, 32002}},
-      {"the first traded away", {{kTransTrade, 32001}}, {32003, 32002}},
-      {"the last dropped", {{kTransDropped, 32003}}, {32001, 32002}},
-      {"a move to injured reserve keeps the order", {{kTransPutOnIR, 32001}}, {32001, 32002, 32003}},
+      {"the first dropped", {{TransactionKind::Dropped, 32001}}, {32003, 32002}},
+      {"the first traded away", {{TransactionKind::Trade, 32001}}, {32003, 32002}},
+      {"the last dropped", {{TransactionKind::Dropped, 32003}}, {32001, 32002}},
+      {"a move to injured reserve keeps the order",
+       {{TransactionKind::PutOnIR, 32001}},
+       {32001, 32002, 32003}},
       {"an IR replacement takes the dropped player's place",
-       {{kTransPutOnIR, 32001}, {kTransIRReplacement, 32004}, {kTransDropped, 32001}},
+       {{TransactionKind::PutOnIR, 32001},
+        {TransactionKind::IRReplacement, 32004},
+        {TransactionKind::Dropped, 32001}},
        {32004, 32002, 32003}},
-      {"two drops in a row", {{kTransDropped, 32001}, {kTransDropped, 32003}}, {32002}},
+      {"two drops in a row", {{TransactionKind::Dropped, 32001}, {TransactionKind::Dropped, 32003}}, {32002}},
   };
   // Equal keys either way: one name and position for all, or no player
   // record at all.
@@ -228,7 +232,7 @@ TEST(RosterReplay, RemovalLeavesItsPlaceToTheLastEntry) {
         for (std::int16_t id = 32001; id <= 32004; ++id) f.AddPlayer(id, kPosRB, "SAME, NAME");
       for (std::int16_t id = 32001; id <= 32003; ++id) f.Pick(1, 1, id);
       for (const Move& m : c.moves) {
-        if (m.kind == kTransTrade)
+        if (m.kind == TransactionKind::Trade)
           f.Trade(1, 1, 2, m.id);
         else
           f.Log(1, 1, m.kind, m.id);
@@ -256,15 +260,15 @@ TEST(RosterReplay, WeekRostersAreEachTeamsOwnRoster) {
     if (id < 1030) f.Pick(1 + (id - 1000) / 4, 1 + id % 4, id);
   }
   f.Keeper(2, 1030);
-  f.Log(1, 1, kTransDropped, 1000);
-  f.Log(1, 3, kTransPickedUp, 1000);
-  f.Log(2, 3, kTransDropped, 1031);  // not on team 3: a miss
+  f.Log(1, 1, TransactionKind::Dropped, 1000);
+  f.Log(1, 3, TransactionKind::PickedUp, 1000);
+  f.Log(2, 3, TransactionKind::Dropped, 1031);  // not on team 3: a miss
   f.Trade(2, 2, 4, 1001);
-  f.Trade(2, 4, 4, 1003);              // to the giving team itself
-  f.Log(2, 25, kTransPickedUp, 1032);  // no such team
-  f.Log(3, 4, kTransIRReplacement, 1033);
-  f.Log(3, 0, kTransPickedUp, 1034);
-  f.Log(4, 1, kTransDropped, 1004);  // after the current week
+  f.Trade(2, 4, 4, 1003);                         // to the giving team itself
+  f.Log(2, 25, TransactionKind::PickedUp, 1032);  // no such team
+  f.Log(3, 4, TransactionKind::IRReplacement, 1033);
+  f.Log(3, 0, TransactionKind::PickedUp, 1034);
+  f.Log(4, 1, TransactionKind::Dropped, 1004);  // after the current week
   SetCurrentWeek(f.s, 3);
 
   const WeekRosters all = BuildWeekRosters(f.s);

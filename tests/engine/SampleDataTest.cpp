@@ -105,67 +105,67 @@ std::map<int, ClubTotals> Clubs(const WeekStatRecord& week, std::map<int, int>* 
     if (clubOf != nullptr && e.PlayerId >= 1000) (*clubOf)[e.PlayerId] = club;
     ClubTotals& c = clubs[club];
     switch (e.Kind) {
-      case 1:
+      case StatEventKind::PassingTd:
         c.passTouchdowns += 1;
         break;
-      case 2:
+      case StatEventKind::Passing:
         c.passYards += e.Value;
         c.interceptionsThrown += e.B7;
         break;
-      case 3:
+      case StatEventKind::RushingTd:
         c.points += 6;
         break;
-      case 4:
+      case StatEventKind::Rushing:
         c.rushYards += e.Value;
         break;
-      case 5:
+      case StatEventKind::ReceivingTd:
         c.points += 6;
         c.receivingTouchdowns += 1;
         break;
-      case 6:
+      case StatEventKind::Receiving:
         c.receivingYards += e.Value;
         break;
-      case 7:
+      case StatEventKind::DefenseRushing:
         c.defenseEntries += 1;
         c.rushAllowed = e.Value;
         c.interceptions = e.B5;
         break;
-      case 8:
+      case StatEventKind::DefensePassing:
         c.points += 2 * e.B6;
         c.passAllowed = e.Value;
         c.pointsAgainst = e.B5;
         c.pointsAllowed = e.B7;
         break;
-      case 9:
+      case StatEventKind::DefensiveTd:
         c.points += 6;
         c.defensiveTouchdowns += 1;
         break;
-      case 10:
+      case StatEventKind::FieldGoal:
         c.points += e.Value > 0 ? 3 : 0;
         break;
-      case 11:
+      case StatEventKind::ExtraPoints:
         c.points += e.B5;
         break;
-      case 12:
+      case StatEventKind::SpecialTeamsTd:
         c.points += 6;
         c.specialTeamsTouchdowns += 1;
         break;
-      case 13:
+      case StatEventKind::SpecialTeams:
         c.points += 2 * e.B5;
         c.twoPointMade += e.B5;
         c.twoPointFailed += e.B6;
         break;
-      case 14:
-      case 15:
+      case StatEventKind::PuntReturnTd:
+      case StatEventKind::KickoffReturnTd:
         c.returnerTouchdowns += 1;
         break;
-      case 16:
+      case StatEventKind::TwoPointConversions:
         c.twoPointByPassOrRush += e.B5 + e.B6;
         c.twoPointByPass += e.B5;
         c.twoPointCaught += e.B7;
         break;
       default:
-        ADD_FAILURE() << "event kind " << int{e.Kind};
+        ADD_FAILURE() << "event kind " << static_cast<int>(e.Kind);
     }
   }
   return clubs;
@@ -402,7 +402,7 @@ TEST(SampleData, EarlierSeasonsHoldConsistentGamesOfTheirPlayers) {
       // The events come game by game: the away club, then the home club.
       std::vector<int> order;
       for (const StatEvent& e : EventsOf(weeks[w])) {
-        if (e.Kind == 7) order.push_back(e.PlayerId);
+        if (e.Kind == StatEventKind::DefenseRushing) order.push_back(e.PlayerId);
       }
       ASSERT_EQ(order.size() % 2, 0u) << where;
       for (std::size_t i = 0; i < order.size(); i += 2) {

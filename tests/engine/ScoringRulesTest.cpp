@@ -48,16 +48,16 @@ TEST(ScoringRule, FieldsAtTheirOffsets) {
   ScoringRule r;
   r.UseTable = 7;
   for (std::size_t i = 0; i < r.Steps.size(); ++i) r.Steps[i] = {100.0f + i, 200.0f + i};
-  r.BaseQty = 1;
-  r.IncQty = 2;
-  r.NewBaseQty = 3;
-  r.NewIncQty = 4;
-  r.MaxQty = 5;
-  r.BasePts = 6;
-  r.IncPts = 7;
-  r.NewBasePts = 8;
-  r.NewIncPts = 9;
-  r.MaxPts = 10;
+  r.Formula.BaseQty = 1;
+  r.Formula.IncQty = 2;
+  r.Formula.NewBaseQty = 3;
+  r.Formula.NewIncQty = 4;
+  r.Formula.MaxQty = 5;
+  r.Formula.BasePts = 6;
+  r.Formula.IncPts = 7;
+  r.Formula.NewBasePts = 8;
+  r.Formula.NewIncPts = 9;
+  r.Formula.MaxPts = 10;
   const auto bytes = EncodeRecord(r);
   ASSERT_EQ(bytes.size(), 289u);
   EXPECT_EQ(bytes[0], 7);
@@ -76,7 +76,7 @@ TEST(ScoringRule, EmptyMeansAllSinglesZeroWhateverTheMethod) {
   r.Steps[30].Pts = 1;
   EXPECT_FALSE(r.IsEmpty());
   r = {};
-  r.MaxPts = -1;
+  r.Formula.MaxPts = -1;
   EXPECT_FALSE(r.IsEmpty());
 }
 
@@ -154,8 +154,8 @@ TEST(ScoringRuleIndex, PairsWithoutARuleAreRangeErrors) {
   ScoringRuleBlock block;
   EXPECT_THROW(block[164], RunError);
   EXPECT_THROW(block[-1], RunError);
-  block.At(9, 1).MaxPts = 4;
-  EXPECT_EQ(block[132].MaxPts, 4);
+  block.At(9, 1).Formula.MaxPts = 4;
+  EXPECT_EQ(block[132].Formula.MaxPts, 4);
 }
 
 TEST(ScoringCategoryNames, OneNamePerRuleOfEachGroup) {
@@ -189,23 +189,9 @@ ScoringRule AscendingTable() {
   return r;
 }
 
-struct FormulaFields {
-  float BaseQty = 0, IncQty = 0, NewBaseQty = 0, NewIncQty = 0, MaxQty = 0;
-  float BasePts = 0, IncPts = 0, NewBasePts = 0, NewIncPts = 0, MaxPts = 0;
-};
-
-ScoringRule Formula(const FormulaFields& f) {
+ScoringRule Formula(const ScoringFormula& f) {
   ScoringRule r;
-  r.BaseQty = f.BaseQty;
-  r.IncQty = f.IncQty;
-  r.NewBaseQty = f.NewBaseQty;
-  r.NewIncQty = f.NewIncQty;
-  r.MaxQty = f.MaxQty;
-  r.BasePts = f.BasePts;
-  r.IncPts = f.IncPts;
-  r.NewBasePts = f.NewBasePts;
-  r.NewIncPts = f.NewIncPts;
-  r.MaxPts = f.MaxPts;
+  r.Formula = f;
   // A table beside the formula must not be consulted.
   r.Steps[0] = {0, 99};
   return r;

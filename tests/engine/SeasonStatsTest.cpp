@@ -16,8 +16,10 @@
 namespace vexa {
 namespace {
 
-StatEvent Ev(int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
-  return {static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), static_cast<std::uint8_t>(kind),
+using enum StatEventKind;
+
+StatEvent Ev(int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+  return {static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), kind,
           static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
 }
 
@@ -50,8 +52,8 @@ class SeasonStatsTest : public ::testing::Test {
   // `points` per unit of a quarterback's category.
   void ScoreQb(int category, float points) {
     ScoringRule& r = state->ScoringRules.At(1, category);
-    r.IncQty = 1;
-    r.IncPts = points;
+    r.Formula.IncQty = 1;
+    r.Formula.IncPts = points;
   }
 
   test::TempDir dir;
@@ -64,7 +66,7 @@ TEST_F(SeasonStatsTest, RangeRunsAcrossSeasonsWithTheirOwnLengths) {
   // week, so the rows, created in order, name the weeks that were read.
   for (int season = 90; season <= 95; ++season) {
     std::map<int, std::vector<StatEvent>> weeks;
-    for (int w = 1; w <= NflWeeksInSeason(season); ++w) weeks[w] = {Ev(1000 + season * 20 + w, 1, 0)};
+    for (int w = 1; w <= NflWeeksInSeason(season); ++w) weeks[w] = {Ev(1000 + season * 20 + w, PassingTd, 0)};
     WriteSeason(season, weeks);
   }
   struct Case {
@@ -108,29 +110,30 @@ TEST_F(SeasonStatsTest, EventsAddToTheirGroupAndNflPoints) {
   AddPlayer(kD, 9);
   AddPlayer(kSt, 8);
   AddPlayer(kOl, 6);
-  WriteSeason(95, {{1,
-                    {
-                        Ev(kQb, 2, 250, 30, 20, 2),  // passing: attempts, completions, interceptions
-                        Ev(kQb, 1, 12),
-                        Ev(kQb, 1, 40),
-                        Ev(kQb, 4, 15, 4),
-                        Ev(kQb, 3, 1),
-                        Ev(kQb, 16, 0, 1, 0, 0),  // a two-point pass
-                        Ev(kQb, 7, 99, 9, 9, 9),  // a defense event of a quarterback: no statistic
-                        Ev(kK, 10, 47),
-                        Ev(kK, 10, -52),
-                        Ev(kK, 10, 0),
-                        Ev(kK, 10, 51),
-                        Ev(kK, 10, 20),
-                        Ev(kK, 11, 0, 3, 1),
-                        Ev(kD, 8, 180, 17, 1),  // points against 17, a safety
-                        Ev(kD, 7, 95, 2, 1, 4),
-                        Ev(kD, 9, 0),
-                        Ev(8, 13, 120, 1, 1),  // the file names special teams by their NFL team
-                        Ev(8, 12, 0),
-                        Ev(kOl, 1, 5),           // no statistics group: NFL points only
-                        Ev(kUnknown, 6, 30, 3),  // not in the player table: position 0
-                    }}});
+  WriteSeason(95,
+              {{1,
+                {
+                    Ev(kQb, Passing, 250, 30, 20, 2),  // passing: attempts, completions, interceptions
+                    Ev(kQb, PassingTd, 12),
+                    Ev(kQb, PassingTd, 40),
+                    Ev(kQb, Rushing, 15, 4),
+                    Ev(kQb, RushingTd, 1),
+                    Ev(kQb, TwoPointConversions, 0, 1, 0, 0),  // a two-point pass
+                    Ev(kQb, DefenseRushing, 99, 9, 9, 9),  // a defense event of a quarterback: no statistic
+                    Ev(kK, FieldGoal, 47),
+                    Ev(kK, FieldGoal, -52),
+                    Ev(kK, FieldGoal, 0),
+                    Ev(kK, FieldGoal, 51),
+                    Ev(kK, FieldGoal, 20),
+                    Ev(kK, ExtraPoints, 0, 3, 1),
+                    Ev(kD, DefensePassing, 180, 17, 1),  // points against 17, a safety
+                    Ev(kD, DefenseRushing, 95, 2, 1, 4),
+                    Ev(kD, DefensiveTd, 0),
+                    Ev(8, SpecialTeams, 120, 1, 1),  // the file names special teams by their NFL team
+                    Ev(8, SpecialTeamsTd, 0),
+                    Ev(kOl, PassingTd, 5),           // no statistics group: NFL points only
+                    Ev(kUnknown, Receiving, 30, 3),  // not in the player table: position 0
+                }}});
   const SeasonStatsTable t = BuildSeasonStats(*state, 95, 1, 95, 1);
   ASSERT_EQ(t.Count(), 6);
 
@@ -200,8 +203,8 @@ TEST_F(SeasonStatsTest, StarterPointsCountOnlyInTheLineUpSeason) {
   AddPlayer(kQb, 1);
   Player(1).StarterFlags[2] = 1;
   ScoreQb(1, 1);  // passing yards
-  WriteSeason(94, {{2, {Ev(kQb, 2, 100)}}, {3, {Ev(kQb, 2, 7)}}});
-  WriteSeason(95, {{1, {Ev(kQb, 2, 40)}}, {2, {Ev(kQb, 2, 30)}}});
+  WriteSeason(94, {{2, {Ev(kQb, Passing, 100)}}, {3, {Ev(kQb, Passing, 7)}}});
+  WriteSeason(95, {{1, {Ev(kQb, Passing, 40)}}, {2, {Ev(kQb, Passing, 30)}}});
   const SeasonStatsTable t = BuildSeasonStats(*state, 94, 2, 95, 2);
   ASSERT_EQ(t.Count(), 1);
   EXPECT_EQ(t[1].FantasyPoints, 177.0f);
@@ -215,7 +218,7 @@ TEST_F(SeasonStatsTest, FantasyPointsOfEveryScoredRowCount) {
   constexpr int kQb = 1001;
   AddPlayer(kQb, 1);
   ScoreQb(6, -1);  // interceptions
-  WriteSeason(95, {{1, {Ev(kQb, 2, 0, 0, 0, 3), Ev(5000, 6, 10, 1)}}});
+  WriteSeason(95, {{1, {Ev(kQb, Passing, 0, 0, 0, 3), Ev(5000, Receiving, 10, 1)}}});
   const SeasonStatsTable t = BuildSeasonStats(*state, 95, 1, 95, 1);
   EXPECT_EQ(t[FindStatsRow(t, kQb)].FantasyPoints, -3.0f);
 }
@@ -223,7 +226,7 @@ TEST_F(SeasonStatsTest, FantasyPointsOfEveryScoredRowCount) {
 TEST_F(SeasonStatsTest, MoreThanTheTableHoldsIsRefused) {
   std::map<int, std::vector<StatEvent>> weeks;
   for (int w = 1; w <= 3; ++w) {
-    for (int i = 0; i < 700; ++i) weeks[w].push_back(Ev(2000 + (w - 1) * 700 + i, 4, 1, 1));
+    for (int i = 0; i < 700; ++i) weeks[w].push_back(Ev(2000 + (w - 1) * 700 + i, Rushing, 1, 1));
   }
   WriteSeason(90, weeks);
   try {
@@ -238,7 +241,7 @@ TEST_F(SeasonStatsTest, MoreThanTheTableHoldsIsRefused) {
 
 TEST_F(SeasonStatsTest, MissingSeasonFileAddsNothing) {
   AddPlayer(1001, 1);
-  WriteSeason(95, {{1, {Ev(1001, 1, 0)}}});
+  WriteSeason(95, {{1, {Ev(1001, PassingTd, 0)}}});
   const SeasonStatsTable t = BuildSeasonStats(*state, 94, 17, 95, 1);
   ASSERT_EQ(t.Count(), 1);
   EXPECT_EQ(t[1].PassTDs, 1);
@@ -255,9 +258,9 @@ class SeasonStatsSortTest : public SeasonStatsTest {
     int id = 1000;
     for (const auto& v : values) {
       ++id;
-      for (int i = 0; i < v[0]; ++i) weeks[1].push_back(Ev(id, 1, 0));
-      weeks[1].push_back(Ev(id, 2, v[1]));
-      for (int i = 0; i < v[2]; ++i) weeks[1].push_back(Ev(id, 11, 0, 1));
+      for (int i = 0; i < v[0]; ++i) weeks[1].push_back(Ev(id, PassingTd, 0));
+      weeks[1].push_back(Ev(id, Passing, v[1]));
+      for (int i = 0; i < v[2]; ++i) weeks[1].push_back(Ev(id, ExtraPoints, 0, 1));
       AddPlayer(id, 1);
     }
     WriteSeason(95, weeks);

@@ -42,7 +42,7 @@ TEST_F(TeamFees, AnEmptyKittyGetsOneDebitPerTeamInWeekZero) {
     const KittyEntry& e = state.Kitty[t];
     EXPECT_EQ(e.Team, t);
     EXPECT_EQ(e.Week, 0);
-    EXPECT_EQ(e.TransKind, 0);
+    EXPECT_EQ(e.TransKind, TransactionKind::None);
     EXPECT_EQ(e.PlayerId, 0);
     EXPECT_EQ(e.Description.Str(), "Team Fee");
     EXPECT_EQ(e.Amount, 50.0f);

@@ -15,7 +15,7 @@ const std::string kTradeNotice = "A Matching Trade Record was Deleted";
 
 class Ledgers : public RosterFixture, public ::testing::Test {
  protected:
-  static TransactionRecord Move(int team, std::uint8_t kind, std::int16_t id) {
+  static TransactionRecord Move(int team, TransactionKind kind, std::int16_t id) {
     TransactionRecord move;
     move.Team = static_cast<std::int8_t>(team);
     move.Kind = kind;
@@ -23,7 +23,7 @@ class Ledgers : public RosterFixture, public ::testing::Test {
     return move;
   }
   // A roster-move fee as the pick-up and drop dialogs file it.
-  void Fee(int week, int team, std::uint8_t kind, std::int16_t id, float amount = 5.0f) {
+  void Fee(int week, int team, TransactionKind kind, std::int16_t id, float amount = 5.0f) {
     KittyEntry& e = s.Kitty[++s.League.KittyCount];
     e = KittyEntry{};
     e.Week = static_cast<std::uint8_t>(week);
@@ -46,10 +46,10 @@ class Ledgers : public RosterFixture, public ::testing::Test {
 
 TEST_F(Ledgers, AddTransactionStampsTheWeekAndCountsKeepers) {
   SetCurrentWeek(s, 5);
-  TransactionRecord keeper = Move(3, kTransKeeper, 1000);
+  TransactionRecord keeper = Move(3, TransactionKind::Keeper, 1000);
   keeper.Week = 9;
   ASSERT_TRUE(AddTransaction(s, keeper));
-  ASSERT_TRUE(AddTransaction(s, Move(3, kTransPickedUp, 1001)));
+  ASSERT_TRUE(AddTransaction(s, Move(3, TransactionKind::PickedUp, 1001)));
 
   EXPECT_EQ(s.League.TransCount, 2);
   EXPECT_EQ(s.KeeperCount, 1);
@@ -58,19 +58,19 @@ TEST_F(Ledgers, AddTransactionStampsTheWeekAndCountsKeepers) {
   EXPECT_EQ(s.League.Transactions[1].PlayerId, 1000);
   EXPECT_EQ(s.League.Transactions[2].Week, 5);
   EXPECT_EQ(s.League.Transactions[2].Team, 3);
-  EXPECT_EQ(s.League.Transactions[2].Kind, kTransPickedUp);
+  EXPECT_EQ(s.League.Transactions[2].Kind, TransactionKind::PickedUp);
 }
 
 TEST_F(Ledgers, SortIsStableByWeekWithKeepersFirstAndReplays) {
   // As the log stands after trades were appended behind later weeks and a
   // keeper was entered late.
-  Log(1, 1, kTransPickedUp, 1001);
-  Log(3, 1, kTransPickedUp, 1002);
-  Log(0, 2, kTransKeeper, 1003);
-  Log(1, 1, kTransTrade, 1004);
-  Log(3, 2, kTransPickedUp, 1005);
-  Log(1, 2, kTransPickedUp, 1006);
-  Log(0, 4, kTransKeeper, 1007);
+  Log(1, 1, TransactionKind::PickedUp, 1001);
+  Log(3, 1, TransactionKind::PickedUp, 1002);
+  Log(0, 2, TransactionKind::Keeper, 1003);
+  Log(1, 1, TransactionKind::Trade, 1004);
+  Log(3, 2, TransactionKind::PickedUp, 1005);
+  Log(1, 2, TransactionKind::PickedUp, 1006);
+  Log(0, 4, TransactionKind::Keeper, 1007);
   AddPlayer(1003);
 
   SortTransactionsByWeek(s);
@@ -82,21 +82,21 @@ TEST_F(Ledgers, SortingAnAlmostEmptyLogStillReplays) {
   AddPlayer(1000);
   PlayerRecord& stale = s.Players[1];
   for (int count : {0, 1}) {
-    if (count == 1) Log(1, 3, kTransDropped, 1000);
+    if (count == 1) Log(1, 3, TransactionKind::Dropped, 1000);
     stale.FantasyTeam = 9;
-    stale.RosterStatus = kStatusActive;
+    stale.RosterStatus = RosterStatusCode::Active;
     SortTransactionsByWeek(s);
     EXPECT_EQ(s.League.TransCount, count);
     EXPECT_EQ(stale.FantasyTeam, 0);
-    EXPECT_EQ(stale.RosterStatus, kStatusAvailable);
+    EXPECT_EQ(stale.RosterStatus, RosterStatusCode::Available);
   }
 }
 
 TEST_F(Ledgers, DeletingMovesTheRestDownAndCountsKeepers) {
   Keeper(1, 1000);
   Keeper(2, 1001);
-  Log(1, 1, kTransPickedUp, 1002);
-  Log(1, 1, kTransDropped, 1003);
+  Log(1, 1, TransactionKind::PickedUp, 1002);
+  Log(1, 1, TransactionKind::Dropped, 1003);
 
   DeleteTransaction(s, 4);  // the last: nothing moves
   EXPECT_EQ(LogIds(), (std::vector<std::int16_t>{1000, 1001, 1002}));
@@ -115,14 +115,14 @@ TEST_F(Ledgers, DeletingMovesTheRestDownAndCountsKeepers) {
 }
 
 TEST_F(Ledgers, DeletingAMoveTakesEveryMatchingFeeWithIt) {
-  Log(2, 1, kTransPickedUp, 1000);
-  Fee(2, 1, kTransPickedUp, 1000, 1.0f);
-  Fee(2, 1, kTransPickedUp, 1000, 2.0f);  // stands right behind the first
-  Fee(3, 1, kTransPickedUp, 1000, 3.0f);  // another week
-  Fee(2, 2, kTransPickedUp, 1000, 4.0f);  // another team
-  Fee(2, 1, kTransDropped, 1000, 5.0f);   // another kind
-  Fee(2, 1, kTransPickedUp, 1001, 6.0f);  // another player
-  Fee(2, 1, kTransPickedUp, 1000, 7.0f);
+  Log(2, 1, TransactionKind::PickedUp, 1000);
+  Fee(2, 1, TransactionKind::PickedUp, 1000, 1.0f);
+  Fee(2, 1, TransactionKind::PickedUp, 1000, 2.0f);  // stands right behind the first
+  Fee(3, 1, TransactionKind::PickedUp, 1000, 3.0f);  // another week
+  Fee(2, 2, TransactionKind::PickedUp, 1000, 4.0f);  // another team
+  Fee(2, 1, TransactionKind::Dropped, 1000, 5.0f);   // another kind
+  Fee(2, 1, TransactionKind::PickedUp, 1001, 6.0f);  // another player
+  Fee(2, 1, TransactionKind::PickedUp, 1000, 7.0f);
   // A stale copy of a matching fee behind the last entry is never examined.
   s.Kitty[s.League.KittyCount + 1] = s.Kitty[1];
 
@@ -135,8 +135,8 @@ TEST_F(Ledgers, DeletingAMoveTakesEveryMatchingFeeWithIt) {
 
 TEST_F(Ledgers, DeletingAKeeperTakesItsFeeFiledUnderWeekOne) {
   Keeper(4, 1000);
-  Fee(1, 4, kTransKeeper, 1000, 10.0f);
-  Fee(1, 4, kTransPickedUp, 1000, 20.0f);
+  Fee(1, 4, TransactionKind::Keeper, 1000, 10.0f);
+  Fee(1, 4, TransactionKind::PickedUp, 1000, 20.0f);
 
   DeleteTransaction(s, 1);
   EXPECT_EQ(KittyAmounts(), std::vector<float>{20.0f});
@@ -161,9 +161,9 @@ TEST_F(Ledgers, DeletingAnotherMoveOfATradedPlayerKeepsTheTradeRecord) {
   // Team 1 picks him up and trades him to team 4 in the same week; undoing a
   // mistaken drop entered for him must not undo the trade.
   AddPlayer(1000);
-  Log(2, 1, kTransPickedUp, 1000);
+  Log(2, 1, TransactionKind::PickedUp, 1000);
   Trade(2, 1, 4, 1000);
-  Log(2, 1, kTransDropped, 1000);
+  Log(2, 1, TransactionKind::Dropped, 1000);
 
   DeleteTransaction(s, 3);
   EXPECT_EQ(s.League.TradeCount, 1);
@@ -188,7 +188,7 @@ TEST_F(Ledgers, DeleteTradeMovesTheRestDown) {
 TEST_F(Ledgers, AddTradeWritesTheRecordAndItsTransactionWithoutSorting) {
   AddPlayer(1000);
   Pick(1, 1, 1000);
-  Log(5, 2, kTransPickedUp, 1001);
+  Log(5, 2, TransactionKind::PickedUp, 1001);
   SetCurrentWeek(s, 3);
   ASSERT_TRUE(AddTrade(s, 1, 2, 1000));
 
@@ -199,7 +199,7 @@ TEST_F(Ledgers, AddTradeWritesTheRecordAndItsTransactionWithoutSorting) {
   EXPECT_EQ(trade.ToTeam, 2);
   EXPECT_EQ(trade.PlayerId, 1000);
   ASSERT_EQ(s.League.TransCount, 2);
-  EXPECT_EQ(s.League.Transactions[2], (TransactionRecord{1000, 3, 1, kTransTrade}));
+  EXPECT_EQ(s.League.Transactions[2], (TransactionRecord{1000, 3, 1, TransactionKind::Trade}));
   EXPECT_TRUE(s.LeagueChanged);
   EXPECT_EQ(Roster(2), std::vector<std::int16_t>{1000});
 }
@@ -224,7 +224,7 @@ TEST_F(Ledgers, AddKittyEntryFilesSeasonEntriesUnderWeekZero) {
 }
 
 TEST_F(Ledgers, DeleteKittyEntryMovesTheRestDownAndLeavesTheFlagToItsCaller) {
-  for (float amount : {1.0f, 2.0f, 3.0f}) Fee(1, 1, 0, 0, amount);
+  for (float amount : {1.0f, 2.0f, 3.0f}) Fee(1, 1, TransactionKind::None, 0, amount);
   DeleteKittyEntry(s, 1);
   EXPECT_EQ(KittyAmounts(), (std::vector<float>{2.0f, 3.0f}));
   DeleteKittyEntry(s, 2);
@@ -242,7 +242,7 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
   };
   const Case cases[] = {
       {"log", [](State& st) { st.League.TransCount = kMaxTransactions; },
-       [](State& st) { return AddTransaction(st, Move(1, kTransKeeper, 1000)); }},
+       [](State& st) { return AddTransaction(st, Move(1, TransactionKind::Keeper, 1000)); }},
       {"log, by a trade", [](State& st) { st.League.TransCount = kMaxTransactions; },
        [](State& st) { return AddTrade(st, 1, 2, 1000); }},
       {"trade table", [](State& st) { st.League.TradeCount = kMaxTrades; },
@@ -272,7 +272,7 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
 // never a walk or a write beyond the table.
 TEST_F(Ledgers, CountsBeyondTheirTablesAreRangeErrors) {
   s.League.TransCount = kMaxTransactions + 1;
-  EXPECT_THROW(AddTransaction(s, Move(1, kTransPickedUp, 1000)), RunError);
+  EXPECT_THROW(AddTransaction(s, Move(1, TransactionKind::PickedUp, 1000)), RunError);
   EXPECT_THROW(DeleteTransaction(s, 1), RunError);
   EXPECT_THROW(SortTransactionsByWeek(s), RunError);
   EXPECT_THROW(RebuildRosterStatus(s), RunError);

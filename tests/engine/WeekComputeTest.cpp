@@ -13,6 +13,8 @@
 namespace vexa {
 namespace {
 
+using enum StatEventKind;
+
 using test::HostEvent;
 using test::WeekFixture;
 
@@ -88,20 +90,20 @@ TEST(ComputeTeamScores, CategorySumsCountStartersUpToTightEndWithTheirYardageFla
   // Not counted: QB rushing, TE receiving; position 0 has no flags at all.
   misc.SetCountsYardage(kPosTE, kYardsPassing, true);
 
-  f.Event(1001, 1, 25);
-  f.Event(1002, 3, 4);
-  f.Event(1001, 2, 250, 30, 20, 1);
-  f.Event(1001, 4, 20, 5);
-  f.Event(1001, 1, 60);
-  f.Event(1001, 16, 0, 1, 1, 1);  // two-point conversions fill no category
-  f.Event(1002, 4, 100, 20);
-  f.Event(1002, 6, 30, 3);
-  f.Event(1004, 5, 12);
-  f.Event(1004, 6, 40, 4);
-  f.Event(1005, 6, 10, 1);
-  f.Event(1006, 6, 50, 5);           // a kicker's events fill nothing
-  f.Event(1007, 2, 300, 40, 30, 0);  // bench
-  f.Event(1008, 1, 5);               // not on the team
+  f.Event(1001, PassingTd, 25);
+  f.Event(1002, RushingTd, 4);
+  f.Event(1001, Passing, 250, 30, 20, 1);
+  f.Event(1001, Rushing, 20, 5);
+  f.Event(1001, PassingTd, 60);
+  f.Event(1001, TwoPointConversions, 0, 1, 1, 1);  // two-point conversions fill no category
+  f.Event(1002, Rushing, 100, 20);
+  f.Event(1002, Receiving, 30, 3);
+  f.Event(1004, ReceivingTd, 12);
+  f.Event(1004, Receiving, 40, 4);
+  f.Event(1005, Receiving, 10, 1);
+  f.Event(1006, Receiving, 50, 5);         // a kicker's events fill nothing
+  f.Event(1007, Passing, 300, 40, 30, 0);  // bench
+  f.Event(1008, PassingTd, 5);             // not on the team
 
   ComputeTeamScores(f.s, 1);
 
@@ -164,9 +166,9 @@ TEST(ApplyCategoryBonuses, OnlyHeadToHeadTypesAndOnlyGamesWithBothTeams) {
     f.Starter(1, 1001, kPosQB, 10);
     f.Starter(2, 1002, kPosQB, 10);
     f.Starter(3, 1003, kPosQB, 7);
-    f.Event(1001, 2, 250, 30, 20);
-    f.Event(1002, 2, 200, 30, 20);
-    f.Event(1003, 2, 400, 30, 20);
+    f.Event(1001, Passing, 250, 30, 20);
+    f.Event(1002, Passing, 200, 30, 20);
+    f.Event(1003, Passing, 400, 30, 20);
     f.Game(2, 1, 1, 2);
     f.Game(2, 2, 3, 0);  // a slot with a missing team
     f.Score(2, 1).Opponent = 2;
@@ -279,23 +281,23 @@ TEST(ComputeWeek, ScoresTheWeekFromTheStatisticsFile) {
   WeekFixture f(2, 3);
   f.s.ProgramDir = dir.Path();
   f.s.League.CompetitionType = kHeadToHead;
-  f.s.ScoringRules.At(kGroupQB, 0).BasePts = 6;  // 6 points a passing touchdown
-  f.s.CategoryBonuses.CategoryBonus[1] = 3;      // passing yards
+  f.s.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // 6 points a passing touchdown
+  f.s.CategoryBonuses.CategoryBonus[1] = 3;            // passing yards
   f.Join(1, 1001, kPosQB, true);
   f.Join(2, 1002, kPosQB, true);
   f.Game(3, 1, 2, 1);
 
   WeekStatRecord week3;
-  auto event = [&week3](std::int16_t id, std::uint8_t kind, std::int16_t value, std::uint8_t b5 = 0,
+  auto event = [&week3](std::int16_t id, StatEventKind kind, std::int16_t value, std::uint8_t b5 = 0,
                         std::uint8_t b6 = 0) {
     StatEvent& e = week3.Events[++week3.Count];
     e = {id, value, kind, b5, b6, 0};
   };
-  event(1001, 1, 30);
-  event(1001, 1, 5);
-  event(1001, 2, 250, 30, 20);
-  event(1002, 1, 12);
-  event(1002, 2, 200, 30, 20);
+  event(1001, PassingTd, 30);
+  event(1001, PassingTd, 5);
+  event(1001, Passing, 250, 30, 20);
+  event(1002, PassingTd, 12);
+  event(1002, Passing, 200, 30, 20);
   ByteWriter out;
   for (const WeekStatRecord& w : {WeekStatRecord{}, WeekStatRecord{}, week3}) EncodeRecord(w, out);
   dir.Write("STATS95.F95", out.Take());

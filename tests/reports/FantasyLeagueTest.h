@@ -62,7 +62,7 @@ class FantasyLeagueTest : public ReportTest {
     throw std::logic_error("no player " + std::to_string(id));
   }
 
-  void Log(int week, int team, std::uint8_t kind, int id) {
+  void Log(int week, int team, TransactionKind kind, int id) {
     TransactionRecord& t = state.League.Transactions[++state.League.TransCount];
     t.PlayerId = static_cast<std::int16_t>(id);
     t.Week = static_cast<std::int8_t>(week);
@@ -72,7 +72,7 @@ class FantasyLeagueTest : public ReportTest {
 
   // `id` is a keeper of `team`, starting in `startWeeks`.
   void Keep(int team, int id, std::initializer_list<int> startWeeks = {}) {
-    Log(0, team, kTransKeeper, id);
+    Log(0, team, TransactionKind::Keeper, id);
     ++state.KeeperCount;
     for (int w : startWeeks) Player(id).StarterFlags[w] = 1;
   }
@@ -84,7 +84,7 @@ class FantasyLeagueTest : public ReportTest {
     t.FromTeam = static_cast<std::int8_t>(from);
     t.ToTeam = static_cast<std::int8_t>(to);
     t.PlayerId = static_cast<std::int16_t>(id);
-    Log(week, from, kTransTrade, id);
+    Log(week, from, TransactionKind::Trade, id);
   }
 
   // The season's statistics file in the program directory, holding `events`

@@ -56,16 +56,16 @@ class TransactionReportTest : public FantasyLeagueTest {
     Add(1004, kPosK, "JASON ELAM", 11);
     Add(1005, kPosTE, "BEN COATES", 4);  // a full name of 20 characters
     Keep(3, 1004);
-    Log(1, 3, kTransPickedUp, 1001);
-    Log(1, 12, kTransDropped, 1002);
-    Log(1, 12, kTransPutOnIR, 1003);
+    Log(1, 3, TransactionKind::PickedUp, 1001);
+    Log(1, 12, TransactionKind::Dropped, 1002);
+    Log(1, 12, TransactionKind::PutOnIR, 1003);
     Trade(2, 3, 12, 1001);  // the only move of week 2
-    Log(3, 12, kTransIRReplacement, 1005);
-    Log(3, 12, kTransReactivatedFromIR, 1003);
-    Log(3, 4, kTransPutInProtectedPool, 1004);
-    Log(3, 4, kTransReactivatedFromProtectedPool, 1004);
-    Log(3, 9, kTransPickedUp, 1999);  // a player no longer in the table
-    Log(4, 1, kTransPickedUp, 1002);  // a week after the current one
+    Log(3, 12, TransactionKind::IRReplacement, 1005);
+    Log(3, 12, TransactionKind::ReactivatedFromIR, 1003);
+    Log(3, 4, TransactionKind::PutInProtectedPool, 1004);
+    Log(3, 4, TransactionKind::ReactivatedFromProtectedPool, 1004);
+    Log(3, 9, TransactionKind::PickedUp, 1999);  // a player no longer in the table
+    Log(4, 1, TransactionKind::PickedUp, 1002);  // a week after the current one
   }
 };
 
@@ -101,7 +101,7 @@ TEST_F(LineUpReportTest, RostersInPairsWithAnOddTeamAlone) {
   Keep(2, Add(1004, kPosQB, "TROY AIKMAN", 16));
   Keep(2, Add(1005, kPosQB, "JIM KELLY", 1));
   Keep(2, Add(16, kPosD, "COWBOYS", 16));
-  Log(3, 2, kTransDropped, 1005);
+  Log(3, 2, TransactionKind::Dropped, 1005);
   Keep(3, Add(1006, kPosWR, "HERMAN MOORE", 22));
   Keep(3, Add(1007, kPosTE, "BRENT JONES", 30));
   Keep(3, Add(1008, kPosTE, "JAY NOVACEK", 16));

@@ -21,25 +21,25 @@ struct Rookie {
 class NflPlayerReportTest : public ReportTest {
  protected:
   void SetUp() override {
-    Add(1001, "SMITH, JOHN", kPosQB, 3, kStatusActive);
-    Add(1002, "ADAMS, BOB", kPosQB, 3, kStatusAvailable);
-    Add(1003, "JONES, AL", kPosK, 3, kStatusAvailable);
-    Add(1004, "BROWN, TIM", kPosRB, 7, kStatusInjuredReserve, {2, 21, 74, 115});
-    Add(1005, "ZED, ZACH", kPosRB, 3, kStatusAvailable, {1, 101, 0, 0});
-    Add(1006, "CARR, DAN", kPosWR, 3, kStatusIRReplacement, {4, 111, 70, 90});
-    Add(1007, "DOE, JIM", kPosWR, 0, kStatusProtected, {4, 112, 0, 0});
-    Add(1008, "FOX, FRED", kPosTE, 12, kStatusAvailable, {5, 113, 77, 150});
-    Add(1009, "ELLIS, ED", kPosTE, 25, kStatusAvailable, {3, 80, 75, 140}, 94);
-    Add(3, "DOLPHINS", kPosD, 3, kStatusActive);
-    Add(1010, "SHULA, DON", kPosHC, 3, kStatusAvailable);
+    Add(1001, "SMITH, JOHN", kPosQB, 3, RosterStatusCode::Active);
+    Add(1002, "ADAMS, BOB", kPosQB, 3, RosterStatusCode::Available);
+    Add(1003, "JONES, AL", kPosK, 3, RosterStatusCode::Available);
+    Add(1004, "BROWN, TIM", kPosRB, 7, RosterStatusCode::InjuredReserve, {2, 21, 74, 115});
+    Add(1005, "ZED, ZACH", kPosRB, 3, RosterStatusCode::Available, {1, 101, 0, 0});
+    Add(1006, "CARR, DAN", kPosWR, 3, RosterStatusCode::IRReplacement, {4, 111, 70, 90});
+    Add(1007, "DOE, JIM", kPosWR, 0, RosterStatusCode::Protected, {4, 112, 0, 0});
+    Add(1008, "FOX, FRED", kPosTE, 12, RosterStatusCode::Available, {5, 113, 77, 150});
+    Add(1009, "ELLIS, ED", kPosTE, 25, RosterStatusCode::Available, {3, 80, 75, 140}, 94);
+    Add(3, "DOLPHINS", kPosD, 3, RosterStatusCode::Active);
+    Add(1010, "SHULA, DON", kPosHC, 3, RosterStatusCode::Available);
     SetPlayers(state, players);
   }
-  void Add(int id, const std::string& name, int position, int nflTeam, int status, Rookie draft = {},
-           int draftYear = 95) {
+  void Add(int id, const std::string& name, int position, int nflTeam, RosterStatusCode status,
+           Rookie draft = {}, int draftYear = 95) {
     PlayerRecord p = MakePlayer(id, name, position);
     p.NflTeam = static_cast<std::int8_t>(nflTeam);
     p.StoredNflTeam = p.NflTeam;
-    p.RosterStatus = static_cast<std::int8_t>(status);
+    p.RosterStatus = status;
     if (draft.round != 0) {
       p.NflDraftYear = static_cast<std::int8_t>(draftYear);
       p.NflDraftRound = static_cast<std::int8_t>(draft.round);
@@ -67,7 +67,7 @@ TEST_F(NflPlayerReportTest, AlphabeticalBySelection) {
 }
 
 TEST_F(NflPlayerReportTest, ActivePlayersOfALeagueWithoutRostersIsTheHeadingOnly) {
-  for (int i = 1; i <= state.PlayerCount; ++i) state.Players[i].RosterStatus = kStatusAvailable;
+  for (int i = 1; i <= state.PlayerCount; ++i) state.Players[i].RosterStatus = RosterStatusCode::Available;
   ReportPlayersAlphabetical(state, out, kSelectActivePlayers);
   EXPECT_EQ(FileLines(), (Lines{"Alphabetical List of NFL Players", std::string(32, '='),
                                 "(Active Fantasy Players Only)"}));

@@ -9,10 +9,11 @@
 #include "reports/PlayerProfileReport.h"
 #include "reports/ReportTest.h"
 #include "support/PlayerFixtures.h"
-#include "support/StatKinds.h"
 
 namespace vexa::test {
 namespace {
+
+using enum StatEventKind;
 
 using Lines = std::vector<std::string>;
 
@@ -32,11 +33,12 @@ class PlayerProfileTest : public ReportTest {
   }
 
   // An event as the statistics file holds it: special teams under the team.
-  static void Event(WeekStatRecord& week, int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
-    if (kind == StTd || kind == St) id -= 100;
-    week.Events[++week.Count] = {static_cast<std::int16_t>(id),   static_cast<std::int16_t>(value),
-                                 static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(b5),
-                                 static_cast<std::uint8_t>(b6),   static_cast<std::uint8_t>(b7)};
+  static void Event(WeekStatRecord& week, int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0,
+                    int b7 = 0) {
+    if (kind == SpecialTeamsTd || kind == SpecialTeams) id -= 100;
+    week.Events[++week.Count] = {
+        static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), kind,
+        static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
   }
 
   void WriteStats(const std::vector<WeekStatRecord>& weeks) {
@@ -52,37 +54,37 @@ class PlayerProfileTest : public ReportTest {
   // the defense's partial weeks, then a week without events.
   void WriteSeason() {
     WeekStatRecord w1;
-    Event(w1, kQb, PassTd, 12);
-    Event(w1, kQb, Pass, 250, 30, 18, 1);
-    Event(w1, kQb, PassTd, 45);
-    Event(w1, kQb, Rush, 15, 3);
-    Event(w1, kQb, RushTd, 5);
-    Event(w1, kQb, RecTd, 20);  // no receiving line to show it in
-    Event(w1, kQb, TwoPoint, 0, 1, 0, 0);
-    Event(w1, kQb, PuntRetTd, 70);
-    Event(w1, kQb, KickRetTd, 95);
+    Event(w1, kQb, PassingTd, 12);
+    Event(w1, kQb, Passing, 250, 30, 18, 1);
+    Event(w1, kQb, PassingTd, 45);
+    Event(w1, kQb, Rushing, 15, 3);
+    Event(w1, kQb, RushingTd, 5);
+    Event(w1, kQb, ReceivingTd, 20);  // no receiving line to show it in
+    Event(w1, kQb, TwoPointConversions, 0, 1, 0, 0);
+    Event(w1, kQb, PuntReturnTd, 70);
+    Event(w1, kQb, KickoffReturnTd, 95);
     Event(w1, kKicker, FieldGoal, 45);
     Event(w1, kKicker, ExtraPoints, 0, 2, 1);
     Event(w1, kKicker, FieldGoal, -50);
     Event(w1, kKicker, FieldGoal, 32);
     Event(w1, kKicker, FieldGoal, 0);  // in neither list
     Event(w1, kKicker, ExtraPoints, 0, 4, 0);
-    Event(w1, kCoach, Rush, 10, 1);  // a head coach gets the week line only
-    Event(w1, kDefense, DefTd, 30);
-    Event(w1, kDefense, DefRush, 95, 2, 1, 4);
-    Event(w1, kDefense, DefPass, 180, 17, 1);
-    Event(w1, kDefense, DefTd, 60);
-    Event(w1, kSpecialTeams, St, 120, 1, 1);
-    Event(w1, kSpecialTeams, StTd, 88);
-    Event(w1, kSpecialTeams, St, 0, 1, 0);  // no return yards: no line
-    Event(w1, 1002, Rec, 40, 3);            // another player's
+    Event(w1, kCoach, Rushing, 10, 1);  // a head coach gets the week line only
+    Event(w1, kDefense, DefensiveTd, 30);
+    Event(w1, kDefense, DefenseRushing, 95, 2, 1, 4);
+    Event(w1, kDefense, DefensePassing, 180, 17, 1);
+    Event(w1, kDefense, DefensiveTd, 60);
+    Event(w1, kSpecialTeams, SpecialTeams, 120, 1, 1);
+    Event(w1, kSpecialTeams, SpecialTeamsTd, 88);
+    Event(w1, kSpecialTeams, SpecialTeams, 0, 1, 0);  // no return yards: no line
+    Event(w1, 1002, Receiving, 40, 3);                // another player's
     WeekStatRecord w2;
     Event(w2, kKicker, ExtraPoints, 0, 4, 0);
-    Event(w2, kDefense, DefPass, 200, 10, 0);
-    Event(w2, kQb, Rec, 12, 1);
+    Event(w2, kDefense, DefensePassing, 200, 10, 0);
+    Event(w2, kQb, Receiving, 12, 1);
     WeekStatRecord w3;
     Event(w3, kKicker, FieldGoal, -40);
-    Event(w3, kDefense, DefRush, 50, 0, 0, 3);
+    Event(w3, kDefense, DefenseRushing, 50, 0, 0, 3);
     WriteStats({w1, w2, w3, WeekStatRecord{}});
   }
 };
@@ -113,9 +115,9 @@ TEST_F(PlayerProfileTest, WeekBlocksByPosition) {
 
 TEST_F(PlayerProfileTest, PointsTruncatedOrWithTwoDecimals) {
   state.ScoringRules.Clear();
-  state.ScoringRules.At(kGroupQB, 0).BasePts = 7.5f;  // a touchdown pass
+  state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 7.5f;  // a touchdown pass
   WeekStatRecord week;
-  Event(week, kQb, PassTd, 30);
+  Event(week, kQb, PassingTd, 30);
   WriteStats({week});
   for (bool decimal : {false, true}) {
     state.MiscScoring.DecimalScoring = decimal;
@@ -137,10 +139,10 @@ TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
   pickUp.PlayerId = kQb;
   pickUp.Week = 5;
   pickUp.Team = 1;
-  pickUp.Kind = kTransPickedUp;
+  pickUp.Kind = TransactionKind::PickedUp;
   SetCurrentWeek(state, 5);
   RebuildRosterStatus(state);
-  ASSERT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
+  ASSERT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, RosterStatusCode::Active);
 
   try {
     // As the report runner does, the error leaves the report behind.
@@ -152,7 +154,7 @@ TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
   }
   EXPECT_EQ(state.CurrentWeek, 5);
   EXPECT_EQ(state.WeekText, " 5");
-  EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, kStatusActive);
+  EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(state.Players[FindPlayerIndex(state, kQb)].FantasyTeam, 1);
   // The title and weeks 1 to 4, as in profile_quarterback, stay in the file.
   EXPECT_EQ(FileLines().size(), 16u);

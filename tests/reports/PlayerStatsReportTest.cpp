@@ -9,10 +9,11 @@
 #include "reports/PlayerStatsReport.h"
 #include "reports/ReportTest.h"
 #include "support/PlayerFixtures.h"
-#include "support/StatKinds.h"
 
 namespace vexa::test {
 namespace {
+
+using enum StatEventKind;
 
 using Lines = std::vector<std::string>;
 
@@ -39,7 +40,7 @@ class PlayerStatsTest : public ReportTest {
     players.push_back(p);
   }
   // A roster move of the league's log, replayed by the report.
-  void Log(int week, int team, std::uint8_t kind, int id) {
+  void Log(int week, int team, TransactionKind kind, int id) {
     TransactionRecord& t = state.League.Transactions[++state.League.TransCount];
     t.PlayerId = static_cast<std::int16_t>(id);
     t.Week = static_cast<std::int8_t>(week);
@@ -48,11 +49,12 @@ class PlayerStatsTest : public ReportTest {
   }
 
   // An event as the statistics file holds it: special teams under the team.
-  static void Event(WeekStatRecord& week, int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
-    if (kind == StTd || kind == St) id -= 100;
-    week.Events[++week.Count] = {static_cast<std::int16_t>(id),   static_cast<std::int16_t>(value),
-                                 static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(b5),
-                                 static_cast<std::uint8_t>(b6),   static_cast<std::uint8_t>(b7)};
+  static void Event(WeekStatRecord& week, int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0,
+                    int b7 = 0) {
+    if (kind == SpecialTeamsTd || kind == SpecialTeams) id -= 100;
+    week.Events[++week.Count] = {
+        static_cast<std::int16_t>(id), static_cast<std::int16_t>(value), kind,
+        static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
   }
   void WriteStats(int season, const std::vector<WeekStatRecord>& weeks) {
     std::vector<std::uint8_t> bytes;
@@ -87,55 +89,55 @@ class PlayerStatsFixture : public PlayerStatsTest {
     players[0].StarterFlags[17] = 1;
     SetPlayers(state, players);
     SetBasicScoring(state.ScoringRules, true);
-    Log(1, 1, kTransPickedUp, kAikman);
-    Log(1, 1, kTransPickedUp, kSmith);
-    Log(1, 2, kTransPickedUp, kCoates);
-    Log(1, 2, kTransPutOnIR, kCoates);
-    Log(2, 2, kTransPickedUp, kCowboysD);
+    Log(1, 1, TransactionKind::PickedUp, kAikman);
+    Log(1, 1, TransactionKind::PickedUp, kSmith);
+    Log(1, 2, TransactionKind::PickedUp, kCoates);
+    Log(1, 2, TransactionKind::PutOnIR, kCoates);
+    Log(2, 2, TransactionKind::PickedUp, kCowboysD);
 
     std::vector<WeekStatRecord> season94(17);
     WeekStatRecord& w94 = season94[16];
-    Event(w94, kAikman, Pass, 200, 25, 15, 1);
-    Event(w94, kAikman, PassTd, 20);
-    Event(w94, kCowboysD, DefRush, 80, 1, 2, 3);
-    Event(w94, kCowboysD, DefPass, 150, 14, 1);
+    Event(w94, kAikman, Passing, 200, 25, 15, 1);
+    Event(w94, kAikman, PassingTd, 20);
+    Event(w94, kCowboysD, DefenseRushing, 80, 1, 2, 3);
+    Event(w94, kCowboysD, DefensePassing, 150, 14, 1);
     Event(w94, kAndersen, FieldGoal, 40);
     WriteStats(94, season94);
 
     WeekStatRecord w1, w2;
-    Event(w1, kAikman, Pass, 250, 30, 20, 0);
-    Event(w1, kAikman, PassTd, 10);
-    Event(w1, kAikman, PassTd, 30);
-    Event(w1, kAikman, Rush, 10, 2);
-    Event(w1, kBledsoe, Pass, 300, 40, 22, 2);
-    Event(w1, kBledsoe, PassTd, 15);
-    Event(w1, kBledsoe, PassTd, 5);
-    Event(w1, kBledsoe, TwoPoint, 0, 1, 0, 0);
-    Event(w1, kCollins, Rush, 20, 3);
-    Event(w1, kCollins, RushTd, 8);
-    Event(w1, kSmith, Rush, 100, 20);
-    Event(w1, kSmith, RushTd, 3);
-    Event(w1, kSmith, Rec, 20, 2);
-    Event(w1, kSmith, Pass, 10, 1, 1, 0);
-    Event(w1, kSmith, PassTd, 10);
-    Event(w1, kRice, Rec, 120, 8);
-    Event(w1, kRice, RecTd, 40);
-    Event(w1, kRice, Rush, 5, 1);
-    Event(w1, kRice, TwoPoint, 0, 0, 0, 1);
-    Event(w1, kCoates, Rec, 50, 5);
+    Event(w1, kAikman, Passing, 250, 30, 20, 0);
+    Event(w1, kAikman, PassingTd, 10);
+    Event(w1, kAikman, PassingTd, 30);
+    Event(w1, kAikman, Rushing, 10, 2);
+    Event(w1, kBledsoe, Passing, 300, 40, 22, 2);
+    Event(w1, kBledsoe, PassingTd, 15);
+    Event(w1, kBledsoe, PassingTd, 5);
+    Event(w1, kBledsoe, TwoPointConversions, 0, 1, 0, 0);
+    Event(w1, kCollins, Rushing, 20, 3);
+    Event(w1, kCollins, RushingTd, 8);
+    Event(w1, kSmith, Rushing, 100, 20);
+    Event(w1, kSmith, RushingTd, 3);
+    Event(w1, kSmith, Receiving, 20, 2);
+    Event(w1, kSmith, Passing, 10, 1, 1, 0);
+    Event(w1, kSmith, PassingTd, 10);
+    Event(w1, kRice, Receiving, 120, 8);
+    Event(w1, kRice, ReceivingTd, 40);
+    Event(w1, kRice, Rushing, 5, 1);
+    Event(w1, kRice, TwoPointConversions, 0, 0, 0, 1);
+    Event(w1, kCoates, Receiving, 50, 5);
     Event(w1, kAndersen, FieldGoal, -45);
     Event(w1, kAndersen, FieldGoal, 52);
     Event(w1, kAndersen, FieldGoal, 20);
     Event(w1, kAndersen, ExtraPoints, 0, 3, 1);
-    Event(w1, kCowboysSt, St, 90, 1, 1);
-    Event(w1, kCowboysSt, StTd, 95);
-    Event(w1, kCowboysD, DefTd, 25);
-    Event(w1, kSwitzer, Rush, 1, 1);
-    Event(w1, kCowboysOffense, Rush, 150, 25);
-    Event(w1, kGone, Rush, 50, 10);  // a player no longer in the table
-    Event(w2, kAikman, Pass, 150, 20, 12, 1);
-    Event(w2, kBledsoe, Pass, 100, 10, 5, 0);
-    Event(w2, kBledsoe, PassTd, 60);
+    Event(w1, kCowboysSt, SpecialTeams, 90, 1, 1);
+    Event(w1, kCowboysSt, SpecialTeamsTd, 95);
+    Event(w1, kCowboysD, DefensiveTd, 25);
+    Event(w1, kSwitzer, Rushing, 1, 1);
+    Event(w1, kCowboysOffense, Rushing, 150, 25);
+    Event(w1, kGone, Rushing, 50, 10);  // a player no longer in the table
+    Event(w2, kAikman, Passing, 150, 20, 12, 1);
+    Event(w2, kBledsoe, Passing, 100, 10, 5, 0);
+    Event(w2, kBledsoe, PassingTd, 60);
     Event(w2, kAndersen, FieldGoal, 47);
     WriteStats(95, {w1, w2});
 
@@ -156,7 +158,7 @@ TEST_F(PlayerStatsFixture, EveryGroupOverTwoSeasons) {
 
 TEST_F(PlayerStatsFixture, SelectionsChooseByTheReplayedRosters) {
   // The player records say nothing of the rosters until the report replays them.
-  for (int i = 1; i <= state.PlayerCount; ++i) state.Players[i].RosterStatus = kStatusAvailable;
+  for (int i = 1; i <= state.PlayerCount; ++i) state.Players[i].RosterStatus = RosterStatusCode::Available;
   Options().IncludePosition.Fill(false);
   Options().IncludePosition[kPosQB] = true;
   Options().IncludePosition[kPosD] = true;

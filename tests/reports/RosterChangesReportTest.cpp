@@ -34,7 +34,7 @@ class RosterChangesTest : public ReportTest {
     state.LeagueFileName = data.File("CHANGES.FL5");
   }
 
-  void Move(int team, std::uint8_t kind, std::int16_t id) {
+  void Move(int team, TransactionKind kind, std::int16_t id) {
     TransactionRecord move;
     move.Team = static_cast<std::int8_t>(team);
     move.Kind = kind;
@@ -77,11 +77,11 @@ class RosterChangesTest : public ReportTest {
 };
 
 TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextReport) {
-  Move(1, kTransKeeper, 1001);
-  Move(1, kTransKeeper, 1004);
+  Move(1, TransactionKind::Keeper, 1001);
+  Move(1, TransactionKind::Keeper, 1004);
   EXPECT_EQ(Report37(state), (Teams{{}, {"AIKMAN, TROY", "RICE, JERRY"}, {}}));
 
-  Move(2, kTransPickedUp, 1002);
+  Move(2, TransactionKind::PickedUp, 1002);
   EXPECT_EQ(Report37(state), (Teams{{}, {"AIKMAN, TROY", "RICE, JERRY"}, {"YOUNG, STEVE"}}));
 
   ASSERT_TRUE(AddTrade(state, 1, 2, 1001));
@@ -91,7 +91,7 @@ TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextR
   const auto& log = state.League.Transactions;
   int pickUp = 0;
   for (int i = 1; i <= state.League.TransCount; ++i)
-    if (log[i].Kind == kTransPickedUp) pickUp = i;
+    if (log[i].Kind == TransactionKind::PickedUp) pickUp = i;
   ASSERT_NE(pickUp, 0);
   DeleteTransaction(state, pickUp);
   RebuildRosterStatus(state);
@@ -99,7 +99,7 @@ TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextR
 
   // A pick-up in week 3 is not there in week 2, and is in week 3 again.
   SetCurrentWeek(state, 3);
-  Move(1, kTransPickedUp, 1003);
+  Move(1, TransactionKind::PickedUp, 1003);
   EXPECT_EQ(Report37(state), (Teams{{}, {"SMITH, EMMITT", "RICE, JERRY"}, {"AIKMAN, TROY"}}));
   SetCurrentWeek(state, 2);
   EXPECT_EQ(Report37(state), (Teams{{}, {"RICE, JERRY"}, {"AIKMAN, TROY"}}));

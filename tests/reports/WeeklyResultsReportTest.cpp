@@ -15,7 +15,7 @@ class WeeklyResultsTest : public FantasyLeagueTest {
  protected:
   void SetUp() override {
     FantasyLeagueTest::SetUp();
-    state.ScoringRules.At(kGroupQB, 0).BasePts = 6;  // a passing touchdown
+    state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // a passing touchdown
     ResultsReportOptions& o = state.League.ResultsOptions;
     o.PrintWeeklyScores = true;
     o.PrintStandings = true;
@@ -44,7 +44,7 @@ class WeeklyResultsTest : public FantasyLeagueTest {
   // `count` touchdown passes of team t's quarterback.
   static void Touchdowns(std::vector<StatEvent>& events, int team, int count) {
     for (int i = 0; i < count; ++i)
-      events.push_back({static_cast<std::int16_t>(1000 + team), 20, 1, 0, 0, 0});
+      events.push_back({static_cast<std::int16_t>(1000 + team), 20, StatEventKind::PassingTd, 0, 0, 0});
   }
 };
 
@@ -92,9 +92,9 @@ TEST_F(WeeklyResultsTest, DecimalScoringWithTeamNumbers) {
   // Twelve teams labelled by number; points for only.
   Report decimalOut{dir.Path(), host, true};
   state.MiscScoring.DecimalScoring = true;
-  ScoringRule& yards = state.ScoringRules.At(kGroupQB, 1);
-  yards.IncQty = 10;
-  yards.IncPts = 1;  // a tenth of a point a yard
+  ScoringRule& yards = state.ScoringRules.At(kPosQB, 1);
+  yards.Formula.IncQty = 10;
+  yards.Formula.IncPts = 1;  // a tenth of a point a yard
   Teams(std::vector<std::string>(12, "Team"));
   state.League.ResultsOptions.TeamLabel = 3;
   state.League.ResultsOptions.ShowPointsAgainst = false;
@@ -102,7 +102,8 @@ TEST_F(WeeklyResultsTest, DecimalScoringWithTeamNumbers) {
   Quarterbacks();
   std::vector<StatEvent> events;
   for (int t = 1; t <= 12; ++t)
-    events.push_back({static_cast<std::int16_t>(1000 + t), std::int16_t(100 + 7 * t), 2, 0, 0, 0});
+    events.push_back(
+        {static_cast<std::int16_t>(1000 + t), std::int16_t(100 + 7 * t), StatEventKind::Passing, 0, 0, 0});
   WriteStats(1, events);
   WriteReport(decimalOut);
   EXPECT_TRUE(MatchesGolden(decimalOut.Path(), "weekly_results_decimal_team_numbers"));

@@ -34,7 +34,7 @@ class RosterFixture {
     return i;
   }
 
-  void Log(int week, int team, std::uint8_t kind, std::int16_t id) {
+  void Log(int week, int team, TransactionKind kind, std::int16_t id) {
     TransactionRecord& t = s.League.Transactions[++s.League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);
@@ -42,7 +42,7 @@ class RosterFixture {
     t.Kind = kind;
   }
   void Keeper(int team, std::int16_t id) {
-    Log(0, team, kTransKeeper, id);
+    Log(0, team, TransactionKind::Keeper, id);
     ++s.KeeperCount;
   }
   // The next pick of `round` goes to `team`; NumRounds grows to cover it.
@@ -60,7 +60,7 @@ class RosterFixture {
     t.FromTeam = static_cast<std::int8_t>(from);
     t.ToTeam = static_cast<std::int8_t>(to);
     t.PlayerId = id;
-    Log(week, from, kTransTrade, id);
+    Log(week, from, TransactionKind::Trade, id);
   }
 
   const PlayerRecord& Player(std::int16_t id) {

@@ -34,8 +34,8 @@ class WeekFixture : public RosterFixture {
   }
   void AddPoints(std::int16_t id, float points) { s.PlayerPoints[++pointRows] = {id, points}; }
 
-  void Event(std::int16_t id, std::uint8_t kind, std::int16_t value, std::uint8_t b5 = 0, std::uint8_t b6 = 0,
-             std::uint8_t b7 = 0) {
+  void Event(std::int16_t id, StatEventKind kind, std::int16_t value, std::uint8_t b5 = 0,
+             std::uint8_t b6 = 0, std::uint8_t b7 = 0) {
     StatEvent& e = s.WeekStats.Events[++s.WeekStats.Count];
     e.PlayerId = id;
     e.Value = value;

@@ -181,7 +181,7 @@ struct FormLayouts : ::testing::Test {
       }
     }
     TransactionRecord& move = L.Transactions[++L.TransCount];
-    move = {s.Players[60].Id, 1, 3, kTransPickedUp};
+    move = {s.Players[60].Id, 1, 3, TransactionKind::PickedUp};
     KittyEntry fee;
     fee.Description = Filled("Kitty ", 30);
     AddKittyEntry(s, fee, true);

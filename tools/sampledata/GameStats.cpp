@@ -17,7 +17,7 @@ int SeasonRating(const Player& p, int season) {
   if (year == 0) rating -= 12;
   if (year == 1) rating -= 5;
   const int age = season - p.birthYear;
-  const int peak = (p.position == kRB || p.position == kWR) ? 30 : 32;
+  const int peak = (p.position == kPosRB || p.position == kPosWR) ? 30 : 32;
   if (age > peak) rating -= 3 * (age - peak);
   return rating;
 }
@@ -49,10 +49,10 @@ int CarryYards(Random& random) {
 }
 
 int CatchYards(int position, Random& random) {
-  int yards = position == kRB   ? random.Between(-1, 7) + random.Between(0, 4)
-              : position == kTE ? random.Between(2, 10) + random.Between(0, 6)
-                                : random.Between(3, 12) + random.Between(0, 8);
-  if (random.Percent(position == kWR ? 7 : 3)) yards += random.Between(15, 50);
+  int yards = position == kPosRB   ? random.Between(-1, 7) + random.Between(0, 4)
+              : position == kPosTE ? random.Between(2, 10) + random.Between(0, 6)
+                                   : random.Between(3, 12) + random.Between(0, 8);
+  if (random.Percent(position == kPosWR ? 7 : 3)) yards += random.Between(15, 50);
   return yards;
 }
 
@@ -100,19 +100,19 @@ class Participants {
       if (out.empty() && !club.At(position).empty()) out.push_back(club.At(position).front());
       return out;
     };
-    qbs = available(kQB, 2);
-    rbs = available(kRB, 3);
-    wrs = available(kWR, 4);
-    tes = available(kTE, 2);
-    if (!club.At(kK).empty()) kicker = club.At(kK).front();
+    qbs = available(kPosQB, 2);
+    rbs = available(kPosRB, 3);
+    wrs = available(kPosWR, 4);
+    tes = available(kPosTE, 2);
+    if (!club.At(kPosK).empty()) kicker = club.At(kPosK).front();
     if (qbs.empty() || rbs.empty() || wrs.size() + tes.size() < 2 || kicker == nullptr) {
       throw std::logic_error("a club has too few players for a game");
     }
     // The returner is a reserve back or receiver.
     std::vector<const Player*> reserves;
-    for (int position : {kRB, kWR}) {
+    for (int position : {kPosRB, kPosWR}) {
       const auto& all = club.At(position);
-      for (std::size_t i = position == kRB ? 2 : 3; i < all.size(); ++i) reserves.push_back(all[i]);
+      for (std::size_t i = position == kPosRB ? 2 : 3; i < all.size(); ++i) reserves.push_back(all[i]);
     }
     returner =
         reserves.empty()
@@ -336,25 +336,27 @@ class ClubGameBuilder {
   ClubGame game_;
 };
 
-void Emit(std::vector<Event>& out, int id, int kind, int value, int b5 = 0, int b6 = 0, int b7 = 0) {
+void Emit(std::vector<Event>& out, int id, StatEventKind kind, int value, int b5 = 0, int b6 = 0,
+          int b7 = 0) {
   out.push_back({id, value, kind, b5, b6, b7});
 }
 
 void EmitLine(std::vector<Event>& out, const Line& l) {
   const int id = l.player->id;
-  for (int length : l.passTouchdowns) Emit(out, id, kPassTouchdown, length);
-  if (l.attempts > 0) Emit(out, id, kPassing, l.passYards, l.attempts, l.completions, l.interceptions);
-  for (int length : l.rushTouchdowns) Emit(out, id, kRushTouchdown, length);
-  if (l.carries > 0) Emit(out, id, kRushing, l.rushYards, l.carries);
-  for (int length : l.receivingTouchdowns) Emit(out, id, kReceivingTouchdown, length);
-  if (l.receptions > 0) Emit(out, id, kReceiving, l.receivingYards, l.receptions);
-  for (int distance : l.fieldGoals) Emit(out, id, kFieldGoal, distance);
+  for (int length : l.passTouchdowns) Emit(out, id, StatEventKind::PassingTd, length);
+  if (l.attempts > 0)
+    Emit(out, id, StatEventKind::Passing, l.passYards, l.attempts, l.completions, l.interceptions);
+  for (int length : l.rushTouchdowns) Emit(out, id, StatEventKind::RushingTd, length);
+  if (l.carries > 0) Emit(out, id, StatEventKind::Rushing, l.rushYards, l.carries);
+  for (int length : l.receivingTouchdowns) Emit(out, id, StatEventKind::ReceivingTd, length);
+  if (l.receptions > 0) Emit(out, id, StatEventKind::Receiving, l.receivingYards, l.receptions);
+  for (int distance : l.fieldGoals) Emit(out, id, StatEventKind::FieldGoal, distance);
   if (l.extraPointsMade + l.extraPointsMissed > 0)
-    Emit(out, id, kExtraPoints, 0, l.extraPointsMade, l.extraPointsMissed);
-  for (int length : l.puntReturnTouchdowns) Emit(out, id, kPuntReturnTouchdown, length);
-  for (int length : l.kickReturnTouchdowns) Emit(out, id, kKickReturnTouchdown, length);
+    Emit(out, id, StatEventKind::ExtraPoints, 0, l.extraPointsMade, l.extraPointsMissed);
+  for (int length : l.puntReturnTouchdowns) Emit(out, id, StatEventKind::PuntReturnTd, length);
+  for (int length : l.kickReturnTouchdowns) Emit(out, id, StatEventKind::KickoffReturnTd, length);
   if (l.twoPointPass + l.twoPointRush + l.twoPointReception > 0) {
-    Emit(out, id, kTwoPointConversion, 0, l.twoPointPass, l.twoPointRush, l.twoPointReception);
+    Emit(out, id, StatEventKind::TwoPointConversions, 0, l.twoPointPass, l.twoPointRush, l.twoPointReception);
   }
 }
 
@@ -365,15 +367,16 @@ void EmitClub(std::vector<Event>& out, const ClubGame& us, const ClubGame& them,
   const int fumbles =
       std::max(static_cast<int>(random.Weighted({45, 35, 15, 5})), defensiveTds - them.interceptionsThrown);
   const int sacks = static_cast<int>(random.Weighted({12, 22, 25, 18, 11, 7, 3, 2}));
-  Emit(out, t, kDefenseFirst, them.rushYards, them.interceptionsThrown, fumbles, sacks);
+  Emit(out, t, StatEventKind::DefenseRushing, them.rushYards, them.interceptionsThrown, fumbles, sacks);
   // The second points figure leaves out what the defense could not help:
   // the opponent's return and defensive touchdowns.
   const int notAllowed = 6 * static_cast<int>(them.defensiveTouchdowns.size() + them.returnTouchdowns.size());
-  Emit(out, t, kDefenseSecond, them.passYards, them.points, us.safeties, them.points - notAllowed);
-  for (int length : us.defensiveTouchdowns) Emit(out, t, kDefensiveTouchdown, length);
+  Emit(out, t, StatEventKind::DefensePassing, them.passYards, them.points, us.safeties,
+       them.points - notAllowed);
+  for (int length : us.defensiveTouchdowns) Emit(out, t, StatEventKind::DefensiveTd, length);
   for (const Line& l : us.lines) EmitLine(out, l);
-  for (int length : us.returnTouchdowns) Emit(out, t, kSpecialTeamsTouchdown, length);
-  Emit(out, t, kSpecialTeams, us.returnYards, us.twoPointMade, us.twoPointFailed);
+  for (int length : us.returnTouchdowns) Emit(out, t, StatEventKind::SpecialTeamsTd, length);
+  Emit(out, t, StatEventKind::SpecialTeams, us.returnYards, us.twoPointMade, us.twoPointFailed);
 }
 
 }  // namespace

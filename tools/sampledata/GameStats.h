@@ -16,37 +16,19 @@
 #include <array>
 #include <vector>
 
+#include "engine/StatEventKinds.h"
 #include "sampledata/Players.h"
 #include "sampledata/Random.h"
 #include "sampledata/Scoring.h"
 
 namespace vexa::sampledata {
 
-enum EventKind : int {
-  kPassTouchdown = 1,
-  kPassing = 2,
-  kRushTouchdown = 3,
-  kRushing = 4,
-  kReceivingTouchdown = 5,
-  kReceiving = 6,
-  kDefenseFirst = 7,
-  kDefenseSecond = 8,
-  kDefensiveTouchdown = 9,
-  kFieldGoal = 10,
-  kExtraPoints = 11,
-  kSpecialTeamsTouchdown = 12,
-  kSpecialTeams = 13,
-  kPuntReturnTouchdown = 14,
-  kKickReturnTouchdown = 15,
-  kTwoPointConversion = 16,
-};
-
 // One stat event as the statistics file stores it: team entries (kinds 7, 8,
 // 9, 12, 13) carry the team number as their player id.
 struct Event {
   int playerId = 0;
   int value = 0;
-  int kind = 0;
+  StatEventKind kind{};
   int b5 = 0, b6 = 0, b7 = 0;
 };
 

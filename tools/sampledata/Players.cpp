@@ -24,15 +24,15 @@ struct PositionProfile {
 
 // The order of the positions is also the order of the ids within a team.
 constexpr std::array<PositionProfile, 9> kProfiles{{
-    {kQB, 3, 72, 78, 200, 235, {{{1, 19}, {1, 19}}}, 2, 2},
-    {kRB, 4, 68, 74, 190, 245, {{{20, 49}, {20, 49}}}, 3, 3},
-    {kWR, 5, 68, 76, 170, 215, {{{80, 89}, {10, 19}}}, 4, 3},
-    {kTE, 3, 75, 79, 235, 265, {{{80, 89}, {40, 49}}}, 2, 1},
-    {kK, 1, 68, 75, 170, 215, {{{1, 19}, {1, 19}}}, 1, 1},
-    {kDL, 8, 74, 80, 260, 320, {{{60, 79}, {90, 99}}}, 0, 0},
-    {kLB, 6, 72, 77, 220, 255, {{{50, 59}, {90, 99}}}, 0, 0},
-    {kDB, 8, 69, 74, 175, 210, {{{20, 49}, {20, 49}}}, 0, 0},
-    {kHC, 1, 68, 76, 170, 250, {{{0, 0}, {0, 0}}}, 0, 0},
+    {kPosQB, 3, 72, 78, 200, 235, {{{1, 19}, {1, 19}}}, 2, 2},
+    {kPosRB, 4, 68, 74, 190, 245, {{{20, 49}, {20, 49}}}, 3, 3},
+    {kPosWR, 5, 68, 76, 170, 215, {{{80, 89}, {10, 19}}}, 4, 3},
+    {kPosTE, 3, 75, 79, 235, 265, {{{80, 89}, {40, 49}}}, 2, 1},
+    {kPosK, 1, 68, 75, 170, 215, {{{1, 19}, {1, 19}}}, 1, 1},
+    {kPosDL, 8, 74, 80, 260, 320, {{{60, 79}, {90, 99}}}, 0, 0},
+    {kPosLB, 6, 72, 77, 220, 255, {{{50, 59}, {90, 99}}}, 0, 0},
+    {kPosDB, 8, 69, 74, 175, 210, {{{20, 49}, {20, 49}}}, 0, 0},
+    {kPosHC, 1, 68, 76, 170, 250, {{{0, 0}, {0, 0}}}, 0, 0},
 }};
 
 const PositionProfile& Profile(int position) {
@@ -118,10 +118,11 @@ class Generator {
   void BuildRoster(int team) {
     // Which roster places the seven draft picks take, with caps so that a
     // team does not draft three quarterbacks.
-    std::map<int, int> rookieCaps{{kQB, 1}, {kRB, 2}, {kWR, 2}, {kTE, 1}, {kDL, 3}, {kLB, 2}, {kDB, 3}};
+    std::map<int, int> rookieCaps{{kPosQB, 1}, {kPosRB, 2}, {kPosWR, 2}, {kPosTE, 1},
+                                  {kPosDL, 3}, {kPosLB, 2}, {kPosDB, 3}};
     std::vector<int> rookiePositions;
     while (static_cast<int>(rookiePositions.size()) < kRookiesPerTeam) {
-      static constexpr std::array<int, 7> kPositions{kQB, kRB, kWR, kTE, kDL, kLB, kDB};
+      static constexpr std::array<int, 7> kPositions{kPosQB, kPosRB, kPosWR, kPosTE, kPosDL, kPosLB, kPosDB};
       const int pos = kPositions[random_.Weighted({2, 4, 5, 2, 6, 4, 6})];
       if (rookieCaps[pos] == 0) continue;
       --rookieCaps[pos];
@@ -138,7 +139,7 @@ class Generator {
         p.position = prof.position;
         p.team = team;
         SetPerson(p);
-        if (prof.position == kHC) {
+        if (prof.position == kPosHC) {
           p.birthYear = random_.Between(30, 55);
           players_.push_back(p);
           continue;
@@ -155,7 +156,7 @@ class Generator {
           p.birthYear = p.draftYear - EntryAge();
         } else {
           // Years in the league before 1995; quarterbacks and kickers last longer.
-          const bool longCareer = prof.position == kQB || prof.position == kK;
+          const bool longCareer = prof.position == kPosQB || prof.position == kPosK;
           const int years =
               1 + static_cast<int>(
                       longCareer ? random_.Weighted({9, 9, 9, 9, 8, 8, 7, 7, 6, 6, 5, 4, 4, 3, 3, 2})
@@ -173,7 +174,7 @@ class Generator {
   void AssignJerseys(int team) {
     std::set<int> used;
     for (Player& p : players_) {
-      if (p.team != team || p.position == kHC) continue;
+      if (p.team != team || p.position == kPosHC) continue;
       const PositionProfile& prof = Profile(p.position);
       std::vector<int> free;
       for (const auto& [lo, hi] : prof.jerseys) {
@@ -287,7 +288,7 @@ class Generator {
     };
     std::set<std::tuple<int, int, int>> taken;  // year, team, round
     for (Player& p : players_) {
-      if (p.position == kHC) continue;
+      if (p.position == kPosHC) continue;
       const int clubs = static_cast<int>(TeamsOfSeason(p.draftYear).size());
       if (p.draftYear == kCurrentSeason) {
         p.draftPick = (p.draftRound - 1) * clubs + slotOf(p.draftYear, p.draftTeam);
@@ -322,9 +323,10 @@ class Generator {
     std::vector<Player*> veterans;
     for (Player& p : players_) {
       if (p.lastSeason < kCurrentSeason) continue;
-      if (p.position == kHC ? TeamExisted(p.team, 94) : p.draftYear < kCurrentSeason) veterans.push_back(&p);
+      if (p.position == kPosHC ? TeamExisted(p.team, 94) : p.draftYear < kCurrentSeason)
+        veterans.push_back(&p);
     }
-    auto team94 = [](const Player& p) { return p.position == kHC ? p.team : TeamInSeason(p, 94); };
+    auto team94 = [](const Player& p) { return p.position == kPosHC ? p.team : TeamInSeason(p, 94); };
     std::stable_sort(veterans.begin(), veterans.end(), [&](const Player* a, const Player* b) {
       return rank(*a, team94(*a)) < rank(*b, team94(*b));
     });
@@ -349,7 +351,7 @@ int TeamInSeason(const Player& player, int season) {
 }
 
 bool PlaysInSeason(const Player& player, int season) {
-  return player.position != kHC && player.draftYear <= season && season <= player.lastSeason;
+  return player.position != kPosHC && player.draftYear <= season && season <= player.lastSeason;
 }
 
 PlayerDatabase GeneratePlayers(Random& random) {

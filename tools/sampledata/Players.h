@@ -6,20 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/PositionCodes.h"
 #include "sampledata/Random.h"
 
 namespace vexa::sampledata {
-
-// Position codes of the player database.
-inline constexpr int kQB = 1;
-inline constexpr int kRB = 2;
-inline constexpr int kWR = 3;
-inline constexpr int kTE = 4;
-inline constexpr int kK = 5;
-inline constexpr int kHC = 7;
-inline constexpr int kDL = 10;
-inline constexpr int kLB = 11;
-inline constexpr int kDB = 12;
 
 inline constexpr int kFirstPlayerId = 1000;
 inline constexpr int kCurrentSeason = 95;

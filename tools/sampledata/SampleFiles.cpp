@@ -105,7 +105,7 @@ std::vector<std::uint8_t> EncodeSeason(const std::vector<std::vector<Event>>& we
       StatEvent& s = week.Events[static_cast<int>(i) + 1];
       s.PlayerId = Narrow<std::int16_t>(e.playerId);
       s.Value = Narrow<std::int16_t>(e.value);
-      s.Kind = Narrow<std::uint8_t>(e.kind);
+      s.Kind = e.kind;
       s.B5 = Narrow<std::uint8_t>(e.b5);
       s.B6 = Narrow<std::uint8_t>(e.b6);
       s.B7 = Narrow<std::uint8_t>(e.b7);

@@ -254,8 +254,8 @@ QLayout* TwDraft::BuildPlayersPanel() {
   sfAllPlayers_->SetLineSource([this](int row) { return DraftPlayerLine(state_, row + 1); });
   // A taken player is drawn white on red.
   sfAllPlayers_->SetStatusSource(
-      [this](int row) { return state_.Players[row + 1].RosterStatus != kStatusAvailable; }, Qt::red,
-      Qt::white);
+      [this](int row) { return state_.Players[row + 1].RosterStatus != RosterStatusCode::Available; },
+      Qt::red, Qt::white);
   sfAllPlayers_->installEventFilter(this);
   ConnectCommand(sfAllPlayers_, &VirtualListBox::RowActivated, this, [this] {
     if (sfDraftPlayer_->isEnabled()) sfDraftPlayerClick();

@@ -90,7 +90,7 @@ void EnterKittyTransaction(TwKittyEntry& form, State& state, bool edit, int paym
   added.Payment = static_cast<std::uint8_t>(payment);
   form.Store(added);
   added.PlayerId = 0;
-  added.TransKind = 0;
+  added.TransKind = TransactionKind::None;
   AddKittyEntry(state, added, false);
 }
 

@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/LeagueRecord.h"
+
 namespace vexa {
 struct State;
 }
@@ -94,8 +96,8 @@ std::span<const DialogCommand> HelpDialogCommands();
 
 // The pick-up and the drop dialog, for the transaction kind `kind` (keepers,
 // pick-ups and IR replacements; drops, IR, the protected pool).
-DialogForm PickUpForm(int kind);
-DialogForm DropForm(int kind);
+DialogForm PickUpForm(TransactionKind kind);
+DialogForm DropForm(TransactionKind kind);
 
 // The row of a menu item, or null when the item is no dialog command.
 const DialogCommand* FindDialogCommand(std::string_view item);

@@ -60,7 +60,7 @@ std::span<const DialogCommand> LeagueDialogCommands() {
        Form([](State& s, TwMain& owner) { return std::make_unique<TwSchedule>(s, &owner); },
             [](TwSchedule& f, State& s) { EditSchedule(f, s); })},
       // Keepers come from last season, so they are chosen before the first week.
-      {"mDraftKeepPlayers", kWeekOneOnly | kRosterReplay | kUpdateMenus, PickUpForm(kTransKeeper),
+      {"mDraftKeepPlayers", kWeekOneOnly | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::Keeper),
        "You can only Select Keepers during Fantasy Week #1"},
       {"mDraftSetup", kHourglass | kUpdateMenus,
        Form([](State& s, TwMain& owner) { return std::make_unique<TwDraftSetup>(s, &owner); },

@@ -17,13 +17,13 @@
 
 namespace vexa::ui {
 
-DialogForm PickUpForm(int kind) {
+DialogForm PickUpForm(TransactionKind kind) {
   return Form(
       [](State& s, TwMain& w) { return std::make_unique<TwPlayerPickUp>(s, w.PickUpSearchText(), &w); },
       [kind](TwPlayerPickUp& f, State& s) { ShowPlayerPickUp(f, s, kind); });
 }
 
-DialogForm DropForm(int kind) {
+DialogForm DropForm(TransactionKind kind) {
   return Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerDrop>(s, &w); },
               [kind](TwPlayerDrop& f, State& s) { ShowPlayerDrop(f, s, kind); });
 }
@@ -54,14 +54,16 @@ std::span<const DialogCommand> PlayerDialogCommands() {
       {"mPlayerTrade", kHourglass | kRosterReplay,
        Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerTrade>(s, &w); },
             [](TwPlayerTrade& f, State&) { ShowPlayerTrade(f); })},
-      {"mPlayerDrop", kHourglass | kRosterReplay | kUpdateMenus, DropForm(kTransDropped)},
-      {"mPlayerPickUp", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(kTransPickedUp)},
-      {"mPlayerIR", kHourglass | kRosterReplay | kUpdateMenus, DropForm(kTransPutOnIR)},
-      {"mPlayerIRR", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(kTransIRReplacement)},
-      {"mPlayerActivateIR", kHourglass | kRosterReplay | kUpdateMenus, DropForm(kTransReactivatedFromIR)},
-      {"mPlayerPProtect", kHourglass | kRosterReplay | kUpdateMenus, DropForm(kTransPutInProtectedPool)},
+      {"mPlayerDrop", kHourglass | kRosterReplay | kUpdateMenus, DropForm(TransactionKind::Dropped)},
+      {"mPlayerPickUp", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::PickedUp)},
+      {"mPlayerIR", kHourglass | kRosterReplay | kUpdateMenus, DropForm(TransactionKind::PutOnIR)},
+      {"mPlayerIRR", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::IRReplacement)},
+      {"mPlayerActivateIR", kHourglass | kRosterReplay | kUpdateMenus,
+       DropForm(TransactionKind::ReactivatedFromIR)},
+      {"mPlayerPProtect", kHourglass | kRosterReplay | kUpdateMenus,
+       DropForm(TransactionKind::PutInProtectedPool)},
       {"mPlayerProtectActivate", kHourglass | kRosterReplay | kUpdateMenus,
-       DropForm(kTransReactivatedFromProtectedPool)},
+       DropForm(TransactionKind::ReactivatedFromProtectedPool)},
       {"mPlayerZapTrans", kHourglass | kUpdateMenus,
        Form([](State& s, TwMain& w) { return std::make_unique<TwZapTrans>(s, &w); },
             [](TwZapTrans& f, State&) { ExecuteZapTrans(f); })},

@@ -34,25 +34,25 @@ int ListedCount(const State& state) {
 
 }  // namespace
 
-std::string TransactionKindText(int kind) {
+std::string TransactionKindText(TransactionKind kind) {
   switch (kind) {
-    case kTransKeeper:
+    case TransactionKind::Keeper:
       return "Keeper";
-    case kTransPickedUp:
+    case TransactionKind::PickedUp:
       return "Picked Up";
-    case kTransDropped:
+    case TransactionKind::Dropped:
       return "Dropped";
-    case kTransPutOnIR:
+    case TransactionKind::PutOnIR:
       return "Put on IR";
-    case kTransIRReplacement:
+    case TransactionKind::IRReplacement:
       return "IR Replacement";
-    case kTransReactivatedFromIR:
+    case TransactionKind::ReactivatedFromIR:
       return "Reactivated from IR";
-    case kTransPutInProtectedPool:
+    case TransactionKind::PutInProtectedPool:
       return "Put in Protected Pool";
-    case kTransReactivatedFromProtectedPool:
+    case TransactionKind::ReactivatedFromProtectedPool:
       return "Reactivated from Protected Pool";
-    case kTransTrade:
+    case TransactionKind::Trade:
       return "Trade";
     default:
       return {};
@@ -67,7 +67,7 @@ std::string ZapTransLine(const State& state, int n) {
   std::string line = RightAligned2(t.Week) + '-' + RightAligned2(t.Team) + ' ';
   line += index == 0 ? std::to_string(t.PlayerId) : UnpackStr(player.Name);
   line += " (" + NflNickname(player.NflTeam) + ") " + TransactionKindText(t.Kind);
-  if (t.Kind == kTransTrade) {
+  if (t.Kind == TransactionKind::Trade) {
     const int trades = std::clamp<int>(league.TradeCount, 0, kMaxTrades);
     for (int k = 1; k <= trades; ++k) {
       const TradeRecord& trade = league.Trades[k];

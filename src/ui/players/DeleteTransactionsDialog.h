@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <string>
 
+#include "engine/LeagueRecord.h"
+
 class QPushButton;
 
 namespace vexa {
@@ -18,7 +20,7 @@ namespace vexa::ui {
 class VirtualListBox;
 
 // The text of transaction kind 1..9 in the list; empty for any other kind.
-std::string TransactionKindText(int kind);
+std::string TransactionKindText(TransactionKind kind);
 
 // The list's line for log entry n: week and team, the player's name (his id
 // when he is not in the table), his NFL team and what the move was; a trade

@@ -38,8 +38,9 @@ void TwPlayerDrop::BuildLayout() {
   sfTeamPlayers_->SetLineSource([this](int row) {
     const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, roster_[row + 1].PlayerId)];
     std::string line = PositionAbbr(p.Position) + ' ' + UnpackStr(p.Name) + ' ' + NflFullName(p.NflTeam);
-    if (p.RosterStatus != kStatusActive && p.RosterStatus >= 0 && p.RosterStatus <= 5)
-      line += ' ' + RosterStatusNames()[p.RosterStatus].Str();
+    const int status = static_cast<int>(p.RosterStatus);
+    if (p.RosterStatus != RosterStatusCode::Active && status >= 0 && status <= 5)
+      line += ' ' + RosterStatusNames()[status].Str();
     return line;
   });
   sfTeamPlayers_->SetStatusSource([this](int row) { return !Eligible(row); }, Qt::red, Qt::gray);
@@ -63,7 +64,7 @@ void TwPlayerDrop::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwPlayerDrop::SetKind(int kind) {
+void TwPlayerDrop::SetKind(TransactionKind kind) {
   kind_ = kind;
   const MoveCaptions captions = CaptionsOfMove(kind);
   setWindowTitle(captions.caption);
@@ -105,7 +106,7 @@ void TwPlayerDrop::sfButtonClick() {
   TransactionRecord move;
   move.PlayerId = id;
   move.Team = static_cast<std::int8_t>(team);
-  move.Kind = static_cast<std::uint8_t>(kind_);
+  move.Kind = kind_;
   if (!AddTransaction(state_, move)) return;
   state_.Players[index].RosterStatus = RosterStatusAfterMove(kind_);
   ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
@@ -115,7 +116,7 @@ void TwPlayerDrop::sfButtonClick() {
   sfTeamPlayers_->clearSelection();
 }
 
-void ShowPlayerDrop(TwPlayerDrop& form, State& state, int kind) {
+void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind) {
   form.SetKind(kind);
   if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
 }

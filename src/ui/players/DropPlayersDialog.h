@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/PlayerRecord.h"
 #include "engine/RosterReplay.h"
 
 class QComboBox;
@@ -31,8 +32,8 @@ class TwPlayerDrop : public QDialog {
 
   // The move the dialog makes (3, 4, 6, 7 or 8), with its captions and the
   // league's fee setting for it; shows the selected team's roster.
-  void SetKind(int kind);
-  int DropKind() const { return kind_; }
+  void SetKind(TransactionKind kind);
+  TransactionKind DropKind() const { return kind_; }
   KittyFeeGroup& Fee() { return *fee_; }
 
   // The selected team, 1..NumTeams (0 when there is none).
@@ -47,7 +48,7 @@ class TwPlayerDrop : public QDialog {
   bool Eligible(int row) const;
 
   State& state_;
-  int kind_ = 3;
+  TransactionKind kind_ = TransactionKind::Dropped;
   RosterList roster_;  // the selected team's, as its list shows it
 
   QComboBox* sfTeamName_ = nullptr;
@@ -60,6 +61,6 @@ class TwPlayerDrop : public QDialog {
 // Runs the dialog for transaction kind 3, 4, 6, 7 or 8, showing the first
 // team's roster. OK keeps the fee settings shown as the league's for the
 // kind; closing it otherwise keeps the moves made but not the fee settings.
-void ShowPlayerDrop(TwPlayerDrop& form, State& state, int kind);
+void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind);
 
 }  // namespace vexa::ui

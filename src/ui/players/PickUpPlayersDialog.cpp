@@ -63,8 +63,9 @@ void TwPlayerPickUp::BuildLayout() {
   sfTeamPlayers_->SetLineSource(
       [this](int row) { return RosterPlayerLine(state_, roster_[row + 1].PlayerId); });
   sfAllPlayers_->SetLineSource([this](int row) { return PickUpPlayerLine(state_, row + 1); });
-  sfAllPlayers_->SetStatusSource([this](int row) { return state_.Players[row + 1].RosterStatus != 0; },
-                                 Qt::gray, Qt::white);
+  sfAllPlayers_->SetStatusSource(
+      [this](int row) { return state_.Players[row + 1].RosterStatus != RosterStatusCode::Available; },
+      Qt::gray, Qt::white);
   sfAllPlayers_->SetCharHandler([this](const QString& typed) { sfAllPlayersCharToItem(typed); });
 
   ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerPickUp::sfTeamNameChange);
@@ -96,7 +97,7 @@ void TwPlayerPickUp::FormCreate() {
   sfTeamNameChange();
 }
 
-void TwPlayerPickUp::SetKind(int kind) {
+void TwPlayerPickUp::SetKind(TransactionKind kind) {
   kind_ = kind;
   const MoveCaptions captions = CaptionsOfMove(kind);
   setWindowTitle(captions.caption);
@@ -141,23 +142,23 @@ void TwPlayerPickUp::sfButtonClick() {
   const int team = SelectedTeam();
   if (row < 0 || team < 1) return;
   PlayerRecord& player = state_.Players[row + 1];
-  if (player.RosterStatus != kStatusAvailable) {
+  if (player.RosterStatus != RosterStatusCode::Available) {
     Beep();
     return;
   }
   TransactionRecord move;
   move.PlayerId = player.Id;
   move.Team = static_cast<std::int8_t>(team);
-  move.Kind = static_cast<std::uint8_t>(kind_);
+  move.Kind = kind_;
   if (!AddTransaction(state_, move)) return;
-  player.RosterStatus = kStatusActive;
+  player.RosterStatus = RosterStatusCode::Active;
   ChargeMoveFee(state_, *fee_, team, player.Id, kind_, sfButton_->text());
   sfTeamNameChange();
   sfAllPlayers_->Repaint();
   SortTransactionsByWeek(state_);
 }
 
-void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, int kind) {
+void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, TransactionKind kind) {
   form.SetKind(kind);
   if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
 }

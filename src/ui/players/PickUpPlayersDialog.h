@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/LeagueRecord.h"
 #include "engine/RosterReplay.h"
 
 class QComboBox;
@@ -37,8 +38,8 @@ class TwPlayerPickUp : public QDialog {
 
   // The move the dialog makes (1, 2 or 5), with its captions and the league's
   // fee setting for it.
-  void SetKind(int kind);
-  int PickUpKind() const { return kind_; }
+  void SetKind(TransactionKind kind);
+  TransactionKind PickUpKind() const { return kind_; }
   KittyFeeGroup& Fee() { return *fee_; }
 
   // The selected team, 1..NumTeams (0 when there is none).
@@ -58,7 +59,7 @@ class TwPlayerPickUp : public QDialog {
 
   State& state_;
   std::string& searchText_;
-  int kind_ = 2;
+  TransactionKind kind_ = TransactionKind::PickedUp;
   RosterList roster_;  // the selected team's, as its list shows it
 
   QComboBox* sfTeamName_ = nullptr;
@@ -73,6 +74,6 @@ class TwPlayerPickUp : public QDialog {
 // Runs the dialog for transaction kind 1 (keeper), 2 (pick-up) or 5 (IR
 // replacement). OK keeps the fee settings shown as the league's for the kind;
 // closing it otherwise keeps the moves made but not the fee settings.
-void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, int kind);
+void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, TransactionKind kind);
 
 }  // namespace vexa::ui

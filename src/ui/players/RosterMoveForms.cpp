@@ -34,23 +34,23 @@ QComboBox* MakeTeamChooser(const char* name, const State& state, QWidget* parent
   return box;
 }
 
-MoveCaptions CaptionsOfMove(int kind) {
+MoveCaptions CaptionsOfMove(TransactionKind kind) {
   switch (kind) {
-    case kTransKeeper:
+    case TransactionKind::Keeper:
       return {"Keep Players from Last Season", "Keep", "Select a Player to Keep"};
-    case kTransPickedUp:
+    case TransactionKind::PickedUp:
       return {"Pick Up a Player", "Pick Up", "Select a Player to Pick Up:"};
-    case kTransIRReplacement:
+    case TransactionKind::IRReplacement:
       return {"Replace a Player on IR", "Replace IR", "Select an IR Replacement Player:"};
-    case kTransDropped:
+    case TransactionKind::Dropped:
       return {"Drop Players", "Drop", "Select a Player to Drop"};
-    case kTransPutOnIR:
+    case TransactionKind::PutOnIR:
       return {"Put Players on Injured Reserve List", "IR", "Select a Player to Put on IR"};
-    case kTransReactivatedFromIR:
+    case TransactionKind::ReactivatedFromIR:
       return {"Activate Players from Injured Reserve", "Activate", "Select a Player to Activate from IR"};
-    case kTransPutInProtectedPool:
+    case TransactionKind::PutInProtectedPool:
       return {"Put Players in the Protected Pool", "Protect", "Select a Player to Protect"};
-    case kTransReactivatedFromProtectedPool:
+    case TransactionKind::ReactivatedFromProtectedPool:
       return {"Activate Player from Protected Pool", "Activate", "Select a Player to Activate"};
     default:
       return {};
@@ -71,13 +71,13 @@ KittyFeeGroup::KittyFeeGroup(QWidget* parent) : QGroupBox(parent) {
   sfKittyTransClick();
 }
 
-void KittyFeeGroup::Load(const State& state, int kind) {
+void KittyFeeGroup::Load(const State& state, TransactionKind kind) {
   sfKittyTrans_->setChecked(state.League.KittyTransOn[kind]);
   sfKittyAmount_->setValue(state.League.KittyTransFee[kind]);
   sfKittyTransClick();
 }
 
-void KittyFeeGroup::Store(State& state, int kind) const {
+void KittyFeeGroup::Store(State& state, TransactionKind kind) const {
   state.League.KittyTransOn[kind] = sfKittyTrans_->isChecked();
   state.League.KittyTransFee[kind] = static_cast<float>(sfKittyAmount_->value());
 }
@@ -94,13 +94,13 @@ void KittyFeeGroup::sfKittyTransClick() {
   sfKittyAmount_->setEnabled(sfKittyTrans_->isChecked());
 }
 
-void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId, int kind,
-                   const QString& buttonCaption) {
+void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
+                   TransactionKind kind, const QString& buttonCaption) {
   if (!fee.Charged() || fee.Amount() == 0.0) return;
   KittyEntry entry;
   entry.Team = static_cast<std::uint8_t>(team);
   entry.PlayerId = playerId;
-  entry.TransKind = static_cast<std::uint8_t>(kind);
+  entry.TransKind = kind;
   std::string description = ToCp1252(buttonCaption) + ' ' + PlayerNameById(state, playerId);
   entry.Description = description.substr(0, 30);
   entry.Amount = static_cast<float>(fee.Amount());

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/LeagueRecord.h"
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -31,7 +33,7 @@ struct MoveCaptions {
   QString button;
   QString prompt;
 };
-MoveCaptions CaptionsOfMove(int kind);
+MoveCaptions CaptionsOfMove(TransactionKind kind);
 
 // "Create a Kitty Transaction:" with the fee; the amount can be entered only
 // while the check box is checked.
@@ -40,9 +42,9 @@ class KittyFeeGroup : public QGroupBox {
   explicit KittyFeeGroup(QWidget* parent);
 
   // Shows the league's fee setting of the kind.
-  void Load(const State& state, int kind);
+  void Load(const State& state, TransactionKind kind);
   // Keeps the setting shown as the league's fee setting of the kind.
-  void Store(State& state, int kind) const;
+  void Store(State& state, TransactionKind kind) const;
 
   bool Charged() const;
   double Amount() const;
@@ -58,8 +60,8 @@ class KittyFeeGroup : public QGroupBox {
 // fee that is not 0, a debit of that amount for the team, described by the
 // action button's caption and the player's name (cut to 30 characters), is
 // filed under the current week.
-void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId, int kind,
-                   const QString& buttonCaption);
+void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
+                   TransactionKind kind, const QString& buttonCaption);
 
 // A fee amount of the fee fields and the kitty entry: "$#,###.##".
 QDoubleSpinBox* MakeKittyAmountField(const char* name, QWidget* parent);

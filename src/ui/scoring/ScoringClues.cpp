@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/PositionCodes.h"
+
 namespace vexa::ui {
 namespace {
 
@@ -254,18 +256,18 @@ bool In(int c, std::initializer_list<int> list) {
 }  // namespace
 
 QStringList ScoringClue(int group, int category) {
-  if (group >= 1 && group <= 4) return OffensePlayerClue(category);
-  if (group >= 10 && group <= 12) return DefensivePlayerClue(category);
+  if (group >= kPosQB && group <= kPosTE) return OffensePlayerClue(category);
+  if (group >= kPosDL && group <= kPosDB) return DefensivePlayerClue(category);
   switch (group) {
-    case 5:
+    case kPosK:
       return KickerClue(category);
-    case 6:
+    case kPosOL:
       return TeamOffenseClue(category);
-    case 7:
+    case kPosHC:
       return HeadCoachClue(category);
-    case 8:
+    case kPosST:
       return SpecialTeamsClue(category);
-    case 9:
+    case kPosD:
       return TeamDefenseClue(category);
     default:
       return {};
@@ -273,9 +275,9 @@ QStringList ScoringClue(int group, int category) {
 }
 
 bool IsFractionalCategory(int group, int category) {
-  if (group >= 1 && group <= 4) return In(category, {2, 5, 10, 14, 17});
-  if (group == 5) return In(category, {2, 5, 21});
-  if (group >= 10 && group <= 12) return In(category, {2, 5});
+  if (group >= kPosQB && group <= kPosTE) return In(category, {2, 5, 10, 14, 17});
+  if (group == kPosK) return In(category, {2, 5, 21});
+  if (group >= kPosDL && group <= kPosDB) return In(category, {2, 5});
   return false;
 }
 

@@ -125,28 +125,20 @@ const NumberMask kWholeMask = NumberMask::Parse(QStringLiteral("###"));
 const NumberMask kTwoDecimalsMask = NumberMask::Parse(QStringLiteral("###.##"));
 
 bool IsPlayerKind(int group) {
-  return group >= kGroupQB && group <= kGroupTE;
+  return group >= kPosQB && group <= kPosTE;
 }
 bool IsDefensivePlayerKind(int group) {
-  return group >= kGroupDL && group <= kGroupDB;
+  return group >= kPosDL && group <= kPosDB;
 }
 
 std::array<float, 10> FormulaOf(const ScoringRule& r) {
-  return {r.BaseQty, r.IncQty, r.NewBaseQty, r.NewIncQty, r.MaxQty,
-          r.BasePts, r.IncPts, r.NewBasePts, r.NewIncPts, r.MaxPts};
+  std::array<float, 10> f{};
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = r.Formula.*kScoringFormulaFields[i];
+  return f;
 }
 
 void SetFormula(ScoringRule& r, const std::array<float, 10>& f) {
-  r.BaseQty = f[0];
-  r.IncQty = f[1];
-  r.NewBaseQty = f[2];
-  r.NewIncQty = f[3];
-  r.MaxQty = f[4];
-  r.BasePts = f[5];
-  r.IncPts = f[6];
-  r.NewBasePts = f[7];
-  r.NewIncPts = f[8];
-  r.MaxPts = f[9];
+  for (std::size_t i = 0; i < f.size(); ++i) r.Formula.*kScoringFormulaFields[i] = f[i];
 }
 
 // The method not chosen is greyed as well as disabled, the chosen one shows
@@ -332,9 +324,8 @@ QLayout* TwScoringPositions::BuildTest() {
 
 void TwScoringPositions::FormCreate() {
   sfNotebook_->setCurrentIndex(0);
-  slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[kGroupQB].Name.Str()) +
-                       QLatin1Char(' '));
-  FillCategories(kGroupQB, 0);
+  slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[kPosQB].Name.Str()) + QLatin1Char(' '));
+  FillCategories(kPosQB, 0);
   // The points follow the league's decimal scoring; the quantities follow
   // the category (see sfCategoryChange).
   const bool decimal = state_.MiscScoring.DecimalScoring;
@@ -469,9 +460,9 @@ void TwScoringPositions::sfTestClick() {
 void EditScoringRules(TwScoringPositions& form) {
   State& state = form.state_;
   const auto undo = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
-  form.editPosition_ = kGroupQB;
+  form.editPosition_ = kPosQB;
   form.editCategory_ = 0;
-  form.LoadScoringRule(kGroupQB, 0);
+  form.LoadScoringRule(kPosQB, 0);
   form.sfCategoryChange();
   const bool ok = form.exec() == QDialog::Accepted;
   form.StoreScoringRule(form.editPosition_, form.editCategory_);

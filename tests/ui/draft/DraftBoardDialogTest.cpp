@@ -179,7 +179,7 @@ TEST_F(DraftBoard, PrevNextAndSkipWalkTheDraftOrder) {
 }
 
 TEST_F(DraftBoard, RefusedDraftsChangeNothing) {
-  state.Players[2].RosterStatus = kStatusActive;
+  state.Players[2].RosterStatus = RosterStatusCode::Active;
   struct Case {
     const char* what;
     int line;  // -1: no player selected
@@ -282,7 +282,7 @@ TEST_F(DraftBoard, DraftingAMadePickReplacesItsPlayerAndUndoFreesHim) {
   EXPECT_EQ(Pick(1, 1), (DraftPick{2, 104}));
   EXPECT_FALSE(Taken(0));
   EXPECT_TRUE(Taken(3));
-  EXPECT_EQ(state.Players[1].RosterStatus, kStatusAvailable);
+  EXPECT_EQ(state.Players[1].RosterStatus, RosterStatusCode::Available);
 
   Click("sfUndoPick");
   EXPECT_EQ(Pick(1, 1), (DraftPick{2, 0}));
@@ -298,7 +298,7 @@ TEST_F(DraftBoard, AutoAdvanceMovesOnAfterASuccessfulDraftOnly) {
   Tick(5);
   ASSERT_EQ(form->ClockSeconds(), 57);
 
-  state.Players[2].RosterStatus = kStatusActive;
+  state.Players[2].RosterStatus = RosterStatusCode::Active;
   Draft(1);  // refused: taken
   EXPECT_EQ(form->CurrentPick(), (DraftPickRef{1, 1}));
   EXPECT_EQ(form->ClockSeconds(), 57);

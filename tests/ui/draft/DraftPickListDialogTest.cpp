@@ -52,7 +52,7 @@ class DraftPickList : public ::testing::Test {
       TransactionRecord& t = league.Transactions[++league.TransCount];
       t.PlayerId = static_cast<std::int16_t>(id);
       t.Team = static_cast<std::int8_t>(id - 1000);
-      t.Kind = kTransKeeper;
+      t.Kind = TransactionKind::Keeper;
     }
     state.KeeperCount = 3;
     league.NumRounds = 3;

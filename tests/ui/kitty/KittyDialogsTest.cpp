@@ -37,11 +37,12 @@ QString Description(QWidget& form) {
   return Find<QLineEdit>(form, "sfDescription")->text();
 }
 
-KittyEntry Entry(int team, int week, int kind, int player, const char* text, float amount, int payment) {
+KittyEntry Entry(int team, int week, TransactionKind kind, int player, const char* text, float amount,
+                 int payment) {
   KittyEntry e;
   e.Team = static_cast<std::uint8_t>(team);
   e.Week = static_cast<std::uint8_t>(week);
-  e.TransKind = static_cast<std::uint8_t>(kind);
+  e.TransKind = kind;
   e.PlayerId = static_cast<std::int16_t>(player);
   e.Description = text;
   e.Amount = amount;
@@ -93,13 +94,13 @@ TEST_F(KittyDialog, NewEntriesOpenAsADebitOrAPlayerPaymentAndAreFiledUnderTheWee
   });
 
   ASSERT_EQ(state.League.KittyCount, 2);
-  EXPECT_EQ(state.Kitty[1], Entry(3, 6, 0, 0, "Late fee for the \xe9quipe", 12.5f, 0));
-  EXPECT_EQ(state.Kitty[2], Entry(1, 6, 0, 0, "Player Payment", 40.0f, 1));
+  EXPECT_EQ(state.Kitty[1], Entry(3, 6, TransactionKind::None, 0, "Late fee for the \xe9quipe", 12.5f, 0));
+  EXPECT_EQ(state.Kitty[2], Entry(1, 6, TransactionKind::None, 0, "Player Payment", 40.0f, 1));
   EXPECT_TRUE(state.KittyChanged);
 }
 
 TEST_F(KittyDialog, CancelChangesNothing) {
-  Add(Entry(2, 3, 2, 1234, "Pick Up JONES", 5.0f, 0));
+  Add(Entry(2, 3, TransactionKind::PickedUp, 1234, "Pick Up JONES", 5.0f, 0));
   const KittyEntry before = state.Kitty[1];
   for (bool edit : {false, true}) {
     Enter(edit, 1, 1, [](QDialog& d) {
@@ -115,8 +116,8 @@ TEST_F(KittyDialog, CancelChangesNothing) {
 
 // A roster-move fee keeps the week, kind and player that tie it to its move.
 TEST_F(KittyDialog, EditingChangesTheFourFieldsAndKeepsWhatTiesTheEntryToItsMove) {
-  Add(Entry(1, 0, 0, 0, "League Fee", 50.0f, 0));
-  Add(Entry(2, 3, 2, 1234, "Pick Up JONES", 5.0f, 0));
+  Add(Entry(1, 0, TransactionKind::None, 0, "League Fee", 50.0f, 0));
+  Add(Entry(2, 3, TransactionKind::PickedUp, 1234, "Pick Up JONES", 5.0f, 0));
   Enter(true, 0, 2, [](QDialog& d) {
     EXPECT_EQ(Find<QComboBox>(d, "sfTeamName")->currentIndex(), 1);
     EXPECT_EQ(Description(d), "Pick Up JONES");
@@ -129,8 +130,8 @@ TEST_F(KittyDialog, EditingChangesTheFourFieldsAndKeepsWhatTiesTheEntryToItsMove
     d.accept();
   });
   EXPECT_EQ(state.League.KittyCount, 2);
-  EXPECT_EQ(state.Kitty[1], Entry(1, 0, 0, 0, "League Fee", 50.0f, 0));
-  EXPECT_EQ(state.Kitty[2], Entry(4, 3, 2, 1234, "Pick Up SMITH", 7.25f, 1));
+  EXPECT_EQ(state.Kitty[1], Entry(1, 0, TransactionKind::None, 0, "League Fee", 50.0f, 0));
+  EXPECT_EQ(state.Kitty[2], Entry(4, 3, TransactionKind::PickedUp, 1234, "Pick Up SMITH", 7.25f, 1));
   EXPECT_TRUE(state.KittyChanged);
 }
 
@@ -138,17 +139,17 @@ TEST_F(KittyDialog, EditingChangesTheFourFieldsAndKeepsWhatTiesTheEntryToItsMove
 // description must not cut the amount. A team the league no longer has
 // stays the entry's team.
 TEST_F(KittyDialog, EditingKeepsAnAmountBeyondTheMaskAndATeamWithoutAnItem) {
-  Add(Entry(7, 0, 0, 0, "League Fee", 25000.0f, 0));
+  Add(Entry(7, 0, TransactionKind::None, 0, "League Fee", 25000.0f, 0));
   Enter(true, 0, 1, [](QDialog& d) {
     EXPECT_EQ(Find<QComboBox>(d, "sfTeamName")->currentIndex(), -1);
     Find<QLineEdit>(d, "sfDescription")->setText("Season Fee");
     d.accept();
   });
-  EXPECT_EQ(state.Kitty[1], Entry(7, 0, 0, 0, "Season Fee", 25000.0f, 0));
+  EXPECT_EQ(state.Kitty[1], Entry(7, 0, TransactionKind::None, 0, "Season Fee", 25000.0f, 0));
 }
 
 TEST_F(KittyDialog, AFullKittyRefusesTheNewEntry) {
-  for (int k = 1; k <= kKittyCapacity; ++k) Add(Entry(1, 1, 0, 0, "x", 1.0f, 0));
+  for (int k = 1; k <= kKittyCapacity; ++k) Add(Entry(1, 1, TransactionKind::None, 0, "x", 1.0f, 0));
   Enter(false, 0, 0, [](QDialog& d) { d.accept(); });
   EXPECT_EQ(state.League.KittyCount, kKittyCapacity);
   EXPECT_EQ(host.Count(test::HostEvent::Information), 1);
@@ -159,8 +160,8 @@ TEST_F(KittyDialog, AFullKittyRefusesTheNewEntry) {
 // The list shows each entry as the kitty holds it; Edit runs the entry dialog
 // on the selected entry, Delete removes it at once.
 TEST_F(KittyDialog, TheListEditsAndDeletesTheSelectedEntry) {
-  Add(Entry(2, 3, 2, 1234, "Pick-up fee", 25.0f, 0));
-  Add(Entry(11, 12, 0, 0, "Player Payment", 1234.5f, 1));
+  Add(Entry(2, 3, TransactionKind::PickedUp, 1234, "Pick-up fee", 25.0f, 0));
+  Add(Entry(11, 12, TransactionKind::None, 0, "Player Payment", 1234.5f, 1));
   TwZapKitty form(state);
   auto* list = Find<VirtualListBox>(form, "sfTransactions");
   form.ShowEntries();
@@ -183,7 +184,7 @@ TEST_F(KittyDialog, TheListEditsAndDeletesTheSelectedEntry) {
   });
   Find<QPushButton>(form, "sfEditKitty")->click();
   EXPECT_EQ(modal.seen, QStringList{"wKittyEntry"});
-  EXPECT_EQ(state.Kitty[1], Entry(4, 3, 2, 1234, "Fee", 25.0f, 0));
+  EXPECT_EQ(state.Kitty[1], Entry(4, 3, TransactionKind::PickedUp, 1234, "Fee", 25.0f, 0));
   EXPECT_EQ(list->LineText(0), QStringLiteral(" 3- 4 $   25.00 Fee"));
 
   state.KittyChanged = false;
@@ -230,7 +231,7 @@ TEST_F(KittyCommands, EntryAndPaymentOpenTheEntryDialogAndRecomputeTheMenus) {
 TEST_F(KittyCommands, EditKittyDeletesUntilTheItemIsDisabled) {
   h.Click("mFileNew");
   h.state->League.NumTeams = 4;
-  h.state->Kitty[1] = Entry(1, 1, 0, 0, "Fee", 10.0f, 0);
+  h.state->Kitty[1] = Entry(1, 1, TransactionKind::None, 0, "Fee", 10.0f, 0);
   h.state->League.KittyCount = 1;
   h.window->UpdateMenus();
   ASSERT_TRUE(Enabled("mKittyEdit"));

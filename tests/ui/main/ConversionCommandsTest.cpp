@@ -168,7 +168,7 @@ TEST_F(ConversionCommands, RefusedFileStillRecomputesTheMenus) {
 TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
   h.state->League.LeagueName = "Current";
   h.state->League.TransCount = 1;
-  h.state->League.Transactions[1].Kind = kTransDropped;
+  h.state->League.Transactions[1].Kind = TransactionKind::Dropped;
   SaveAs("CUR.FL5");
   struct Case {
     const char* name;

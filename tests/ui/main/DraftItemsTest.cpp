@@ -52,7 +52,7 @@ TEST_F(DraftItems, DraftPlayersReplaysTheRostersThenRefusesOutsideWeekOne) {
   ASSERT_TRUE(h.window->MenuItem("mDraftPlayers")->isEnabled());
   SetCurrentWeek(*h.state, 2);
   h.Click("mDraftPlayers");
-  EXPECT_EQ(h.state->Players[1].RosterStatus, kStatusActive);
+  EXPECT_EQ(h.state->Players[1].RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(h.script.BoxTexts(), QStringList{"You can only Draft Players during Fantasy Week #1"});
   EXPECT_EQ(h.script.boxes.front().kind, BoxKind::Information);
   EXPECT_TRUE(modal.seen.isEmpty());
@@ -63,7 +63,7 @@ TEST_F(DraftItems, DraftPlayersAndTheSpeedButtonOpenTheBoardInWeekOne) {
   ASSERT_TRUE(speed->isEnabled());
   bool taken = false;
   modal.Next([&](QDialog& d) {
-    taken = h.state->Players[1].RosterStatus == kStatusActive;
+    taken = h.state->Players[1].RosterStatus == RosterStatusCode::Active;
     d.accept();
   });
   modal.Accept();
@@ -128,7 +128,7 @@ TEST(DraftBoardLeague, APickAndItsPriceSurviveSavingAndOpening) {
   RebuildRosterStatus(loaded);
   const PlayerRecord& player = loaded.Players[line + 1];
   ASSERT_EQ(player.Id, id);
-  EXPECT_EQ(player.RosterStatus, kStatusActive);
+  EXPECT_EQ(player.RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(player.FantasyTeam, 1);
 }
 

@@ -29,18 +29,18 @@ struct MovesCommands : ::testing::Test {
 
 TEST_F(MovesCommands, KeepPlayersOnlyInWeekOne) {
   SetCurrentWeek(*h.state, 2);
-  h.state->Players[1].RosterStatus = kStatusProtected;  // no replay may clear it
+  h.state->Players[1].RosterStatus = RosterStatusCode::Protected;  // no replay may clear it
   h.Click("mDraftKeepPlayers");
   ASSERT_EQ(h.script.boxes.size(), 1u);
   EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Information);
   EXPECT_EQ(h.script.boxes[0].text, "You can only Select Keepers during Fantasy Week #1");
-  EXPECT_EQ(h.state->Players[1].RosterStatus, kStatusProtected);
+  EXPECT_EQ(h.state->Players[1].RosterStatus, RosterStatusCode::Protected);
   EXPECT_TRUE(modal.seen.isEmpty());
 
   SetCurrentWeek(*h.state, 1);
   modal.Next([this](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Keep Players from Last Season");
-    EXPECT_EQ(h.state->Players[1].RosterStatus, kStatusAvailable);
+    EXPECT_EQ(h.state->Players[1].RosterStatus, RosterStatusCode::Available);
     d.accept();
   });
   h.Click("mDraftKeepPlayers");
@@ -69,11 +69,11 @@ TEST_F(MovesCommands, EachMoveCommandOpensItsDialogAndRecomputesTheMenus) {
     h.state->League.NumTeams = 4;
     h.window->UpdateMenus();
     ASSERT_TRUE(Enabled("mSetupTeams"));
-    h.state->Players[1].RosterStatus = kStatusProtected;
+    h.state->Players[1].RosterStatus = RosterStatusCode::Protected;
     modal.Next([&](QDialog& d) {
       EXPECT_EQ(d.objectName(), c.form);
       EXPECT_EQ(d.windowTitle(), c.caption);
-      EXPECT_EQ(h.state->Players[1].RosterStatus, kStatusAvailable);
+      EXPECT_EQ(h.state->Players[1].RosterStatus, RosterStatusCode::Available);
       EXPECT_FALSE(IsBusyCursor());
       h.state->League.NumTeams = 1;  // behind the menus' back
       d.accept();
@@ -90,11 +90,11 @@ TEST_F(MovesCommands, EachMoveCommandOpensItsDialogAndRecomputesTheMenus) {
 TEST_F(MovesCommands, TradeLeavesTheMenusAndZapTransRecomputesThem) {
   ASSERT_GT(h.state->PlayerCount, 0);
   ASSERT_FALSE(Enabled("mPlayerZapTrans"));
-  h.state->Players[1].RosterStatus = kStatusProtected;
+  h.state->Players[1].RosterStatus = RosterStatusCode::Protected;
   modal.Next([this](QDialog& d) {
     EXPECT_EQ(d.objectName(), "wPlayerTrade");
     EXPECT_EQ(d.windowTitle(), "Trade Players");
-    EXPECT_EQ(h.state->Players[1].RosterStatus, kStatusAvailable);
+    EXPECT_EQ(h.state->Players[1].RosterStatus, RosterStatusCode::Available);
     EXPECT_FALSE(IsBusyCursor());
     AddTrade(*h.state, 1, 2, h.state->Players[1].Id);
     d.accept();

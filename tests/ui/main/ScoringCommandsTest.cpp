@@ -49,8 +49,8 @@ TEST_F(ScoringCommands, PlayerPositionsAndMiscellaneousOpenTheirDialogs) {
 TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
   State& s = *h.state;
   const auto arm = [&] {
-    s.ScoringRules.Rules[5].BasePts = 3.0f;
-    s.ScoringRules.Rules[163].MaxQty = 9.0f;
+    s.ScoringRules.Rules[5].Formula.BasePts = 3.0f;
+    s.ScoringRules.Rules[163].Formula.MaxQty = 9.0f;
     s.MiscScoring.TieBreaker = 2;
     s.CategoryBonuses.TieMode = 1;
     s.ScoringChanged = false;
@@ -61,7 +61,7 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
     arm();
     for (Answer a : answers) h.script.QueueAnswer(a);
     h.Click("mScoringReset");
-    EXPECT_EQ(s.ScoringRules.Rules[5].BasePts, 3.0f);
+    EXPECT_EQ(s.ScoringRules.Rules[5].Formula.BasePts, 3.0f);
     EXPECT_FALSE(s.ScoringChanged);
     EXPECT_EQ(h.script.boxes.size(), answers.size());
   }
@@ -70,8 +70,8 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
   h.script.QueueAnswer(Answer::Yes);
   h.Click("mScoringReset");
   for (const ScoringRule& rule : s.ScoringRules.Rules) {
-    EXPECT_EQ(rule.BasePts, 0.0f);
-    EXPECT_EQ(rule.MaxQty, 0.0f);
+    EXPECT_EQ(rule.Formula.BasePts, 0.0f);
+    EXPECT_EQ(rule.Formula.MaxQty, 0.0f);
   }
   EXPECT_EQ(s.MiscScoring.TieBreaker, 2);
   EXPECT_EQ(s.CategoryBonuses.TieMode, 1);

@@ -55,7 +55,7 @@ class LineUpEditor : public test::MovesLeague {
     for (std::int16_t id : {1001, 1002, 1003, 1004, 1005}) f.Pick(1, 1, id);
     f.Pick(1, 2, 2001);
     f.Pick(1, 2, 2002);
-    f.Log(2, 1, kTransDropped, 1005);
+    f.Log(2, 1, TransactionKind::Dropped, 1005);
     SetCurrentWeek(s, 3);
     for (std::int16_t id : {1002, 1001, 2001, 1005}) Starts(id, 3);
     Replay();

@@ -43,7 +43,7 @@ struct Browser : ::testing::Test {
     adams.BirthDay = 7;
     adams.Jersey = 12;
     adams.FantasyTeam = 2;
-    adams.RosterStatus = kStatusActive;
+    adams.RosterStatus = RosterStatusCode::Active;
     test::SetPlayers(*state, {adams, WithTeam(MakePlayer(-9001, "ZED,ZACK", kPosWR), 3),
                               WithTeam(MakePlayer(1501, "ADAMSON,BEN", kPosRB), 3),
                               WithTeam(MakePlayer(1502, "BAKER,CY", kPosQB), 7),
@@ -144,8 +144,8 @@ TEST_F(Browser, DraftMarksOfKeepersAndPicks) {
   // More keepers than a byte counts: the last one is marked too.
   state->KeeperCount = 300;
   state->League.TransCount = 300;
-  state->League.Transactions[300] = {1501, 0, 2, kTransKeeper};
-  state->League.Transactions[299] = {1502, 0, 2, kTransKeeper};  // also a pick: the pick shows
+  state->League.Transactions[300] = {1501, 0, 2, TransactionKind::Keeper};
+  state->League.Transactions[299] = {1502, 0, 2, TransactionKind::Keeper};  // also a pick: the pick shows
   Open(1);
   EXPECT_EQ(Edit("sfFantasyDraftRound")->text(), QStringLiteral("3"));
   EXPECT_EQ(Edit("sfFantasyDraftPick")->text(), QStringLiteral("4"));
@@ -284,7 +284,7 @@ TEST_F(Browser, ZapIsOfferedForTheLeaguesOwnPlayersOnly) {
 
 TEST_F(Browser, ZapDeletesThePlayerAndMovesTheRestDown) {
   state->League.TransCount = state->KeeperCount = 1;
-  state->League.Transactions[1] = {1501, 0, 2, kTransKeeper};
+  state->League.Transactions[1] = {1501, 0, 2, TransactionKind::Keeper};
   Open(2);
   script.QueueAnswer(Answer::No);
   Press("sfZap");
@@ -373,7 +373,7 @@ TEST(BrowseCommand, ReplaysTheRostersAndKeepsTheSearchText) {
   h.state->League.NumTeams = 2;
   const int keeper = h.state->Players[h.state->PlayerCount].Id;
   h.state->League.TransCount = 1;
-  h.state->League.Transactions[1] = {static_cast<std::int16_t>(keeper), 0, 2, kTransKeeper};
+  h.state->League.Transactions[1] = {static_cast<std::int16_t>(keeper), 0, 2, TransactionKind::Keeper};
   h.state->BrowseIndex = h.state->PlayerCount;
   h.state->League.Teams[2].TeamName = "Owls";
   h.window->UpdateMenus();

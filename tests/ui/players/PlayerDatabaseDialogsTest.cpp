@@ -91,7 +91,7 @@ TEST_F(AddPlayer, TypedNameIsStoredInCapitalsWithANewRecordAtTheEnd) {
   EXPECT_EQ(p.NflTeam, 7);
   EXPECT_EQ(p.StoredNflTeam, 7);
   EXPECT_EQ(p.Position, kPosWR);
-  EXPECT_EQ(p.RosterStatus, kStatusAvailable);
+  EXPECT_EQ(p.RosterStatus, RosterStatusCode::Available);
   EXPECT_FALSE(state->PlayerSort.PlayerSortedFlags[1]);
   EXPECT_TRUE(script.boxes.empty());
 }

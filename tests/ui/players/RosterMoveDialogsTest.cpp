@@ -54,14 +54,14 @@ class PickUpDialog : public MovesLeague {
 TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
   SetCurrentWeek(s, 4);
   TwPlayerPickUp form(s, search);
-  form.SetKind(kTransPickedUp);
+  form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   EXPECT_EQ(Lines(form, "sfAllPlayers").front(), "AIKMAN TROY          QB Cowboys");
   PickUp(form, 2, 1004);
 
   ASSERT_EQ(s.League.TransCount, 1);
-  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1004, 4, 2, kTransPickedUp}));
-  EXPECT_EQ(f.Player(1004).RosterStatus, kStatusActive);
+  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1004, 4, 2, TransactionKind::PickedUp}));
+  EXPECT_EQ(f.Player(1004).RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(f.Player(1004).FantasyTeam, 2);
   EXPECT_TRUE(List(form, "sfAllPlayers").IsProtected(RowOf(1004)));
   EXPECT_EQ(Lines(form, "sfTeamPlayers"), std::vector<QString>{"WR RICE JERRY           49ers"});
@@ -70,7 +70,7 @@ TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
   const KittyEntry& fee = s.Kitty[1];
   EXPECT_EQ(fee.Team, 2);
   EXPECT_EQ(fee.Week, 4);
-  EXPECT_EQ(fee.TransKind, kTransPickedUp);
+  EXPECT_EQ(fee.TransKind, TransactionKind::PickedUp);
   EXPECT_EQ(fee.PlayerId, 1004);
   EXPECT_EQ(fee.Description.Str(), "Pick Up RICE JERRY          ");
   EXPECT_FLOAT_EQ(fee.Amount, 5.0f);
@@ -82,7 +82,7 @@ TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
 TEST_F(PickUpDialog, NoFeeWhenUncheckedOrZero) {
   for (const auto& [on, amount] : {std::pair{false, 5.0}, std::pair{true, 0.0}}) {
     TwPlayerPickUp form(s, search);
-    form.SetKind(kTransPickedUp);
+    form.SetKind(TransactionKind::PickedUp);
     SetFee(form, on, amount);
     PickUp(form, 1, s.Players[s.League.TransCount + 1].Id);
   }
@@ -92,13 +92,13 @@ TEST_F(PickUpDialog, NoFeeWhenUncheckedOrZero) {
 }
 
 TEST_F(PickUpDialog, TakenPlayersAreRefusedWithABeep) {
-  f.Log(1, 1, kTransPickedUp, 1001);
-  f.Log(1, 1, kTransPutOnIR, 1001);
-  f.Log(1, 3, kTransPickedUp, 1003);
-  f.Log(1, 3, kTransPutInProtectedPool, 1003);
+  f.Log(1, 1, TransactionKind::PickedUp, 1001);
+  f.Log(1, 1, TransactionKind::PutOnIR, 1001);
+  f.Log(1, 3, TransactionKind::PickedUp, 1003);
+  f.Log(1, 3, TransactionKind::PutInProtectedPool, 1003);
   Replay();
   TwPlayerPickUp form(s, search);
-  form.SetKind(kTransPickedUp);
+  form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   PickUp(form, 2, 1001);
   PickUp(form, 2, 1003);
@@ -108,13 +108,13 @@ TEST_F(PickUpDialog, TakenPlayersAreRefusedWithABeep) {
 }
 
 TEST_F(PickUpDialog, KeeperIsDatedWeekZeroAndSortedFirstWhileItsFeeIsWeekOne) {
-  f.Log(1, 2, kTransPickedUp, 1002);
+  f.Log(1, 2, TransactionKind::PickedUp, 1002);
   TwPlayerPickUp form(s, search);
-  form.SetKind(kTransKeeper);
+  form.SetKind(TransactionKind::Keeper);
   SetFee(form, true, 10);
   PickUp(form, 1, 1005);
   EXPECT_EQ(s.KeeperCount, 1);
-  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1005, 0, 1, kTransKeeper}));
+  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1005, 0, 1, TransactionKind::Keeper}));
   EXPECT_EQ(s.League.Transactions[2].PlayerId, 1002);
   EXPECT_EQ(s.Kitty[1].Week, 1);
   EXPECT_EQ(s.Kitty[1].Description.Str(), "Keep ANDERSEN MORTEN     ");
@@ -124,22 +124,22 @@ TEST_F(PickUpDialog, IRReplacementDescriptionIsCutAtThirtyAndEndsInItsStatus) {
   f.AddPlayer(1006, kPosTE, "ABCDEFGHIJKLMNOPQRST", 1);
   Replay();
   TwPlayerPickUp form(s, search);
-  form.SetKind(kTransIRReplacement);
+  form.SetKind(TransactionKind::IRReplacement);
   SetFee(form, true, 2.5);
   PickUp(form, 3, 1006);
   EXPECT_EQ(s.Kitty[1].Description.Str(), "Replace IR ABCDEFGHIJKLMNOPQRS");
-  EXPECT_EQ(f.Player(1006).RosterStatus, kStatusIRReplacement);
+  EXPECT_EQ(f.Player(1006).RosterStatus, RosterStatusCode::IRReplacement);
 }
 
 TEST_F(PickUpDialog, FullLogRecordsNothingAndChargesNoFee) {
   s.League.TransCount = kMaxTransactions;
   TwPlayerPickUp form(s, search);
-  form.SetKind(kTransPickedUp);
+  form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   PickUp(form, 1, 1004);
   EXPECT_EQ(s.League.TransCount, kMaxTransactions);
   EXPECT_EQ(s.League.KittyCount, 0);
-  EXPECT_EQ(f.Player(1004).RosterStatus, kStatusAvailable);
+  EXPECT_EQ(f.Player(1004).RosterStatus, RosterStatusCode::Available);
   EXPECT_EQ(f.host.Count(HostEvent::Information), 1);
 }
 
@@ -163,8 +163,8 @@ TEST_F(PickUpDialog, TypeAheadExtendsThenRestartsAndIsKeptBetweenOpenings) {
 }
 
 TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
-  s.League.KittyTransOn[kTransPickedUp] = true;
-  s.League.KittyTransFee[kTransPickedUp] = 3;
+  s.League.KittyTransOn[TransactionKind::PickedUp] = true;
+  s.League.KittyTransFee[TransactionKind::PickedUp] = 3;
   {
     TwPlayerPickUp form(s, search);
     modal.Next([&](QDialog& d) {
@@ -177,37 +177,41 @@ TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
       PickUp(form, 1, 1004);
       d.reject();  // the window's close box
     });
-    ui::ShowPlayerPickUp(form, s, kTransPickedUp);
+    ui::ShowPlayerPickUp(form, s, TransactionKind::PickedUp);
   }
   EXPECT_EQ(s.League.TransCount, 1);
-  EXPECT_TRUE(s.League.KittyTransOn[kTransPickedUp]);
-  EXPECT_FLOAT_EQ(s.League.KittyTransFee[kTransPickedUp], 3.0f);
+  EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::PickedUp]);
+  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
 
   TwPlayerPickUp form(s, search);
   modal.ThenAccept([](QDialog& d) { SetFee(d, true, 12.5); });
-  ui::ShowPlayerPickUp(form, s, kTransIRReplacement);
-  EXPECT_TRUE(s.League.KittyTransOn[kTransIRReplacement]);
-  EXPECT_FLOAT_EQ(s.League.KittyTransFee[kTransIRReplacement], 12.5f);
-  EXPECT_FLOAT_EQ(s.League.KittyTransFee[kTransPickedUp], 3.0f);
+  ui::ShowPlayerPickUp(form, s, TransactionKind::IRReplacement);
+  EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::IRReplacement]);
+  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::IRReplacement], 12.5f);
+  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
   EXPECT_EQ(modal.unexpected, 0);
 }
 
 TEST(RosterMoveCaptions, EachKindHasItsOwn) {
   struct Case {
-    int kind;
+    TransactionKind kind;
     const char* caption;
     const char* button;
     const char* prompt;
   };
   const Case cases[] = {
-      {1, "Keep Players from Last Season", "Keep", "Select a Player to Keep"},
-      {2, "Pick Up a Player", "Pick Up", "Select a Player to Pick Up:"},
-      {5, "Replace a Player on IR", "Replace IR", "Select an IR Replacement Player:"},
-      {3, "Drop Players", "Drop", "Select a Player to Drop"},
-      {4, "Put Players on Injured Reserve List", "IR", "Select a Player to Put on IR"},
-      {6, "Activate Players from Injured Reserve", "Activate", "Select a Player to Activate from IR"},
-      {7, "Put Players in the Protected Pool", "Protect", "Select a Player to Protect"},
-      {8, "Activate Player from Protected Pool", "Activate", "Select a Player to Activate"},
+      {TransactionKind::Keeper, "Keep Players from Last Season", "Keep", "Select a Player to Keep"},
+      {TransactionKind::PickedUp, "Pick Up a Player", "Pick Up", "Select a Player to Pick Up:"},
+      {TransactionKind::IRReplacement, "Replace a Player on IR", "Replace IR",
+       "Select an IR Replacement Player:"},
+      {TransactionKind::Dropped, "Drop Players", "Drop", "Select a Player to Drop"},
+      {TransactionKind::PutOnIR, "Put Players on Injured Reserve List", "IR", "Select a Player to Put on IR"},
+      {TransactionKind::ReactivatedFromIR, "Activate Players from Injured Reserve", "Activate",
+       "Select a Player to Activate from IR"},
+      {TransactionKind::PutInProtectedPool, "Put Players in the Protected Pool", "Protect",
+       "Select a Player to Protect"},
+      {TransactionKind::ReactivatedFromProtectedPool, "Activate Player from Protected Pool", "Activate",
+       "Select a Player to Activate"},
   };
   for (const Case& c : cases) {
     const ui::MoveCaptions m = ui::CaptionsOfMove(c.kind);
@@ -240,26 +244,26 @@ class DropDialog : public MovesLeague {
 
 TEST_F(DropDialog, DropRemovesThePlayerAndChargesTheFee) {
   TwPlayerDrop form(s);
-  form.SetKind(kTransDropped);
+  form.SetKind(TransactionKind::Dropped);
   SetFee(form, true, 1);
   EXPECT_EQ(Lines(form, "sfTeamPlayers"),
             (std::vector<QString>{"QB AIKMAN TROY          Dallas Cowboys",
                                   "RB SMITH EMMITT         Dallas Cowboys",
                                   "WR RICE JERRY           San Francisco 49ers"}));
   Act(form, 1);
-  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 3, 1, kTransDropped}));
-  EXPECT_EQ(f.Player(1002).RosterStatus, kStatusAvailable);
+  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 3, 1, TransactionKind::Dropped}));
+  EXPECT_EQ(f.Player(1002).RosterStatus, RosterStatusCode::Available);
   EXPECT_EQ(List(form, "sfTeamPlayers").ItemCount(), 2);
   EXPECT_EQ(s.Kitty[1].Description.Str(), "Drop SMITH EMMITT        ");
-  EXPECT_EQ(s.Kitty[1].TransKind, kTransDropped);
+  EXPECT_EQ(s.Kitty[1].TransKind, TransactionKind::Dropped);
 }
 
 TEST_F(DropDialog, InjuredReserveThereAndBack) {
   {
     TwPlayerDrop form(s);
-    form.SetKind(kTransPutOnIR);
+    form.SetKind(TransactionKind::PutOnIR);
     Act(form, 2);
-    EXPECT_EQ(f.Player(1003).RosterStatus, kStatusInjuredReserve);
+    EXPECT_EQ(f.Player(1003).RosterStatus, RosterStatusCode::InjuredReserve);
     EXPECT_EQ(Lines(form, "sfTeamPlayers")[2], "WR RICE JERRY           San Francisco 49ers Injured Reserve");
     EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(2));
     Act(form, 2);  // already on injured reserve
@@ -267,37 +271,37 @@ TEST_F(DropDialog, InjuredReserveThereAndBack) {
     EXPECT_EQ(s.League.TransCount, 4);
   }
   TwPlayerDrop form(s);
-  form.SetKind(kTransReactivatedFromIR);
+  form.SetKind(TransactionKind::ReactivatedFromIR);
   EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(0));
   EXPECT_FALSE(List(form, "sfTeamPlayers").IsProtected(2));
   Act(form, 2);
-  EXPECT_EQ(s.League.Transactions[5].Kind, kTransReactivatedFromIR);
-  EXPECT_EQ(f.Player(1003).RosterStatus, kStatusActive);
+  EXPECT_EQ(s.League.Transactions[5].Kind, TransactionKind::ReactivatedFromIR);
+  EXPECT_EQ(f.Player(1003).RosterStatus, RosterStatusCode::Active);
   EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());  // nobody left on IR
 }
 
 TEST_F(DropDialog, ProtectedPoolThereAndBack) {
   TwPlayerDrop form(s);
-  form.SetKind(kTransPutInProtectedPool);
+  form.SetKind(TransactionKind::PutInProtectedPool);
   Act(form, 0);
-  EXPECT_EQ(f.Player(1001).RosterStatus, kStatusProtected);
+  EXPECT_EQ(f.Player(1001).RosterStatus, RosterStatusCode::Protected);
   EXPECT_EQ(Lines(form, "sfTeamPlayers")[0], "QB AIKMAN TROY          Dallas Cowboys Protected");
-  form.SetKind(kTransReactivatedFromProtectedPool);
+  form.SetKind(TransactionKind::ReactivatedFromProtectedPool);
   Act(form, 1);  // not protected
   EXPECT_EQ(script.beeps, 1);
   Act(form, 0);
-  EXPECT_EQ(f.Player(1001).RosterStatus, kStatusActive);
+  EXPECT_EQ(f.Player(1001).RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(s.League.TransCount, 5);
 }
 
 TEST_F(DropDialog, NoEligiblePlayerOrEmptyRosterDisablesTheControls) {
   TwPlayerDrop form(s);
-  form.SetKind(kTransReactivatedFromIR);
+  form.SetKind(TransactionKind::ReactivatedFromIR);
   EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());
   EXPECT_TRUE(List(form, "sfTeamPlayers").isEnabled());
   for (int r = 0; r < 3; ++r) EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(r));
 
-  form.SetKind(kTransDropped);
+  form.SetKind(TransactionKind::Dropped);
   ChooseTeam(form, 2);
   EXPECT_EQ(List(form, "sfTeamPlayers").ItemCount(), 0);
   EXPECT_FALSE(List(form, "sfTeamPlayers").isEnabled());
@@ -306,7 +310,7 @@ TEST_F(DropDialog, NoEligiblePlayerOrEmptyRosterDisablesTheControls) {
 
 TEST_F(DropDialog, NoSelectionDoesNothing) {
   TwPlayerDrop form(s);
-  form.SetKind(kTransDropped);
+  form.SetKind(TransactionKind::Dropped);
   form.sfButtonClick();
   EXPECT_EQ(s.League.TransCount, 3);
   EXPECT_EQ(script.beeps, 0);
@@ -320,10 +324,10 @@ TEST_F(DropDialog, CloseBoxKeepsTheMovesButNotTheFeeSettings) {
     Act(form, 0);
     d.reject();
   });
-  ui::ShowPlayerDrop(form, s, kTransDropped);
+  ui::ShowPlayerDrop(form, s, TransactionKind::Dropped);
   EXPECT_EQ(s.League.TransCount, 4);
   EXPECT_EQ(s.League.KittyCount, 1);
-  EXPECT_FALSE(s.League.KittyTransOn[kTransDropped]);
+  EXPECT_FALSE(s.League.KittyTransOn[TransactionKind::Dropped]);
   EXPECT_EQ(modal.unexpected, 0);
 }
 

@@ -49,7 +49,7 @@ TEST_F(TradeDialog, TradeMovesThePlayerBothWaysAndLogsEachMove) {
   EXPECT_EQ(s.League.Trades[1].FromTeam, 1);
   EXPECT_EQ(s.League.Trades[1].ToTeam, 2);
   EXPECT_EQ(s.League.Trades[1].PlayerId, 1002);
-  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 4, 1, kTransTrade}));
+  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 4, 1, TransactionKind::Trade}));
   EXPECT_EQ(Lines(form, "sfTeam1Players"), std::vector<QString>{"QB AIKMAN TROY          Cowboys"});
   EXPECT_EQ(Lines(form, "sfTeam2Players"),
             (std::vector<QString>{"RB SMITH EMMITT         Cowboys", "WR RICE JERRY           49ers"}));
@@ -57,7 +57,7 @@ TEST_F(TradeDialog, TradeMovesThePlayerBothWaysAndLogsEachMove) {
 
   // And back in the same week, from B's side.
   Trade(form, "sfTeam2Players", 0, "sfTradeB");
-  EXPECT_EQ(s.League.Transactions[5], (TransactionRecord{1002, 4, 2, kTransTrade}));
+  EXPECT_EQ(s.League.Transactions[5], (TransactionRecord{1002, 4, 2, TransactionKind::Trade}));
   EXPECT_EQ(f.Roster(1), (std::vector<std::int16_t>{1001, 1002}));
   EXPECT_EQ(f.Roster(2), std::vector<std::int16_t>{1003});
   EXPECT_EQ(s.League.KittyCount, 0);
@@ -111,11 +111,11 @@ class ZapDialog : public TradeDialog {
 };
 
 TEST_F(ZapDialog, ListsTheMovesAfterTheKeepers) {
-  f.Log(2, 3, kTransPickedUp, 1001);
-  f.Log(3, 12, kTransDropped, 777);  // no longer in the player table
+  f.Log(2, 3, TransactionKind::PickedUp, 1001);
+  f.Log(3, 12, TransactionKind::Dropped, 777);  // no longer in the player table
   f.Trade(4, 1, 2, 1002);
   f.Trade(4, 2, 1, 1002);
-  f.Log(11, 2, kTransReactivatedFromProtectedPool, 1003);
+  f.Log(11, 2, TransactionKind::ReactivatedFromProtectedPool, 1003);
   TwZapTrans form(s);
   EXPECT_EQ(Find<QLabel>(form, "sfTransactionsHeader")->text(),
             "Wk-Tm-Player               (NFL Team) Transaction Type");
@@ -140,11 +140,12 @@ TEST(ZapTransKinds, EachKindHasItsText) {
                          "Reactivated from Protected Pool",
                          "Trade",
                          ""};
-  for (int kind = 0; kind <= 10; ++kind) EXPECT_EQ(ui::TransactionKindText(kind), texts[kind]) << kind;
+  for (int kind = 0; kind <= 10; ++kind)
+    EXPECT_EQ(ui::TransactionKindText(static_cast<TransactionKind>(kind)), texts[kind]) << kind;
 }
 
 TEST_F(ZapDialog, ZappingATradeTakesItsTradeRecordAndThePlayerGoesBack) {
-  f.Log(2, 3, kTransPickedUp, 1001);
+  f.Log(2, 3, TransactionKind::PickedUp, 1001);
   f.Trade(4, 1, 2, 1002);
   TwZapTrans form(s);
   ASSERT_EQ(Shown(form).size(), 2u);
@@ -159,19 +160,19 @@ TEST_F(ZapDialog, ZappingATradeTakesItsTradeRecordAndThePlayerGoesBack) {
 }
 
 TEST_F(ZapDialog, ZappingTheFirstMoveKeepsTheKeepersAndTakesItsFee) {
-  f.Log(2, 3, kTransPickedUp, 1001);
-  f.Log(2, 3, kTransDropped, 1001);
+  f.Log(2, 3, TransactionKind::PickedUp, 1001);
+  f.Log(2, 3, TransactionKind::Dropped, 1001);
   KittyEntry& fee = s.Kitty[++s.League.KittyCount];
   fee.Team = 3;
   fee.Week = 2;
-  fee.TransKind = kTransPickedUp;
+  fee.TransKind = TransactionKind::PickedUp;
   fee.PlayerId = 1001;
   TwZapTrans form(s);
   Shown(form);
   List(form, "sfTransactions").SelectRow(0);
   Press(form, "sfZapTrans");
   EXPECT_EQ(s.KeeperCount, 3);
-  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1001, 2, 3, kTransDropped}));
+  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1001, 2, 3, TransactionKind::Dropped}));
   EXPECT_EQ(s.League.KittyCount, 0);
   EXPECT_EQ(f.host.events,
             (std::vector<HostEvent>{{HostEvent::Notice, "A Matching Kitty Transaction was Deleted"}}));

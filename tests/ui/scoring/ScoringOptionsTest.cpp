@@ -35,10 +35,10 @@ class ScoringOptions : public ::testing::Test {
  protected:
   ScoringOptions() {
     MiscScoringSettings& s = state.MiscScoring;
-    s.SetCountsYardage(kGroupQB, kYardsPassing, true);
-    s.SetCountsYardage(kGroupRB, kYardsReceiving, true);
+    s.SetCountsYardage(kPosQB, kYardsPassing, true);
+    s.SetCountsYardage(kPosRB, kYardsReceiving, true);
     s.SetCountsYardage(6, kYardsRushing, true);
-    s.SetCountsYardage(kGroupWR, 4, true);  // the kind no box shows, as a conversion may leave it
+    s.SetCountsYardage(kPosWR, 4, true);  // the kind no box shows, as a conversion may leave it
     s.TieBreaker = 2;
     s.DecimalScoring = true;
     s.DefPointsAgainst = true;
@@ -102,7 +102,7 @@ TEST_F(ScoringOptions, ShowsTheSettingsOnTheOtherPageAndCancelKeepsThem) {
 TEST_F(ScoringOptions, OkStoresEveryControlAndKeepsTheUnseenYardageKind) {
   Run([](QDialog& d) { d.accept(); });
   EXPECT_TRUE(state.ScoringChanged);  // OK without edits
-  EXPECT_TRUE(state.MiscScoring.CountsYardage(kGroupWR, 4));
+  EXPECT_TRUE(state.MiscScoring.CountsYardage(kPosWR, 4));
 
   const MiscScoringSettings before = state.MiscScoring;
   Run([](QDialog& d) {
@@ -122,8 +122,8 @@ TEST_F(ScoringOptions, OkStoresEveryControlAndKeepsTheUnseenYardageKind) {
     d.accept();
   });
   MiscScoringSettings want = before;
-  want.SetCountsYardage(kGroupTE, kYardsFieldGoal, true);
-  want.SetCountsYardage(kGroupQB, kYardsPassing, false);
+  want.SetCountsYardage(kPosTE, kYardsFieldGoal, true);
+  want.SetCountsYardage(kPosQB, kYardsPassing, false);
   want.DefPointsAgainst = false;
   want.TieBreaker = 1;
   want.MinRushAvg = -128;
@@ -141,7 +141,7 @@ struct StandardScoringCommands : ::testing::Test {
     h.state->League.NumTeams = 4;
     h.window->UpdateMenus();
     // A rule that no system writes shows whether the rules were reset.
-    h.state->ScoringRules.At(kGroupHC, 0).BasePts = 77;
+    h.state->ScoringRules.At(kPosHC, 0).Formula.BasePts = 77;
     h.state->ScoringChanged = false;
   }
 
@@ -182,7 +182,7 @@ TEST_F(StandardScoringCommands, OkAppliesTheSystemAddedOrAfterAResetAndSaysSo) {
       ScoringRuleBlock want = start;
       c.system(want, reset);
       EXPECT_TRUE(h.state->ScoringRules == want) << c.item << " " << reset;
-      EXPECT_EQ(h.state->ScoringRules.At(kGroupHC, 0).BasePts == 77, !reset) << c.item;
+      EXPECT_EQ(h.state->ScoringRules.At(kPosHC, 0).Formula.BasePts == 77, !reset) << c.item;
       EXPECT_TRUE(h.state->ScoringChanged);
       EXPECT_EQ(h.script.BoxTexts(), QStringList{c.notice});
       ASSERT_EQ(h.script.boxes.size(), 1u);

@@ -70,10 +70,10 @@ void CopyAnswering(QWidget& form, test::ModalDriver::Action answer) {
 
 ScoringRule Formula(float baseQty, float basePts, float incQty, float incPts) {
   ScoringRule r;
-  r.BaseQty = baseQty;
-  r.BasePts = basePts;
-  r.IncQty = incQty;
-  r.IncPts = incPts;
+  r.Formula.BaseQty = baseQty;
+  r.Formula.BasePts = basePts;
+  r.Formula.IncQty = incQty;
+  r.Formula.IncPts = incPts;
   return r;
 }
 
@@ -98,8 +98,8 @@ class ScoringRuleEditor : public ::testing::Test {
     // system or an older file may have filled.
     ScoringRule fg = Table({{0, 3}, {40, 4}, {50, 7}});
     fg.Steps[30] = {99, 42};
-    fg.BasePts = 2;  // the other method's values, kept
-    state.ScoringRules.At(kGroupK, 0) = fg;
+    fg.Formula.BasePts = 2;  // the other method's values, kept
+    state.ScoringRules.At(kPosK, 0) = fg;
   }
 
   // Runs the editor as its menu command does, on a fresh form.
@@ -146,7 +146,7 @@ TEST_F(ScoringRuleEditor, OpensOnTheQuarterbacksFirstCategory) {
 // Each move away from a rule stores it as shown; OK keeps every stored edit,
 // both methods' values included.
 TEST_F(ScoringRuleEditor, EditsAreStoredWhenMovingAwayAndKeptOnOk) {
-  const ScoringRule kickerBefore = state.ScoringRules.At(kGroupK, 0);
+  const ScoringRule kickerBefore = state.ScoringRules.At(kPosK, 0);
   Run([&](QDialog& d) {
     Type(d, "sfBasePts", "-3");
     ChooseCategory(d, 1);  // stores QB category 0
@@ -173,12 +173,12 @@ TEST_F(ScoringRuleEditor, EditsAreStoredWhenMovingAwayAndKeptOnOk) {
     EXPECT_EQ(Field(d, "sfTestPts")->text(), "4");
     d.accept();
   });
-  const ScoringRule& qb = state.ScoringRules.At(kGroupQB, 0);
+  const ScoringRule& qb = state.ScoringRules.At(kPosQB, 0);
   EXPECT_EQ(qb.UseTable, 1);
-  EXPECT_EQ(qb.BasePts, -3.0f);
-  EXPECT_EQ(qb.IncQty, 10.0f);
+  EXPECT_EQ(qb.Formula.BasePts, -3.0f);
+  EXPECT_EQ(qb.Formula.IncQty, 10.0f);
   EXPECT_EQ(qb.Steps[0].Pts, 5.0f);
-  EXPECT_TRUE(state.ScoringRules.At(kGroupK, 0) == kickerBefore);  // row 30 as it was
+  EXPECT_TRUE(state.ScoringRules.At(kPosK, 0) == kickerBefore);  // row 30 as it was
   EXPECT_TRUE(state.ScoringChanged);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ScoringRuleEditor, ACellBeingEditedIsStoredWithTheRule) {
     ChooseTab(d, 0);
     d.accept();
   });
-  EXPECT_EQ(state.ScoringRules.At(kGroupK, 0).Steps[1].Pts, -12.0f);
+  EXPECT_EQ(state.ScoringRules.At(kPosK, 0).Steps[1].Pts, -12.0f);
 }
 
 TEST_F(ScoringRuleEditor, CancelAfterCopyingAllCategoriesPutsEveryRuleBack) {
@@ -216,8 +216,8 @@ TEST_F(ScoringRuleEditor, CancelAfterCopyingAllCategoriesPutsEveryRuleBack) {
       copy.accept();
     });
     // The rules are in the block at once, while the dialog runs.
-    EXPECT_TRUE(state.ScoringRules.At(kGroupQB, 3) == before.At(kGroupRB, 3));
-    EXPECT_TRUE(state.ScoringRules.At(kGroupQB, 23) == before.At(kGroupRB, 23));
+    EXPECT_TRUE(state.ScoringRules.At(kPosQB, 3) == before.At(kPosRB, 3));
+    EXPECT_TRUE(state.ScoringRules.At(kPosQB, 23) == before.At(kPosRB, 23));
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "207");
     d.reject();
   });
@@ -245,9 +245,9 @@ TEST_F(ScoringRuleEditor, CopyTakesTheChosenSourceAndScope) {
       });
       d.accept();
     });
-    const int sourceGroup = source == 0 ? kGroupDL : kGroupLB;
-    EXPECT_TRUE(state.ScoringRules.At(kGroupDB, 2) == before.At(sourceGroup, 2)) << source;
-    EXPECT_TRUE(state.ScoringRules.At(kGroupDB, 3) == before.At(kGroupDB, 3)) << source;
+    const int sourceGroup = source == 0 ? kPosDL : kPosLB;
+    EXPECT_TRUE(state.ScoringRules.At(kPosDB, 2) == before.At(sourceGroup, 2)) << source;
+    EXPECT_TRUE(state.ScoringRules.At(kPosDB, 3) == before.At(kPosDB, 3)) << source;
     EXPECT_TRUE(state.ScoringRules.At(sourceGroup, 2) == before.At(sourceGroup, 2)) << source;
   }
   EXPECT_EQ(modal.unexpected, 0);
@@ -261,8 +261,8 @@ TEST_F(ScoringRuleEditor, CancelledCopyChangesNothingAndKeepsTheEdits) {
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "9");
     d.accept();
   });
-  EXPECT_EQ(state.ScoringRules.At(kGroupRB, 0).BasePts, 9.0f);
-  EXPECT_EQ(state.ScoringRules.At(kGroupQB, 0).BasePts, 100.0f);
+  EXPECT_EQ(state.ScoringRules.At(kPosRB, 0).Formula.BasePts, 9.0f);
+  EXPECT_EQ(state.ScoringRules.At(kPosQB, 0).Formula.BasePts, 100.0f);
 }
 
 TEST_F(ScoringRuleEditor, TheCategoryCarriesOverBetweenTabsOfOneKind) {
@@ -282,7 +282,7 @@ TEST_F(ScoringRuleEditor, TheCategoryCarriesOverBetweenTabsOfOneKind) {
       ChooseTab(d, c.toTab);
       EXPECT_EQ(Category(d), c.shown) << c.fromTab << " -> " << c.toTab;
       // The rule shown is the new group's.
-      EXPECT_EQ(Field(d, "sfBasePts")->Value(), state.ScoringRules.At(c.toTab + 1, c.shown).BasePts)
+      EXPECT_EQ(Field(d, "sfBasePts")->Value(), state.ScoringRules.At(c.toTab + 1, c.shown).Formula.BasePts)
           << c.toTab;
       d.reject();
     });
@@ -305,10 +305,10 @@ TEST_F(ScoringRuleEditor, CopyIsOfferedOnlyWhereAGroupHasSiblings) {
 // Test evaluates the rule as shown: with "Formula" chosen the formula, even
 // where the stored rule was a table.
 TEST_F(ScoringRuleEditor, TestUsesTheMethodShownAndTheLeaguesDecimalScoring) {
-  state.ScoringRules.At(kGroupQB, 1) = Table({{0, 1}, {100, 5}});
-  state.ScoringRules.At(kGroupQB, 1).BaseQty = 0;
-  state.ScoringRules.At(kGroupQB, 1).IncQty = 10;
-  state.ScoringRules.At(kGroupQB, 1).IncPts = 1;
+  state.ScoringRules.At(kPosQB, 1) = Table({{0, 1}, {100, 5}});
+  state.ScoringRules.At(kPosQB, 1).Formula.BaseQty = 0;
+  state.ScoringRules.At(kPosQB, 1).Formula.IncQty = 10;
+  state.ScoringRules.At(kPosQB, 1).Formula.IncPts = 1;
   for (bool decimal : {false, true}) {
     state.MiscScoring.DecimalScoring = decimal;
     Run([&](QDialog& d) {
@@ -352,8 +352,8 @@ TEST_F(ScoringRuleEditor, AveragesAndPercentagesTakeTwoDecimals) {
 // Looking at a rule never changes it, even a value with more decimals than
 // its field shows.
 TEST_F(ScoringRuleEditor, ValuesFinerThanTheirMaskSurviveBeingShown) {
-  state.ScoringRules.At(kGroupQB, 0).BasePts = 2.375f;
-  state.ScoringRules.At(kGroupQB, 0).Steps[4] = {12.5f, 0.25f};
+  state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 2.375f;
+  state.ScoringRules.At(kPosQB, 0).Steps[4] = {12.5f, 0.25f};
   const ScoringRuleBlock before = state.ScoringRules;
   Run([&](QDialog& d) {
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "2");
