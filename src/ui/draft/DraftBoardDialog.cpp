@@ -54,13 +54,6 @@ QString RightAligned(int value) {
   return QString::number(value).rightJustified(2, ' ');
 }
 
-QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
 QLineEdit* MakeReadOnlyField(const char* name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
@@ -218,9 +211,9 @@ QLayout* TwDraft::BuildClockPanel() {
   slTimer_ = MakeLabel("slTimer", QString(), this);
   slTimer_->setFont(FormFont(QStringLiteral("Times New Roman"), 75, false));
   slTimer_->setAlignment(Qt::AlignCenter);
-  sfTimerToggle_ = MakeButton("sfTimerToggle", QStringLiteral("Roster"), this);
-  sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), this);
-  sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), this);
+  sfTimerToggle_ = MakeButton("sfTimerToggle", QStringLiteral("Roster"), {}, this, AutoDefault::Off);
+  sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), {}, this, AutoDefault::Off);
+  sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), {}, this, AutoDefault::Off);
   BindButton(sfTimerToggle_, &TwDraft::sfTimerToggleClick);
   BindButton(sfStartTimer_, &TwDraft::sfStartTimerClick);
   BindButton(sfResetTimer_, &TwDraft::sfResetTimerClick);
@@ -277,13 +270,13 @@ QLayout* TwDraft::BuildPlayersPanel() {
 
 // The moves through the draft under the player list, with auto advance.
 QLayout* TwDraft::BuildMovesPanel() {
-  sfPrevPick_ = MakeButton("sfPrevPick", QStringLiteral("Prev"), this);
-  sfNextPick_ = MakeButton("sfNextPick", QStringLiteral("Next"), this);
-  sfSkipPick_ = MakeButton("sfSkipPick", QStringLiteral("Skip"), this);
-  sfDraftPlayer_ = MakeButton("sfDraftPlayer", QStringLiteral("Draft"), this);
-  sfUndoPick_ = MakeButton("sfUndoPick", QStringLiteral("Undo"), this);
-  sfJump_ = MakeButton("sfJump", QStringLiteral("Jump"), this);
-  sfAddPlayer_ = MakeButton("sfAddPlayer", QStringLiteral("Add"), this);
+  sfPrevPick_ = MakeButton("sfPrevPick", QStringLiteral("Prev"), {}, this, AutoDefault::Off);
+  sfNextPick_ = MakeButton("sfNextPick", QStringLiteral("Next"), {}, this, AutoDefault::Off);
+  sfSkipPick_ = MakeButton("sfSkipPick", QStringLiteral("Skip"), {}, this, AutoDefault::Off);
+  sfDraftPlayer_ = MakeButton("sfDraftPlayer", QStringLiteral("Draft"), {}, this, AutoDefault::Off);
+  sfUndoPick_ = MakeButton("sfUndoPick", QStringLiteral("Undo"), {}, this, AutoDefault::Off);
+  sfJump_ = MakeButton("sfJump", QStringLiteral("Jump"), {}, this, AutoDefault::Off);
+  sfAddPlayer_ = MakeButton("sfAddPlayer", QStringLiteral("Add"), {}, this, AutoDefault::Off);
   BindButton(sfPrevPick_, &TwDraft::sfPrevPickClick);
   BindButton(sfNextPick_, &TwDraft::sfNextPickClick);
   BindButton(sfSkipPick_, &TwDraft::sfSkipPickClick);
@@ -294,7 +287,7 @@ QLayout* TwDraft::BuildMovesPanel() {
   sfAutoNextPick_ =
       MakeCheckBox("sfAutoNextPick", QStringLiteral("Auto Advance Round after Each Pick"), this);
   ConnectCommand(sfAutoNextPick_, &QCheckBox::clicked, this, &TwDraft::sfAutoNextPickClick);
-  auto* okButton = MakeButton("OKBtn", QStringLiteral("OK"), this);
+  auto* okButton = MakeButton("OKBtn", QStringLiteral("OK"), {}, this, AutoDefault::Off);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* moves = new QGridLayout;
