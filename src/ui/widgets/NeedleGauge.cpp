@@ -7,33 +7,14 @@
 
 namespace vexa::ui {
 
-NeedleGauge::NeedleGauge(QWidget* parent) : QWidget(parent) {
+NeedleGauge::NeedleGauge(QWidget* parent) : RangeGauge(parent) {
   setMinimumSize(60, 34);
 }
 
-void NeedleGauge::SetRange(int minimum, int maximum) {
-  minimum_ = minimum;
-  maximum_ = std::max(minimum, maximum);
-  progress_ = std::clamp(progress_, minimum_, maximum_);
-  update();
-}
-
-void NeedleGauge::SetProgress(int progress) {
-  if (progress < minimum_ || progress > maximum_) return;
-  progress_ = progress;
-  update();
-}
-
-void NeedleGauge::SetColors(const QColor& needle, const QColor& face) {
-  needle_ = needle;
-  face_ = face;
-  update();
-}
-
 double NeedleGauge::NeedleAngle() const {
-  const int span = maximum_ - minimum_;
+  const int span = Maximum() - Minimum();
   if (span <= 0) return 180.0;
-  return 180.0 - 180.0 * (progress_ - minimum_) / span;
+  return 180.0 - 180.0 * (Progress() - Minimum()) / span;
 }
 
 void NeedleGauge::paintEvent(QPaintEvent*) {
@@ -44,13 +25,13 @@ void NeedleGauge::paintEvent(QPaintEvent*) {
   const QPointF centre(width() / 2.0, (height() + radius) / 2.0);
   const QRectF disc(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius);
   painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(face_);
+  painter.setBrush(Back());
   painter.drawChord(disc, 0, 180 * 16);
 
   const double angle = qDegreesToRadians(NeedleAngle());
   const double length = radius * 0.9;
   const QPointF tip(centre.x() + length * std::cos(angle), centre.y() - length * std::sin(angle));
-  painter.setPen(QPen(needle_, std::max(2, radius / 10), Qt::SolidLine, Qt::RoundCap));
+  painter.setPen(QPen(Front(), std::max(2, radius / 10), Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(centre, tip);
 }
 
