@@ -62,14 +62,20 @@ std::span<const std::uint8_t> ByteReader::Take(std::size_t count) {
   return s;
 }
 
-std::uint8_t ByteReader::ReadU8() { return Take(1)[0]; }
-std::int8_t ByteReader::ReadI8() { return static_cast<std::int8_t>(Take(1)[0]); }
+std::uint8_t ByteReader::ReadU8() {
+  return Take(1)[0];
+}
+std::int8_t ByteReader::ReadI8() {
+  return static_cast<std::int8_t>(Take(1)[0]);
+}
 
 std::uint16_t ByteReader::ReadU16LE() {
   auto s = Take(2);
   return static_cast<std::uint16_t>(s[0] | (s[1] << 8));
 }
-std::int16_t ByteReader::ReadI16LE() { return static_cast<std::int16_t>(ReadU16LE()); }
+std::int16_t ByteReader::ReadI16LE() {
+  return static_cast<std::int16_t>(ReadU16LE());
+}
 std::int16_t ByteReader::ReadI16BE() {
   auto s = Take(2);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>((s[0] << 8) | s[1]));
@@ -79,9 +85,15 @@ std::uint32_t ByteReader::ReadU32LE() {
   return static_cast<std::uint32_t>(s[0]) | (static_cast<std::uint32_t>(s[1]) << 8) |
          (static_cast<std::uint32_t>(s[2]) << 16) | (static_cast<std::uint32_t>(s[3]) << 24);
 }
-std::int32_t ByteReader::ReadI32LE() { return static_cast<std::int32_t>(ReadU32LE()); }
-float ByteReader::ReadSingleLE() { return std::bit_cast<float>(ReadU32LE()); }
-Bool8 ByteReader::ReadBool() { return Bool8::FromRaw(ReadU8()); }
+std::int32_t ByteReader::ReadI32LE() {
+  return static_cast<std::int32_t>(ReadU32LE());
+}
+float ByteReader::ReadSingleLE() {
+  return std::bit_cast<float>(ReadU32LE());
+}
+Bool8 ByteReader::ReadBool() {
+  return Bool8::FromRaw(ReadU8());
+}
 
 Real6 ByteReader::ReadReal6() {
   auto s = Take(6);
@@ -95,7 +107,9 @@ void ByteReader::ReadBytes(std::span<std::uint8_t> out) {
   std::copy(s.begin(), s.end(), out.begin());
 }
 
-void ByteReader::Skip(std::size_t count) { Take(count); }
+void ByteReader::Skip(std::size_t count) {
+  Take(count);
+}
 
 // ---------------------------------------------------------------- ByteWriter
 
@@ -111,8 +125,12 @@ void ByteWriter::WriteI16BE(std::int16_t v) {
 void ByteWriter::WriteU32LE(std::uint32_t v) {
   for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void ByteWriter::WriteSingleLE(float v) { WriteU32LE(std::bit_cast<std::uint32_t>(v)); }
-void ByteWriter::WriteReal6(const Real6& v) { WriteBytes(v.Raw()); }
+void ByteWriter::WriteSingleLE(float v) {
+  WriteU32LE(std::bit_cast<std::uint32_t>(v));
+}
+void ByteWriter::WriteReal6(const Real6& v) {
+  WriteBytes(v.Raw());
+}
 void ByteWriter::WriteBytes(std::span<const std::uint8_t> in) {
   bytes_.insert(bytes_.end(), in.begin(), in.end());
 }

@@ -81,8 +81,8 @@ class PString {
   static constexpr std::size_t kSize = N + 1;
 
   PString() = default;
-  PString(std::string_view text) { Assign(text); }  // NOLINT: reads like a string
-  PString(const char* text) { Assign(text); }       // NOLINT
+  PString(std::string_view text) { Assign(text); }    // NOLINT: reads like a string
+  PString(const char* text) { Assign(text); }         // NOLINT
   PString(const std::string& text) { Assign(text); }  // NOLINT
   // Assigning text keeps the bytes after the new length as they were.
   PString& operator=(std::string_view text) {
@@ -101,9 +101,7 @@ class PString {
 
   // The text: the first Length() characters. A length byte above N is read as
   // N, as no more characters exist.
-  std::string Str() const {
-    return std::string(reinterpret_cast<const char*>(raw_.data() + 1), Length());
-  }
+  std::string Str() const { return std::string(reinterpret_cast<const char*>(raw_.data() + 1), Length()); }
   std::size_t Length() const { return std::min<std::size_t>(raw_[0], N); }
   bool Empty() const { return Length() == 0; }
 
@@ -206,9 +204,13 @@ class FieldReader {
     v = static_cast<E>(raw);
   }
   template <std::size_t N>
-  void Field(PString<N>& v) { in_.ReadBytes(v.Raw()); }
+  void Field(PString<N>& v) {
+    in_.ReadBytes(v.Raw());
+  }
   template <std::size_t N>
-  void Field(Reserved<N>& v) { in_.ReadBytes(v.bytes); }
+  void Field(Reserved<N>& v) {
+    in_.ReadBytes(v.bytes);
+  }
   template <class T, std::size_t N>
   void Field(std::array<T, N>& a) {
     if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -219,12 +221,15 @@ class FieldReader {
   }
   // A record: found by argument-dependent lookup.
   template <class R>
-  void Field(R& r) requires requires(FieldReader& io, R& x) { Transfer(io, x); } {
-    Transfer(*this, r);
+  void Field(R& r) requires requires(FieldReader& io, R& x) {
+    Transfer(io, x);
   }
+  { Transfer(*this, r); }
 
   template <class... T>
-  void operator()(T&... fields) { (Field(fields), ...); }
+  void operator()(T&... fields) {
+    (Field(fields), ...);
+  }
 
   ByteReader& Bytes() { return in_; }
 
@@ -250,9 +255,13 @@ class FieldWriter {
     Field(static_cast<std::underlying_type_t<E>>(v));
   }
   template <std::size_t N>
-  void Field(const PString<N>& v) { out_.WriteBytes(v.Raw()); }
+  void Field(const PString<N>& v) {
+    out_.WriteBytes(v.Raw());
+  }
   template <std::size_t N>
-  void Field(const Reserved<N>& v) { out_.WriteBytes(v.bytes); }
+  void Field(const Reserved<N>& v) {
+    out_.WriteBytes(v.bytes);
+  }
   template <class T, std::size_t N>
   void Field(const std::array<T, N>& a) {
     if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -262,14 +271,19 @@ class FieldWriter {
     }
   }
   template <class R>
-  void Field(const R& r) requires requires(FieldWriter& io, R& x) { Transfer(io, x); } {
+  void Field(const R& r) requires requires(FieldWriter& io, R& x) {
+    Transfer(io, x);
+  }
+  {
     // Transfer takes its record by non-const reference for both directions;
     // the writer only reads it.
     Transfer(*this, const_cast<R&>(r));
   }
 
   template <class... T>
-  void operator()(const T&... fields) { (Field(fields), ...); }
+  void operator()(const T&... fields) {
+    (Field(fields), ...);
+  }
 
   ByteWriter& Bytes() { return out_; }
 
@@ -295,7 +309,8 @@ void EncodeRecord(const R& r, ByteWriter& out) {
   const std::size_t start = out.Size();
   FieldWriter io(out);
   Transfer(io, const_cast<R&>(r));
-  if (out.Size() - start != R::kSize) throw RunError(RunErrorKind::Other, "Record layout does not match its size");
+  if (out.Size() - start != R::kSize)
+    throw RunError(RunErrorKind::Other, "Record layout does not match its size");
 }
 
 template <class R>

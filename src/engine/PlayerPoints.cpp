@@ -7,8 +7,8 @@
 #include "engine/NflDataFiles.h"
 #include "engine/PlayerLookup.h"
 #include "engine/ScoringRules.h"
-#include "engine/State.h"
 #include "engine/StatEventKinds.h"
+#include "engine/State.h"
 
 namespace vexa {
 

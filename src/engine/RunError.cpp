@@ -22,14 +22,22 @@ bool RunError::IsFileError() const {
 
 const char* RunError::StandardMessage(RunErrorKind kind) {
   switch (kind) {
-    case RunErrorKind::FileNotFound: return "File not found";
-    case RunErrorKind::ReadBeyondEndOfFile: return "Read beyond end of file";
-    case RunErrorKind::RangeCheck: return "Range check error";
-    case RunErrorKind::InvalidNumericInput: return "Invalid numeric input";
-    case RunErrorKind::DiskFull: return "Disk full";
-    case RunErrorKind::FileAccessDenied: return "File access denied";
-    case RunErrorKind::FileError: return "File I/O error";
-    case RunErrorKind::Other: break;
+    case RunErrorKind::FileNotFound:
+      return "File not found";
+    case RunErrorKind::ReadBeyondEndOfFile:
+      return "Read beyond end of file";
+    case RunErrorKind::RangeCheck:
+      return "Range check error";
+    case RunErrorKind::InvalidNumericInput:
+      return "Invalid numeric input";
+    case RunErrorKind::DiskFull:
+      return "Disk full";
+    case RunErrorKind::FileAccessDenied:
+      return "File access denied";
+    case RunErrorKind::FileError:
+      return "File I/O error";
+    case RunErrorKind::Other:
+      break;
   }
   return "Run-time error";
 }

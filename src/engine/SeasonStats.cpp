@@ -7,8 +7,8 @@
 #include "engine/PlayerLookup.h"
 #include "engine/PlayerPoints.h"
 #include "engine/RunError.h"
-#include "engine/State.h"
 #include "engine/StatEventKinds.h"
+#include "engine/State.h"
 
 namespace vexa {
 

@@ -6,8 +6,8 @@
 #include "engine/PlayerLookup.h"
 #include "engine/PlayerPoints.h"
 #include "engine/RosterReplay.h"
-#include "engine/State.h"
 #include "engine/StatEventKinds.h"
+#include "engine/State.h"
 #include "reports/ReportOutput.h"
 
 namespace vexa {

@@ -22,16 +22,15 @@ TEST_P(Real6Known, EncodesAndDecodes) {
   EXPECT_EQ(Real6::FromRaw(c.raw).ToDouble(), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, Real6Known,
-    ::testing::Values(Real6Case{0.0, {0, 0, 0, 0, 0, 0}},
-                      Real6Case{1.0, {0x81, 0, 0, 0, 0, 0}},
-                      Real6Case{0.5, {0x80, 0, 0, 0, 0, 0}},
-                      // 50 = 1.5625 * 2^5: fraction .5625 = 0x48 << 32 in 40 bits
-                      Real6Case{50.0, {0x86, 0, 0, 0, 0, 0x48}},
-                      // -15 = -1.875 * 2^3
-                      Real6Case{-15.0, {0x84, 0, 0, 0, 0, 0xF0}},
-                      Real6Case{2.0, {0x82, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Values, Real6Known,
+                         ::testing::Values(Real6Case{0.0, {0, 0, 0, 0, 0, 0}},
+                                           Real6Case{1.0, {0x81, 0, 0, 0, 0, 0}},
+                                           Real6Case{0.5, {0x80, 0, 0, 0, 0, 0}},
+                                           // 50 = 1.5625 * 2^5: fraction .5625 = 0x48 << 32 in 40 bits
+                                           Real6Case{50.0, {0x86, 0, 0, 0, 0, 0x48}},
+                                           // -15 = -1.875 * 2^3
+                                           Real6Case{-15.0, {0x84, 0, 0, 0, 0, 0xF0}},
+                                           Real6Case{2.0, {0x82, 0, 0, 0, 0, 0}}));
 
 TEST(Real6, NotExactlyRepresentableRoundsToNearest) {
   // 1234.56 needs more than 39 fraction bits: the nearest Real6 is within

@@ -20,7 +20,9 @@ class RecordingHost : public Host {
   void Notice(const std::string& t) override { events.push_back({HostEvent::Notice, t}); }
   void Information(const std::string& t) override { events.push_back({HostEvent::Information, t}); }
   void Error(const std::string& t) override { events.push_back({HostEvent::Error, t}); }
-  void SetBusyCursor(bool busy) override { events.push_back({busy ? HostEvent::BusyOn : HostEvent::BusyOff, ""}); }
+  void SetBusyCursor(bool busy) override {
+    events.push_back({busy ? HostEvent::BusyOn : HostEvent::BusyOff, ""});
+  }
 
   int Count(HostEvent::Kind kind) const {
     int n = 0;

@@ -20,17 +20,17 @@
 #include "engine/NameTables.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
-#include "ui/widgets/ClockField.h"
+#include "ui/draft/DraftPickListDialog.h"
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/players/AddPlayerDialog.h"
+#include "ui/widgets/ClockField.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/widgets/NeedleGauge.h"
 #include "ui/widgets/PieGauge.h"
 #include "ui/widgets/VirtualListBox.h"
-#include "ui/draft/DraftPickListDialog.h"
-#include "ui/players/AddPlayerDialog.h"
 
 namespace vexa::ui {
 

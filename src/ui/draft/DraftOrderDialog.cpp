@@ -12,8 +12,8 @@
 
 #include "engine/DraftOrder.h"
 #include "engine/State.h"
-#include "ui/platform/Cp1252.h"
 #include "ui/platform/ConnectCommand.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 

@@ -13,9 +13,9 @@
 #include "engine/RunError.h"
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/players/RosterMoveForms.h"
 
 namespace vexa::ui {
 

@@ -6,10 +6,10 @@
 
 #include "engine/Kitty.h"
 #include "engine/State.h"
+#include "ui/kitty/KittyEntryDialog.h"
 #include "ui/platform/ConnectCommand.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/VirtualListBox.h"
-#include "ui/kitty/KittyEntryDialog.h"
 
 namespace vexa::ui {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/AsciiLeague.h"
 #include "engine/Convert1994.h"
 #include "engine/State.h"
-#include "ui/platform/Dialogs.h"
-#include "ui/platform/QtHost.h"
 #include "ui/main/ConvertLeagueDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 
 namespace vexa::ui {
 

@@ -4,9 +4,9 @@
 
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
+#include "ui/main/MainWindow.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/QtHost.h"
-#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/FileIO.h"
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
+#include "ui/main/MainWindow.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 namespace {

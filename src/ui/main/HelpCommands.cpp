@@ -1,11 +1,11 @@
 // The Help menu of the main window: the release notes, News and About.
 #include "engine/FileIO.h"
 #include "engine/State.h"
+#include "ui/main/AboutBox.h"
+#include "ui/main/DialogCommands.h"
+#include "ui/main/MainWindow.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/reports/ReportRunner.h"
-#include "ui/main/AboutBox.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/DialogCommands.h"
 
 namespace vexa::ui {
 namespace {

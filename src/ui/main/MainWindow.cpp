@@ -16,14 +16,14 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "ui/main/MainMenu.h"
+#include "ui/main/MenuEnabling.h"
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/reports/ReportRunner.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/reports/ReportRunner.h"
-#include "ui/main/MenuEnabling.h"
-#include "ui/main/MainMenu.h"
 
 namespace vexa::ui {
 namespace {

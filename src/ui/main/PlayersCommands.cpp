@@ -4,16 +4,16 @@
 
 #include "engine/LeagueRecord.h"
 #include "engine/State.h"
-#include "ui/players/PlayerBrowserDialog.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
+#include "ui/main/MainWindow.h"
 #include "ui/players/AddPlayerDialog.h"
-#include "ui/players/PlayerDatabaseDialog.h"
-#include "ui/players/DropPlayersDialog.h"
-#include "ui/players/PickUpPlayersDialog.h"
-#include "ui/players/LineUpEditorDialog.h"
-#include "ui/players/TradeDialog.h"
 #include "ui/players/DeleteTransactionsDialog.h"
+#include "ui/players/DropPlayersDialog.h"
+#include "ui/players/LineUpEditorDialog.h"
+#include "ui/players/PickUpPlayersDialog.h"
+#include "ui/players/PlayerBrowserDialog.h"
+#include "ui/players/PlayerDatabaseDialog.h"
+#include "ui/players/TradeDialog.h"
 
 namespace vexa::ui {
 

@@ -6,10 +6,10 @@
 #include "engine/InitGlobals.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/Splash.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/QtHost.h"
-#include "ui/main/Splash.h"
-#include "ui/main/MainWindow.h"
 
 namespace vexa::ui {
 

@@ -3,9 +3,9 @@
 // construction.
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
-#include "ui/reports/ReportRunner.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
+#include "ui/main/MainWindow.h"
+#include "ui/reports/ReportRunner.h"
 
 namespace vexa::ui {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "engine/StandardScoring.h"
 #include "engine/State.h"
-#include "ui/platform/Dialogs.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
-#include "ui/scoring/StandardScoringDialog.h"
+#include "ui/main/MainWindow.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/scoring/MiscScoringDialog.h"
 #include "ui/scoring/ScoringRuleEditorDialog.h"
+#include "ui/scoring/StandardScoringDialog.h"
 
 namespace vexa::ui {
 namespace {

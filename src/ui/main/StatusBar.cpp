@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "ui/widgets/FormSupport.h"
 #include "ui/main/MainWindow.h"
+#include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/FormControls.h"
 #include "ui/players/PlayerChoices.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 TwPlayerAdd::TwPlayerAdd(QWidget* parent) : QDialog(parent) {

@@ -9,8 +9,8 @@
 #include "engine/State.h"
 #include "engine/Transactions.h"
 #include "ui/platform/ConnectCommand.h"
-#include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

@@ -14,8 +14,8 @@
 #include "engine/Transactions.h"
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

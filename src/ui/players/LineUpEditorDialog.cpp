@@ -11,9 +11,9 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/platform/ConnectCommand.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/players/RosterMoveForms.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

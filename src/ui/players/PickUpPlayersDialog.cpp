@@ -13,11 +13,11 @@
 #include "engine/RosterReplay.h"
 #include "engine/State.h"
 #include "engine/Transactions.h"
-#include "ui/platform/Cp1252.h"
 #include "ui/platform/ConnectCommand.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/FormControls.h"
 #include "ui/players/RosterMoveForms.h"
+#include "ui/widgets/FormControls.h"
 #include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {

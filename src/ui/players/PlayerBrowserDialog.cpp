@@ -21,8 +21,8 @@
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/FormControls.h"
 #include "ui/players/PlayerChoices.h"
+#include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
 namespace {

@@ -9,9 +9,9 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/reports/BreakdownReportOptionsDialog.h"
 #include "ui/reports/NflReportOptionsDialog.h"
+#include "ui/reports/ReportViewer.h"
 #include "ui/reports/ScoresReportOptionsDialog.h"
 #include "ui/reports/StatsReportOptionsDialog.h"
-#include "ui/reports/ReportViewer.h"
 
 namespace vexa::ui {
 

@@ -15,9 +15,9 @@
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/reports/TextFileLines.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
-#include "ui/reports/TextFileLines.h"
 
 namespace vexa::ui {
 

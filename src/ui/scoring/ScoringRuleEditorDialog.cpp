@@ -19,12 +19,12 @@
 #include "engine/State.h"
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
+#include "ui/scoring/ScoringClues.h"
+#include "ui/scoring/ScoringCopyDialog.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/scoring/ScoringClues.h"
-#include "ui/scoring/ScoringCopyDialog.h"
 
 namespace vexa::ui {
 

@@ -13,8 +13,8 @@
 #include "engine/FantasySchedule.h"
 #include "engine/ScheduleTemplates.h"
 #include "engine/State.h"
-#include "ui/platform/Cp1252.h"
 #include "ui/platform/ConnectCommand.h"
+#include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormControls.h"
 

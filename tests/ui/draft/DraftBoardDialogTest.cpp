@@ -17,11 +17,11 @@
 #include "engine/State.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
+#include "ui/draft/DraftBoardDialog.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/widgets/NeedleGauge.h"
 #include "ui/widgets/PieGauge.h"
-#include "ui/draft/DraftBoardDialog.h"
-#include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
 namespace {

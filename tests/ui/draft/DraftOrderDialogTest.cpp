@@ -11,8 +11,8 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "support/ScriptedRandom.h"
-#include "ui/platform/Dialogs.h"
 #include "ui/draft/DraftOrderDialog.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

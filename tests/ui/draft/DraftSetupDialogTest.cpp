@@ -10,10 +10,10 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/widgets/ClockField.h"
-#include "ui/platform/Dialogs.h"
 #include "ui/draft/DraftSetupDialog.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/widgets/ClockField.h"
 
 namespace vexa::ui {
 namespace {

@@ -12,13 +12,13 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
+#include "ui/kitty/KittyEntryDialog.h"
+#include "ui/kitty/KittyLedgerDialog.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/support/MainWindowHarness.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/VirtualListBox.h"
-#include "ui/kitty/KittyLedgerDialog.h"
-#include "ui/kitty/KittyEntryDialog.h"
-#include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
 namespace {

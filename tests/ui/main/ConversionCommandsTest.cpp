@@ -13,8 +13,8 @@
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
 #include "support/TempDir.h"
-#include "ui/support/MainWindowHarness.h"
 #include "ui/main/ConvertLeagueDialog.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
@@ -193,7 +193,8 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
       Box(d, "sfConvertDraftPicks")->click();
     });
     h.Click("mFileConvert1994");
-    EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Range check error in %1.").arg(QLatin1String(c.name)));
+    EXPECT_EQ(h.script.boxes.back().text,
+              QStringLiteral("Range check error in %1.").arg(QLatin1String(c.name)));
     EXPECT_TRUE(Enabled("mSetupTeams"));
     h.state->League.NumTeams = before.NumTeams;
     EXPECT_EQ(h.state->League, before);

@@ -8,9 +8,9 @@
 #include <QPointer>
 
 #include "engine/RunError.h"
-#include "ui/support/MainWindowHarness.h"
 #include "ui/main/DialogCommands.h"
 #include "ui/main/MenuEnabling.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -279,7 +279,9 @@ TEST_F(FileCommands, NewWithADamagedPlayerDatabaseKeepsTheLeague) {
   h.state->ProgramDir = broken.Path();
   h.script.QueueAnswer(Answer::No);
   h.Click("mFileNew");
-  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
+  EXPECT_EQ(
+      h.script.boxes.back().text,
+      QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
   EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
   EXPECT_EQ(h.state->League.NumTeams, 4);
   EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));

@@ -119,7 +119,9 @@ TEST_F(KeptEntries, ThePlayerDatabaseReloadKeepsTheLineUps) {
   auto uncheckQuarterbacks = [](QDialog& d) { Find<QCheckBox>(d, "sfQuarterback")->setChecked(false); };
   modal.ThenAccept(uncheckQuarterbacks);
   h.Click("mPlayerDatabase");
-  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
+  EXPECT_EQ(
+      h.script.boxes.back().text,
+      QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
   EXPECT_EQ(h.state->League, before);
   EXPECT_EQ(h.state->PlayerCount, count);
   EXPECT_EQ(Flag(*h.state, qb, 1), 1);

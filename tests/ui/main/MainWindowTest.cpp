@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/support/MainWindowHarness.h"
-#include "ui/main/Splash.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/DialogCommands.h"
-#include "ui/main/MenuEnabling.h"
 #include "ui/main/MainMenu.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MenuEnabling.h"
+#include "ui/main/Splash.h"
+#include "ui/support/MainWindowHarness.h"
 
 namespace vexa::ui {
 namespace {

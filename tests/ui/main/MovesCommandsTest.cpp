@@ -9,8 +9,8 @@
 
 #include "engine/Transactions.h"
 #include "ui/support/MainWindowHarness.h"
-#include "ui/widgets/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "support/TempDir.h"
-#include "ui/support/MainWindowHarness.h"
 #include "ui/reports/ReportRunner.h"
 #include "ui/reports/ReportViewer.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

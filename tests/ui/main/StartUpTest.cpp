@@ -7,10 +7,10 @@
 #include "engine/NflDataRecords.h"
 #include "engine/State.h"
 #include "support/TempDir.h"
-#include "ui/platform/Dialogs.h"
-#include "ui/main/Program.h"
-#include "ui/platform/QtHost.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/Program.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/QtHost.h"
 
 namespace vexa::ui {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/support/MainWindowHarness.h"
-#include "ui/widgets/VirtualListBox.h"
 #include "ui/players/LineUpEditorDialog.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/MovesLeague.h"
+#include "ui/widgets/VirtualListBox.h"
 
 namespace vexa::ui {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/NameTables.h"
 #include "engine/NflTeams.h"
 #include "support/PlayerFixtures.h"
-#include "ui/support/MainWindowHarness.h"
 #include "ui/players/PlayerBrowserDialog.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

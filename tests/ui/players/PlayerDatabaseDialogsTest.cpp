@@ -12,9 +12,9 @@
 #include "engine/NamePacking.h"
 #include "engine/RunError.h"
 #include "support/PlayerFixtures.h"
-#include "ui/support/MainWindowHarness.h"
 #include "ui/players/AddPlayerDialog.h"
 #include "ui/players/PlayerDatabaseDialog.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -8,9 +8,9 @@
 
 #include "engine/NamePacking.h"
 #include "engine/State.h"
-#include "ui/players/RosterMoveForms.h"
 #include "ui/players/DropPlayersDialog.h"
 #include "ui/players/PickUpPlayersDialog.h"
+#include "ui/players/RosterMoveForms.h"
 #include "ui/support/MovesLeague.h"
 
 namespace vexa::test {

@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "engine/State.h"
-#include "ui/players/TradeDialog.h"
 #include "ui/players/DeleteTransactionsDialog.h"
+#include "ui/players/TradeDialog.h"
 #include "ui/support/MovesLeague.h"
 
 namespace vexa::test {

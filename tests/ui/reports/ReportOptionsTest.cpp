@@ -13,12 +13,12 @@
 #include "engine/NamePacking.h"
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/widgets/RadioGroup.h"
 #include "ui/reports/BreakdownReportOptionsDialog.h"
 #include "ui/reports/NflReportOptionsDialog.h"
 #include "ui/reports/ScoresReportOptionsDialog.h"
 #include "ui/reports/StatsReportOptionsDialog.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 namespace {

@@ -18,12 +18,12 @@
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/RadioGroup.h"
-#include "ui/reports/ReportRunner.h"
 #include "ui/reports/NflReportOptionsDialog.h"
+#include "ui/reports/ReportRunner.h"
 #include "ui/reports/ReportViewer.h"
 #include "ui/support/ModalDriver.h"
 #include "ui/support/PdfText.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -10,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBlock>
+#include <filesystem>
 
 #include "engine/RunError.h"
 #include "support/TempDir.h"

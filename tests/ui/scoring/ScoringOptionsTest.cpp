@@ -12,11 +12,11 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/scoring/MiscScoringDialog.h"
 #include "ui/support/MainWindowHarness.h"
+#include "ui/support/ModalDriver.h"
 #include "ui/widgets/NumberField.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/scoring/MiscScoringDialog.h"
-#include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {
 namespace {

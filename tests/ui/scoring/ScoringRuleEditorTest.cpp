@@ -14,12 +14,12 @@
 #include "engine/State.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/NumberField.h"
-#include "ui/widgets/RadioGroup.h"
 #include "ui/scoring/ScoringClues.h"
 #include "ui/scoring/ScoringCopyDialog.h"
 #include "ui/scoring/ScoringRuleEditorDialog.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/widgets/NumberField.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace vexa::ui {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/platform/Dialogs.h"
 #include "ui/main/AboutBox.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/setup/DivisionNamesDialog.h"
 #include "ui/setup/LeagueInfoBox.h"
 #include "ui/setup/LeagueInfoDialog.h"

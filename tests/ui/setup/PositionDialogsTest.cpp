@@ -10,8 +10,8 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/setup/StarterLimitsDialog.h"
 #include "ui/setup/PositionsDialog.h"
+#include "ui/setup/StarterLimitsDialog.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

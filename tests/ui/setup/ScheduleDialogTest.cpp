@@ -14,8 +14,8 @@
 #include "support/ScriptedRandom.h"
 #include "support/TempDir.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/support/MainWindowHarness.h"
 #include "ui/setup/ScheduleDialog.h"
+#include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
 
 namespace vexa::ui {

@@ -6,8 +6,8 @@
 
 #include "engine/State.h"
 #include "support/RecordingHost.h"
-#include "ui/platform/Dialogs.h"
 #include "ui/main/MainWindow.h"
+#include "ui/platform/Dialogs.h"
 
 namespace vexa::test {
 

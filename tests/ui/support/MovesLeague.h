@@ -14,8 +14,8 @@
 #include "engine/RosterReplay.h"
 #include "support/RosterFixture.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/widgets/VirtualListBox.h"
 #include "ui/support/ModalDriver.h"
+#include "ui/widgets/VirtualListBox.h"
 
 // Failed comparisons of list lines print the text.
 inline void PrintTo(const QString& text, std::ostream* os) {
