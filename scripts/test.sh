@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build with
-# all tests, then the engine and report tests (and the fuzz targets, for a
-# bounded number of inputs) under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the sources' format, builds, and runs every
+# test: the normal build with all tests, then the engine and report tests (and
+# the fuzz targets, for a bounded number of inputs) under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/setup.sh"
+"$root/scripts/check-format.sh"
 
 "$root/scripts/build.sh" -DVEXA_BUILD_BENCH=ON
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure --no-tests=error
