@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Kitty.h"
+#include "engine/LeagueFiles.h"
+#include "engine/PlayerLookup.h"
 #include "engine/Transactions.h"
+#include "support/PlayerFixtures.h"
 #include "support/RosterFixture.h"
+#include "support/TempDir.h"
 
 namespace vexa {
 namespace {
@@ -221,6 +225,43 @@ TEST_F(Ledgers, AddKittyEntryFilesSeasonEntriesUnderWeekZero) {
   EXPECT_EQ(s.Kitty[1].Description.Str(), "Team Fee");
   EXPECT_EQ(s.Kitty[2].Week, 7);
   EXPECT_EQ(s.Kitty[2].Amount, 50.0f);
+}
+
+TEST(MoveFee, ADebitNamedForTheMoveAndThePlayerSurvivesSavingAndOpening) {
+  test::RecordingHost host;
+  test::TempDir programDir;
+  test::TempDir dataDir;
+  programDir.Write(
+      "PLAYERS.F95",
+      test::DatabaseImage({test::MakeFileRecord(1001, "WORTHINGTON-SMYTHE, BARNABY", kPosQB, 3)}));
+  State s(host);
+  s.ProgramDir = programDir.Path();
+  CreateNewLeague(s);
+  s.League.NumTeams = 4;
+  SetCurrentWeek(s, 5);
+
+  EXPECT_FALSE(ChargeMoveFee(s, 2, 1001, TransactionKind::PickedUp, "Pick Up", 0.0));
+  EXPECT_EQ(s.League.KittyCount, 0);
+  ASSERT_TRUE(ChargeMoveFee(s, 3, 1001, TransactionKind::IRReplacement, "Replace IR", 7.5));
+  EXPECT_TRUE(s.KittyChanged);
+
+  s.LeagueFileName = dataDir.File("FEES.FL5");
+  SaveLeague(s);
+  State loaded(host);
+  loaded.ProgramDir = programDir.Path();
+  LoadLeague(loaded, dataDir.File("FEES.FL5"));
+  ASSERT_EQ(loaded.League.KittyCount, 1);
+  const KittyEntry& e = loaded.Kitty[1];
+  EXPECT_EQ(e.Week, 5);
+  EXPECT_EQ(e.Team, 3);
+  EXPECT_EQ(e.PlayerId, 1001);
+  EXPECT_EQ(e.TransKind, TransactionKind::IRReplacement);
+  EXPECT_EQ(e.Payment, 0);
+  EXPECT_FLOAT_EQ(e.Amount, 7.5f);
+  // The description holds 30 characters: the name is cut, not the action.
+  const std::string description = "Replace IR " + PlayerNameById(s, 1001);
+  ASSERT_GT(description.size(), 30u);
+  EXPECT_EQ(e.Description.Str(), description.substr(0, 30));
 }
 
 TEST_F(Ledgers, DeleteKittyEntryMovesTheRestDownAndLeavesTheFlagToItsCaller) {

@@ -96,16 +96,8 @@ void KittyFeeGroup::sfKittyTransClick() {
 
 void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
                    TransactionKind kind, const QString& buttonCaption) {
-  if (!fee.Charged() || fee.Amount() == 0.0) return;
-  KittyEntry entry;
-  entry.Team = static_cast<std::uint8_t>(team);
-  entry.PlayerId = playerId;
-  entry.TransKind = kind;
-  std::string description = ToCp1252(buttonCaption) + ' ' + PlayerNameById(state, playerId);
-  entry.Description = description.substr(0, 30);
-  entry.Amount = static_cast<float>(fee.Amount());
-  entry.Payment = 0;
-  AddKittyEntry(state, entry, false);
+  if (!fee.Charged()) return;
+  vexa::ChargeMoveFee(state, team, playerId, kind, ToCp1252(buttonCaption), fee.Amount());
 }
 
 std::string RosterPlayerLine(const State& state, std::int16_t playerId) {

@@ -57,9 +57,8 @@ class KittyFeeGroup : public QGroupBox {
 };
 
 // After a move of `kind` by `team` of `playerId`: when the group charges a
-// fee that is not 0, a debit of that amount for the team, described by the
-// action button's caption and the player's name (cut to 30 characters), is
-// filed under the current week.
+// fee, the engine's move fee of the amount typed, described by the action
+// button's caption.
 void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
                    TransactionKind kind, const QString& buttonCaption);
 
