@@ -113,11 +113,12 @@ void RemoveLeftovers(FileSystem& fs, const std::string& dirPrefix, const std::ve
   for (const std::string& entry : entries) {
     if (IsLeftoverTemporary(entry, league)) fs.RemoveFile(dirPrefix + entry);
   }
-  // A linked file's temporary files lie beside the file it links to.
+  // A linked file's temporary files lie beside the file it links to, under
+  // that file's name, in this directory or another.
   for (const std::string* name :
        {&names.league, &names.kitty, &names.scoring, &names.weekScores, &names.auction}) {
     const std::string target = ResolveSymlinks(*name);
-    if (DirectoryPrefix(target) == dirPrefix) continue;
+    if (target == *name) continue;
     for (const std::string& entry : ListDirectory(DirectoryPrefix(target))) {
       if (IsTemporaryNameOf(entry, FileNameOf(target))) fs.RemoveFile(DirectoryPrefix(target) + entry);
     }

@@ -498,5 +498,25 @@ TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermiss
   EXPECT_EQ(ReadWholeFile(elsewhere.File("REAL.FL5")), ReadWholeFile(dir.File("LEAGUE.FL5")));
 }
 
+// A league file linked to another name in its own directory: a save cut
+// short while it writes leaves a temporary file of the linked name, which
+// the next Open removes like any other.
+TEST_F(LeagueSaveCommitTest, ASaveCutShortBehindALinkInTheSameDirectoryLeavesNothingAtTheNextOpen) {
+  TempDir dir;
+  auto state = Prepare(dir, kCases[0]);
+  fs::rename(dir.File("LEAGUE.FL5"), dir.File("REAL.FL5"));
+  fs::create_symlink("REAL.FL5", dir.File("LEAGUE.FL5"));
+  const DirImage before = ImageOf(dir.Path());
+  FaultyFileSystem dying;
+  dying.DieAt(4);
+  state->fileSystem = &dying;
+  EXPECT_THROW(SaveLeague(*state), RunError);
+  ASSERT_TRUE(dying.Log()[3].starts_with("write REAL.FL5~")) << dying.Log()[3];
+  state.reset();
+
+  Reopen(dir.File("LEAGUE.FL5"));
+  EXPECT_EQ(ImageOf(dir.Path()), before) << Names(ImageOf(dir.Path()));
+}
+
 }  // namespace
 }  // namespace vexa
