@@ -162,31 +162,22 @@ QPrinter& TwReportText::Printer() {
 }
 
 void TwReportText::sfSaveFileClick() {
-  RunCommand(
-      [this] {
-        FileDialogRequest request;
-        request.defaultExtension = QStringLiteral("txt");
-        request.filter = QStringLiteral("Text File (*.TXT)|*.TXT");
-        request.promptOverwrite = false;
-        const std::optional<QString> target = GetSaveFileName(request, this);
-        if (!target) return;
-        CopyTextFileLines(LocalPath(fileName_), LocalPath(*target));
-        ShowNotice(*target + QStringLiteral(" was saved."), this);
-      },
-      this);
+  FileDialogRequest request;
+  request.defaultExtension = QStringLiteral("txt");
+  request.filter = QStringLiteral("Text File (*.TXT)|*.TXT");
+  request.promptOverwrite = false;
+  const std::optional<QString> target = GetSaveFileName(request, this);
+  if (!target) return;
+  CopyTextFileLines(LocalPath(fileName_), LocalPath(*target));
+  ShowNotice(*target + QStringLiteral(" was saved."), this);
 }
 
 void TwReportText::sfPrintFileClick() {
-  RunCommand(
-      [this] {
-        const std::optional<TextRange> selection = Selection();
-        const std::optional<PrintRange> range = RunPrintDialog(Printer(), selection.has_value(), this);
-        if (!range) return;
-        const QStringList lines =
-            LinesToPrint(lines_, *range == PrintRange::Selection ? selection : std::nullopt);
-        PrintTextLines(Printer(), viewerFont_.font, viewerFont_.color, lines);
-      },
-      this);
+  const std::optional<TextRange> selection = Selection();
+  const std::optional<PrintRange> range = RunPrintDialog(Printer(), selection.has_value(), this);
+  if (!range) return;
+  const QStringList lines = LinesToPrint(lines_, *range == PrintRange::Selection ? selection : std::nullopt);
+  PrintTextLines(Printer(), viewerFont_.font, viewerFont_.color, lines);
 }
 
 void TwReportText::sfFontClick() {

@@ -50,7 +50,8 @@ class TwReportText : public QDialog {
   // The printer the viewer prints on; the print dialog chooses it.
   QPrinter& Printer();
 
-  // The buttons' commands.
+  // The buttons' commands; their connections show a run-time error in the
+  // error box.
   void sfSaveFileClick();
   void sfPrintFileClick();
   void sfFontClick();

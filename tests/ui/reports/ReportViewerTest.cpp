@@ -51,6 +51,8 @@ class ReportViewer : public ::testing::Test {
     viewer.Printer().setOutputFileName(pdf);
   }
   QPlainTextEdit* Text() { return viewer.findChild<QPlainTextEdit*>("sfReportWindow"); }
+  // A press of a button, through its connection as the user makes it.
+  void Press(const char* name) { viewer.findChild<QPushButton*>(name)->click(); }
   void Select(int line, int column, int endLine, int endColumn) {
     QTextCursor cursor(Text()->document()->findBlockByNumber(line));
     cursor.setPosition(cursor.block().position() + column);
@@ -119,7 +121,7 @@ TEST_F(ReportViewer, SavesTheShownFileAndSaysSo) {
   viewer.LoadFile(Q(dir.File("PRESEAS.F95")));
   const QString target = Q(dir.File("copy.txt"));
   script.QueueFileName(target);
-  viewer.sfSaveFileClick();
+  Press("sfSaveFile");
   // The preseason schedule is saved, not the last report.
   EXPECT_EQ(dir.Read("copy.txt"), Bytes("Preseason\r\nWeek 1\r\n"));
   ASSERT_EQ(script.fileDialogs.size(), 1u);
@@ -134,7 +136,7 @@ TEST_F(ReportViewer, SavingOntoTheShownFileIsRefusedAndTheFileSurvives) {
   viewer.LoadFile(report);
   const auto before = dir.Read("TEMP$REP.$$$");
   script.QueueFileName(report);
-  viewer.sfSaveFileClick();
+  Press("sfSaveFile");
   EXPECT_EQ(dir.Read("TEMP$REP.$$$"), before);
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].kind, BoxKind::Error);
@@ -147,7 +149,7 @@ TEST_F(ReportViewer, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   // Something that is no file stands in the way of the copy.
   std::filesystem::create_directory(dir.File("copy.txt"));
   script.QueueFileName(Q(dir.File("copy.txt")));
-  viewer.sfSaveFileClick();
+  Press("sfSaveFile");
   EXPECT_TRUE(std::filesystem::is_empty(dir.File("copy.txt")));
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_EQ(script.boxes[0].kind, BoxKind::Error);
@@ -158,14 +160,14 @@ TEST_F(ReportViewer, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 TEST_F(ReportViewer, CancelledSaveWritesNothing) {
   viewer.LoadFile(report);
   script.QueueFileName(std::nullopt);
-  viewer.sfSaveFileClick();
+  Press("sfSaveFile");
   EXPECT_TRUE(script.boxes.empty());
 }
 
 TEST_F(ReportViewer, PrintsEveryLineWhenNothingIsSelected) {
   viewer.LoadFile(report);
   script.QueuePrint(PrintRange::All);
-  viewer.sfPrintFileClick();
+  Press("sfPrintFile");
   ASSERT_EQ(script.printDialogs.size(), 1u);
   EXPECT_FALSE(script.printDialogs[0].selectionAvailable);
   const QStringList printed = test::PdfText(pdf).split('\n');
@@ -179,13 +181,13 @@ TEST_F(ReportViewer, PrintsEveryLineWhenNothingIsSelected) {
 TEST_F(ReportViewer, PrintsTheSelectionInItsColumns) {
   viewer.LoadFile(report);
   script.QueuePrint(PrintRange::All);
-  viewer.sfPrintFileClick();
+  Press("sfPrintFile");
   const test::WordBounds whole = test::PdfWordBounds(pdf, "abcdefghij");
 
   Select(3, 4, 4, 3);  // from the fifth character of "abcdefghij klm" to "“Q”"
   ASSERT_EQ(viewer.Selection(), (TextRange{3, 4, 4, 3}));
   script.QueuePrint(PrintRange::Selection);
-  viewer.sfPrintFileClick();
+  Press("sfPrintFile");
   ASSERT_EQ(script.printDialogs.size(), 2u);
   EXPECT_TRUE(script.printDialogs[1].selectionAvailable);
   const QStringList printed = test::PdfText(pdf).split('\n');
@@ -202,7 +204,7 @@ TEST_F(ReportViewer, PrintsTheSelectionInItsColumns) {
 TEST_F(ReportViewer, CancelledPrintPrintsNothing) {
   viewer.LoadFile(report);
   script.QueuePrint(std::nullopt);
-  viewer.sfPrintFileClick();
+  Press("sfPrintFile");
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -223,7 +225,7 @@ TEST_F(ReportViewer, ChosenFontLastsForTheNextReportAndThePrinter) {
   EXPECT_EQ(Text()->palette().color(QPalette::Text), QColor(Qt::darkBlue));
 
   script.QueuePrint(PrintRange::All);
-  viewer.sfPrintFileClick();
+  Press("sfPrintFile");
   const QString printedFace = test::PdfFontNames(pdf).join(' ');
   EXPECT_TRUE(printedFace.contains(QString(QFontInfo(chosen).family()).remove(' ')))
       << printedFace.toStdString();
