@@ -1,5 +1,6 @@
 #include "engine/FileErrors.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace vexa {
@@ -27,6 +28,44 @@ void ThrowFileTooShort(const std::string& file, std::size_t size, std::size_t ne
 void ThrowWrongFileSize(const std::string& file, std::size_t size, const std::string& what) {
   throw RunError(RunErrorKind::FileError,
                  "Wrong size of " + BaseName(file) + ": " + std::to_string(size) + " bytes is not " + what);
+}
+
+namespace {
+
+std::string ShownFolder(const std::string& folder) {
+  if (folder.empty()) return "the current folder";
+  if (folder.size() > 1 && folder.back() == '/') return "the folder " + folder.substr(0, folder.size() - 1);
+  return "the folder " + folder;
+}
+
+}  // namespace
+
+std::string FileErrorReason(int err, const std::string& folder) {
+  switch (err) {
+    case ENOSPC:
+    case EFBIG:
+      return "the disk is full";
+    case EDQUOT:
+      return "the disk quota is used up";
+    case EROFS:
+      return ShownFolder(folder) + " is read-only";
+    case EACCES:
+    case EPERM:
+      return "there is no permission to write in " + ShownFolder(folder);
+    case ENOENT:
+    case ENOTDIR:
+      return ShownFolder(folder) + " does not exist";
+    default:
+      return "the disk reported an error";
+  }
+}
+
+RunError SavingFile(const RunError& error, const std::string& path) {
+  if (error.SystemError() == 0) return error;
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  return RunError(error.Kind(),
+                  "Cannot save " + BaseName(path) + ": " + FileErrorReason(error.SystemError(), folder));
 }
 
 RunError NamingFile(const RunError& error, const std::string& file) {

@@ -51,6 +51,17 @@ inline void CheckFileHolds(const std::string& file, std::size_t size, std::size_
 // read beyond the end or of a range check; any other error as it is.
 RunError NamingFile(const RunError& error, const std::string& file);
 
+// Why a file operation in `folder` failed with the system error `err`, in
+// words that tell the user what to do: "the disk is full", "the folder
+// /data/leagues is read-only", "there is no permission to write in the
+// folder /data/leagues"...
+std::string FileErrorReason(int err, const std::string& folder);
+
+// "Cannot save FILE: REASON" for an error of a failed write that carries
+// only its bare message; any other error (one that names its file already)
+// as it is. `path` is the file saved; its folder is named where that helps.
+RunError SavingFile(const RunError& error, const std::string& path);
+
 // Runs `read`, naming `file` in the bare read and range errors it throws.
 template <class F>
 decltype(auto) ReadNamingFile(const std::string& file, F&& read) {

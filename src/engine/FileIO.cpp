@@ -7,9 +7,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 
+#include "engine/FileErrors.h"
 #include "engine/RunError.h"
 
 namespace vexa {
@@ -19,17 +21,17 @@ namespace {
   switch (err) {
     case ENOENT:
     case ENOTDIR:
-      throw RunError(RunErrorKind::FileNotFound);
+      throw RunError::FromSystemError(RunErrorKind::FileNotFound, err);
     case EACCES:
     case EPERM:
     case EROFS:
-      throw RunError(RunErrorKind::FileAccessDenied);
+      throw RunError::FromSystemError(RunErrorKind::FileAccessDenied, err);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      throw RunError(RunErrorKind::DiskFull);
+      throw RunError::FromSystemError(RunErrorKind::DiskFull, err);
     default:
-      throw RunError(RunErrorKind::FileError);
+      throw RunError::FromSystemError(RunErrorKind::FileError, err);
   }
 }
 
@@ -154,6 +156,20 @@ std::string ResolveSymlinks(const std::string& path) {
   return current;  // a loop of links: CheckRegularTarget refuses it
 }
 
+std::string CanonicalDirectoryOf(const std::string& path) {
+  const std::string dir = DirectoryPrefix(path);
+  char* real = ::realpath(dir.empty() ? "." : dir.c_str(), nullptr);
+  if (real == nullptr) return path;
+  std::string result(real);
+  std::free(real);
+  if (result.back() != '/') result += '/';
+  return result + FileNameOf(path);
+}
+
+std::string CanonicalPath(const std::string& path) {
+  return CanonicalDirectoryOf(ResolveSymlinks(path));
+}
+
 void CheckRegularTarget(const std::string& target, const std::string& shownName) {
   struct stat st {};
   if (::lstat(target.c_str(), &st) != 0) {
@@ -211,17 +227,21 @@ void SyncDirectoryOf(FileSystem& fs, const std::string& path) {
 }
 
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs) {
-  const std::string target = ResolveSymlinks(path);
-  CheckRegularTarget(target, FileNameOf(path));
-  const std::string temp = WriteTemporaryFileBeside(fs, target, bytes);
-  if (fs.RenameFile(temp, target) != 0) {
-    const int err = errno;
-    fs.RemoveFile(temp);
-    ThrowErrno(err);
+  try {
+    const std::string target = ResolveSymlinks(path);
+    CheckRegularTarget(target, FileNameOf(path));
+    const std::string temp = WriteTemporaryFileBeside(fs, target, bytes);
+    if (fs.RenameFile(temp, target) != 0) {
+      const int err = errno;
+      fs.RemoveFile(temp);
+      ThrowErrno(err);
+    }
+    // The new file is in place; only its name's durability is in question, and
+    // a failure to sync is tried once more before it is reported.
+    if (fs.SyncDirectory(DirectoryPrefix(target)) != 0) SyncDirectoryOf(fs, target);
+  } catch (const RunError& e) {
+    throw SavingFile(e, path);
   }
-  // The new file is in place; only its name's durability is in question, and
-  // a failure to sync is tried once more before it is reported.
-  if (fs.SyncDirectory(DirectoryPrefix(target)) != 0) SyncDirectoryOf(fs, target);
 }
 
 void RemoveFileIfExists(const std::string& path) {

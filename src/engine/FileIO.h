@@ -27,7 +27,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t o
 // Writes the file under a temporary name in the directory of the file that
 // holds its data (a symbolic link is followed, so it keeps pointing there),
 // with that file's permissions, and renames it into place only when the whole
-// write reached the disk: a failed write leaves the previous file as it was.
+// write reached the disk: a failed write leaves the previous file as it was,
+// and its error names the file and says why ("Cannot save X: the disk is full").
 void WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
                      FileSystem& fs = DefaultFileSystem());
 
@@ -51,6 +52,14 @@ std::string FileNameOf(const std::string& path);
 // Follows a chain of symbolic links to the name that holds the data, which
 // need not exist yet. Any other name is returned as it is.
 std::string ResolveSymlinks(const std::string& path);
+
+// The path with its directory's links resolved, as an absolute path; the
+// file name itself is kept, also when it is a link.
+std::string CanonicalDirectoryOf(const std::string& path);
+// The one name of the file that holds the data: its links followed (the file
+// need not exist yet), then its directory resolved as above. Every name of
+// one file gives the same.
+std::string CanonicalPath(const std::string& path);
 
 // Throws a clear error when `target` is taken by something that is not a
 // regular file (a directory, a device...); `shownName` names it in the message.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
 
@@ -20,25 +21,52 @@ bool IsLackOfRights(int err) {
   return err == EACCES || err == EPERM || err == EROFS;
 }
 
+bool SameFile(int fd, const std::string& path) {
+  struct stat held {
+  }, named{};
+  return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+[[noreturn]] void ThrowCannotLock(const std::string& shownName, const std::string& lockPath, bool created,
+                                  int err) {
+  const std::string why = created ? FileErrorReason(err, DirectoryPrefix(lockPath))
+                                  : (IsLackOfRights(err) ? "there is no permission to read it"
+                                                         : FileErrorReason(err, DirectoryPrefix(lockPath)));
+  throw RunError(RunErrorKind::FileAccessDenied,
+                 shownName + " cannot be locked against other programs: its lock file " +
+                     FileNameOf(lockPath) + " cannot be " + (created ? "created" : "opened") + ", because " +
+                     why);
+}
+
 }  // namespace
+
+// -1 with the lock not needed; throws where it is.
+int FileLock::Open(Need need, const std::string& shownName) {
+  const int fd = fs_.OpenFile(path_, O_RDWR | O_CREAT, 0644);
+  if (fd >= 0) return fd;
+  const int err = errno;
+  if (!IsLackOfRights(err)) ThrowCannotLock(shownName, path_, true, err);
+  // A lock file of another user's: a read-only descriptor locks it as well.
+  const int readOnly = fs_.OpenFile(path_, O_RDONLY, 0);
+  if (readOnly >= 0) return readOnly;
+  const int readErr = errno;
+  if (readErr != ENOENT) ThrowCannotLock(shownName, path_, false, readErr);
+  if (need == Need::IfWritable) return -1;
+  ThrowCannotLock(shownName, path_, true, err);
+}
 
 FileLock::FileLock(FileSystem& fs, std::string lockPath, const std::string& shownName, Need need,
                    std::chrono::milliseconds wait)
     : fs_(fs), path_(std::move(lockPath)) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    const int fd = fs_.OpenFile(path_, O_RDWR | O_CREAT, 0644);
-    if (fd < 0) {
-      if (need == Need::IfWritable && IsLackOfRights(errno)) return;
-      ThrowFileErrno(errno);
-    }
+    const int fd = Open(need, shownName);
+    if (fd < 0) return;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // The last holder removes the lock file as it lets go; a lock taken on
       // a file that is no longer under the name locks nothing.
-      struct stat held {
-      }, named{};
-      if (::fstat(fd, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-          held.st_ino == named.st_ino) {
+      if (SameFile(fd, path_)) {
         fd_ = fd;
         return;
       }
@@ -55,12 +83,18 @@ FileLock::FileLock(FileSystem& fs, std::string lockPath, const std::string& show
   }
 }
 
+bool FileLock::StillNamed() const {
+  return fd_ >= 0 && SameFile(fd_, path_);
+}
+
 FileLock::~FileLock() {
   if (fd_ < 0) return;
   // Removed while still held, so that nobody takes the lock on a file that
   // is about to go. A failure leaves a lock file that the next holder reuses.
-  fs_.RemoveFile(path_);
-  fs_.CloseFile(fd_);
+  // A lock outlives any one save, so it lets go through the system itself
+  // rather than through the file system the saves were given.
+  if (StillNamed()) ::unlink(path_.c_str());
+  ::close(fd_);
 }
 
 }  // namespace vexa

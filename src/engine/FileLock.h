@@ -1,7 +1,8 @@
 #pragma once
 // An exclusive advisory lock (flock) on a small lock file, held for the life
 // of the object, so that two copies of the program never work on the same
-// files at once. The lock file exists only while it is held.
+// files at once. The lock file exists only while it is held; the system lets
+// go of the lock when the process ends, however it ends.
 
 #include <chrono>
 #include <string>
@@ -13,14 +14,15 @@ namespace vexa {
 class FileLock {
  public:
   enum class Need {
-    Required,  // a lock file that cannot be created is an error
-    // Where no lock file can be created (a read-only directory), go on
-    // without the lock: nothing there can be written either.
+    Required,  // a lock that cannot be had is an error
+    // Where no lock file can be created (a read-only folder), go on without
+    // the lock: nothing there can be written either.
     IfWritable,
   };
 
   // Waits up to `wait` for another holder to let go; then throws the error
-  // "<shownName> is in use by another program".
+  // "<shownName> is in use by another program". A lock file that this user
+  // may not write (another user's) is locked through a read-only descriptor.
   FileLock(FileSystem& fs, std::string lockPath, const std::string& shownName, Need need,
            std::chrono::milliseconds wait);
   ~FileLock();
@@ -28,8 +30,14 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   bool Held() const { return fd_ >= 0; }
+  // Whether the lock is held and its file is still the one under its name
+  // (someone may have removed it by hand, and another program taken a new one).
+  bool StillNamed() const;
+  const std::string& Path() const { return path_; }
 
  private:
+  int Open(Need need, const std::string& shownName);
+
   FileSystem& fs_;
   std::string path_;
   int fd_ = -1;

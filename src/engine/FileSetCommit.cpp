@@ -177,11 +177,12 @@ void FileSetCommit::Remove(const std::string& path) {
 void FileSetCommit::Commit() {
   // Renames first, removals after them: a record whose first rename has not
   // happened has changed nothing at all.
+  committed_ = false;
   std::vector<Step> steps;
   for (const Item& item : items_) {
     if (item.remove) continue;
     Step step;
-    step.target = ResolveSymlinks(item.path);
+    step.target = CanonicalPath(item.path);
     CheckRegularTarget(step.target, FileNameOf(item.path));
     step.size = static_cast<std::uint32_t>(item.bytes.size());
     step.crc = Crc32(item.bytes.data(), item.bytes.size());
@@ -196,7 +197,7 @@ void FileSetCommit::Commit() {
     }
     Step step;
     step.kind = StepKind::Remove;
-    step.target = item.path;
+    step.target = CanonicalDirectoryOf(item.path);
     steps.push_back(std::move(step));
   }
 
@@ -226,6 +227,7 @@ void FileSetCommit::Commit() {
     }
     if (fs_.CloseFile(fd) != 0) ThrowFileErrno(errno);
     SyncDirectoryOf(fs_, recordPath_);
+    committed_ = true;
   } catch (...) {
     // Not committed: take back what was written. A record that cannot be
     // removed keeps its complete files, so that it still rolls forward.

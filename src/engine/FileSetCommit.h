@@ -38,6 +38,10 @@ class FileSetCommit {
   // the link names. Throws the run-time error of the first failure.
   void Commit();
 
+  // After Commit threw: whether the record had become durable, so that the
+  // new files land at the next recovery (true), or nothing changed (false).
+  bool Committed() const { return committed_; }
+
  private:
   struct Item {
     std::string path;
@@ -47,6 +51,7 @@ class FileSetCommit {
   FileSystem& fs_;
   std::string recordPath_;
   std::vector<Item> items_;
+  bool committed_ = false;
 };
 
 enum class RecoveryOutcome {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/FileSetCommit.h"
 #include "engine/State.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr std::chrono::milliseconds kLockWait{3000};
 
 constexpr std::array<const char*, 4> kCompanionExtensions = {"KM5", "SD5", "WR5", "AA5"};
-constexpr std::array<const char*, 5> kSetExtensions = {"FL5", "KM5", "SD5", "WR5", "AA5"};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -72,12 +73,25 @@ int CaseRank(std::string_view extension) {
   return lower ? (upper ? 2 : 1) : 0;
 }
 
+// Whether a league file of the same base name in another case of its
+// extension lies beside this one ("Smith.fl5" beside "Smith.FL5"): then the
+// directory holds two leagues, and each has only the files of its exact names.
+bool AnotherLeagueInOtherCase(const std::vector<std::string>& entries, const std::string& leagueName,
+                              const SplitName& league) {
+  return std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+    return entry != leagueName && entry.size() == leagueName.size() && entry.starts_with(league.base) &&
+           EqualsIgnoringCase(std::string_view(entry).substr(league.base.size()), league.extension);
+  });
+}
+
 // The name a companion has in the directory listing: the name in the league
-// file's case when it is there, else one in any case (upper, then lower,
-// then the first in order), else the new name in the league file's case.
+// file's case when it is there, else (when no other league shares the base
+// name) one in any case (upper, then lower, then the first in order), else
+// the new name in the league file's case.
 std::string FindCompanion(const std::vector<std::string>& entries, const SplitName& league,
-                          const char* extension) {
+                          const char* extension, bool exactOnly) {
   const std::string preferred = league.base + InCaseOf(extension, league.extension);
+  if (exactOnly) return preferred;
   std::vector<std::string> found;
   for (const std::string& entry : entries) {
     if (entry == preferred) return preferred;
@@ -94,34 +108,28 @@ std::string FindCompanion(const std::vector<std::string>& entries, const SplitNa
   return found.front();
 }
 
-// A temporary file of this league's set that a save cut short left behind;
-// also the fixed "<file>.tmp~" names that earlier builds used.
-bool IsLeftoverTemporary(const std::string& entry, const SplitName& league) {
-  if (!entry.starts_with(league.base)) return false;
-  for (const char* extension : kSetExtensions) {
-    const std::string target =
-        entry.substr(0, league.base.size() + std::char_traits<char>::length(extension));
-    if (EqualsIgnoringCase(std::string_view(target).substr(league.base.size()), extension) &&
-        (IsTemporaryNameOf(entry, target) || entry == target + ".tmp~"))
-      return true;
-  }
-  return false;
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
-void RemoveLeftovers(FileSystem& fs, const std::string& dirPrefix, const std::vector<std::string>& entries,
-                     const SplitName& league, const LeagueFileNames& names) {
-  for (const std::string& entry : entries) {
-    if (IsLeftoverTemporary(entry, league)) fs.RemoveFile(dirPrefix + entry);
-  }
-  // A linked file's temporary files lie beside the file it links to, under
-  // that file's name, in this directory or another.
+// Removes the temporary files that a save cut short left of this league's
+// own files: beside each file that holds the data (a linked file's lie beside
+// the file it links to), and the fixed "<file>.tmp~" names that earlier
+// builds used. Files of other names, another league's among them, stay.
+void RemoveLeftovers(FileSystem& fs, const LeagueFileNames& names) {
+  std::map<std::string, std::vector<std::string>> listings;
   for (const std::string* name :
        {&names.league, &names.kitty, &names.scoring, &names.weekScores, &names.auction}) {
-    const std::string target = ResolveSymlinks(*name);
-    if (target == *name) continue;
-    for (const std::string& entry : ListDirectory(DirectoryPrefix(target))) {
-      if (IsTemporaryNameOf(entry, FileNameOf(target))) fs.RemoveFile(DirectoryPrefix(target) + entry);
+    const std::string target = CanonicalPath(*name);
+    const std::string dir = DirectoryPrefix(target);
+    auto listed = listings.find(dir);
+    if (listed == listings.end()) listed = listings.emplace(dir, ListDirectory(dir)).first;
+    for (const std::string& entry : listed->second) {
+      if (IsTemporaryNameOf(entry, FileNameOf(target))) fs.RemoveFile(dir + entry);
     }
+    const std::string earlier = *name + ".tmp~";
+    if (Exists(earlier)) fs.RemoveFile(earlier);
   }
 }
 
@@ -129,35 +137,88 @@ FileLock::Need LockNeed(LeagueFileAccess::Purpose purpose) {
   return purpose == LeagueFileAccess::Purpose::Save ? FileLock::Need::Required : FileLock::Need::IfWritable;
 }
 
+StoredFile ReadStoredFile(const std::string& path) {
+  StoredFile file;
+  file.name = path;
+  if (!FileExists(path)) return file;
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  file.exists = true;
+  file.size = static_cast<std::uint32_t>(bytes.size());
+  file.crc = Crc32(bytes.data(), bytes.size());
+  return file;
+}
+
 }  // namespace
 
 std::string CommitRecordPath(const std::string& leagueFile) {
-  return leagueFile + "~commit";
+  return CanonicalPath(leagueFile) + "~commit";
 }
 
 std::string LockFilePath(const std::string& leagueFile) {
-  return leagueFile + "~lock";
+  return CanonicalPath(leagueFile) + "~lock";
 }
 
 LeagueFileAccess::LeagueFileAccess(State& state, const std::string& leagueFile, Purpose purpose)
-    : lock_(*state.fileSystem, LockFilePath(leagueFile), FileNameOf(leagueFile), LockNeed(purpose),
-            kLockWait) {
+    : realPath_(CanonicalPath(leagueFile)) {
   FileSystem& fs = *state.fileSystem;
-  if (RecoverFileSet(fs, CommitRecordPath(leagueFile)) == RecoveryOutcome::RolledForward) {
-    state.host.SetBusyCursor(false);
-    state.host.Information("An interrupted save of " + FileNameOf(leagueFile) + " was completed.");
-    state.host.SetBusyCursor(true);
+  const std::string shownName = FileNameOf(leagueFile);
+  const HeldLeagueFiles* held = state.HeldFiles.get();
+  isHeld_ = held != nullptr && held->realPath == realPath_;
+  const bool heldLockStands = isHeld_ && held->lock && held->lock->StillNamed();
+  if (!heldLockStands) {
+    ownLock_ = std::make_unique<FileLock>(fs, realPath_ + "~lock", shownName, LockNeed(purpose), kLockWait);
+    if (!ownLock_->Held()) ownLock_.reset();
+  }
+
+  try {
+    if (RecoverFileSet(fs, realPath_ + "~commit") == RecoveryOutcome::RolledForward) {
+      state.host.SetBusyCursor(false);
+      state.host.Information("An interrupted save of " + shownName + " was completed.");
+      state.host.SetBusyCursor(true);
+    }
+  } catch (const RunError& e) {
+    if (e.SystemError() == 0) throw;
+    // Typically a folder that has become read-only since: the old set may
+    // be torn, so nothing is read until the save can be finished.
+    throw RunError(e.Kind(), std::string(purpose == Purpose::Open ? "Cannot open " : "Cannot save ") +
+                                 shownName + ": an interrupted save of it cannot be completed, because " +
+                                 FileErrorReason(e.SystemError(), DirectoryPrefix(realPath_)));
   }
 
   const std::string dirPrefix = DirectoryPrefix(leagueFile);
   const std::vector<std::string> entries = ListDirectory(dirPrefix);
-  const SplitName league = Split(FileNameOf(leagueFile));
+  const SplitName league = Split(shownName);
+  const bool exactOnly = AnotherLeagueInOtherCase(entries, shownName, league);
   names_.league = leagueFile;
   std::string* companions[] = {&names_.kitty, &names_.scoring, &names_.weekScores, &names_.auction};
   for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
-    *companions[i] = dirPrefix + FindCompanion(entries, league, kCompanionExtensions[i]);
+    *companions[i] = dirPrefix + FindCompanion(entries, league, kCompanionExtensions[i], exactOnly);
   }
-  if (lock_.Held()) RemoveLeftovers(fs, dirPrefix, entries, league, names_);
+  if (heldLockStands || ownLock_) RemoveLeftovers(fs, names_);
+}
+
+LeagueFileAccess::~LeagueFileAccess() = default;
+
+StoredFileSet LeagueFileAccess::ReadStored() const {
+  return {ReadStoredFile(names_.league), ReadStoredFile(names_.kitty), ReadStoredFile(names_.scoring),
+          ReadStoredFile(names_.weekScores), ReadStoredFile(names_.auction)};
+}
+
+void LeagueFileAccess::HoldIn(State& state, StoredFileSet stored) {
+  if (isHeld_ && !ownLock_) {
+    state.HeldFiles->stored = std::move(stored);
+    return;
+  }
+  auto held = std::make_unique<HeldLeagueFiles>();
+  held->realPath = realPath_;
+  held->lock = std::move(ownLock_);
+  held->stored = std::move(stored);
+  state.HeldFiles = std::move(held);
+  isHeld_ = true;
+}
+
+void ReleaseLeagueFiles(State& state) {
+  state.HeldFiles.reset();
 }
 
 }  // namespace vexa

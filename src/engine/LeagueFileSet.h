@@ -1,8 +1,11 @@
 #pragma once
-// The league's files on disk as one document: their names whatever the case
-// of their extensions, the lock that keeps two copies of the program from
-// working on them at once, and the completion of a save that was cut short.
+// The league's files on disk as one document: their names, the lock that
+// keeps a league to one program for as long as that program has it open, and
+// the completion of a save that was cut short.
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/FileLock.h"
@@ -11,10 +14,12 @@ namespace vexa {
 
 struct State;
 
-// The five files of a league. A companion takes the name it has on disk,
-// whatever the case of its extension; one not there yet takes the league
-// file's name with its extension replaced in the case of the league file's
-// extension ("low.fl5" gives "low.km5").
+// The five files of a league. A companion in another case of its extension
+// than the league file's ("LOW.sd5" beside "LOW.FL5") is taken as it is,
+// unless a league file of the same base name in another case is there too
+// (two leagues); a companion not found takes the league file's name with its
+// extension replaced in the case of the league file's extension ("low.fl5"
+// gives "low.km5").
 struct LeagueFileNames {
   std::string league;      // FL5
   std::string kitty;       // KM5
@@ -23,26 +28,62 @@ struct LeagueFileNames {
   std::string auction;     // AA5
 };
 
-// Beside the league file: the commit record of a save in progress, and the
-// lock file.
+// Beside the league file (its links resolved, so that every name of one
+// league shares them): the commit record of a save in progress, and the lock
+// file.
 std::string CommitRecordPath(const std::string& leagueFile);
 std::string LockFilePath(const std::string& leagueFile);
 
-// Access to a league's files for one Open or Save. While it lives it holds
-// the league's lock; on creation it has finished or discarded a save that
-// was interrupted (a finished one is told in an information box) and removed
-// temporary files that such a save left, so that the files are exactly one
-// complete set.
+// What one file of the set held: enough to tell whether anything changed it.
+struct StoredFile {
+  std::string name;
+  bool exists = false;
+  std::uint32_t size = 0;
+  std::uint32_t crc = 0;
+  friend bool operator==(const StoredFile&, const StoredFile&) = default;
+};
+// In the order of LeagueFileNames.
+using StoredFileSet = std::array<StoredFile, 5>;
+
+// The league file set that a program holds: from Open or Save until it
+// opens or creates another league or ends.
+struct HeldLeagueFiles {
+  std::string realPath;            // the league file, links resolved
+  std::unique_ptr<FileLock> lock;  // null where no lock could be had (a read-only folder)
+  StoredFileSet stored;            // the set as this program last read or wrote it
+};
+
+// Access to a league's files for one Open or Save. It holds the league's
+// lock: the one the state holds already when it is this league's, else a new
+// one. On creation it has finished or discarded a save that was interrupted
+// (a finished one is told in an information box) and removed temporary files
+// that such a save left of this league's files, so that the files are exactly
+// one complete set.
 class LeagueFileAccess {
  public:
   enum class Purpose { Open, Save };
 
   LeagueFileAccess(State& state, const std::string& leagueFile, Purpose purpose);
+  ~LeagueFileAccess();
+  LeagueFileAccess(const LeagueFileAccess&) = delete;
+  LeagueFileAccess& operator=(const LeagueFileAccess&) = delete;
 
   const LeagueFileNames& Names() const { return names_; }
+  const std::string& RealPath() const { return realPath_; }
+  // Whether this is the league file set that the state holds.
+  bool IsHeld() const { return isHeld_; }
+
+  // What the set holds now.
+  StoredFileSet ReadStored() const;
+
+  // Makes this league the one the state holds, with its lock and `stored`;
+  // the lock of a league held before is let go.
+  void HoldIn(State& state, StoredFileSet stored);
 
  private:
-  FileLock lock_;
+  std::string realPath_;
+  bool isHeld_ = false;
+  std::unique_ptr<FileLock> ownLock_;  // taken by this access; null when the state's is used
   LeagueFileNames names_;
 };
 

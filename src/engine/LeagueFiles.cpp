@@ -396,17 +396,18 @@ void CreateNewLeague(State& state) {
     state.NewLeague = wasNew;
     throw;
   }
+  // The new league has no files yet: the one held before is free for others.
+  ReleaseLeagueFiles(state);
 }
 
 void LoadLeague(State& state, const std::string& fileName) {
   BusyCursor busy(state.host);
   // Everything is read and checked before the league in memory is touched,
   // under the league's lock, so that no save of another program is read
-  // half done.
-  LoadedFileSet set = [&] {
-    const LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Open);
-    return ReadFileSet(access.Names());
-  }();
+  // half done; the lock stays with the league once it is open.
+  LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Open);
+  LoadedFileSet set = ReadFileSet(access.Names());
+  StoredFileSet stored = access.ReadStored();
 
   const OpenSnapshot before(state);
   try {
@@ -451,32 +452,83 @@ void LoadLeague(State& state, const std::string& fileName) {
     before.Restore(state);
     throw;
   }
+  access.HoldIn(state, std::move(stored));
 }
+
+namespace {
+
+// The name of the first file of the set that differs from what this program
+// last read or wrote; empty when none does.
+std::string ChangedFile(const StoredFileSet& was, const StoredFileSet& now) {
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (!(was[i] == now[i])) return FileNameOf(now[i].name);
+  }
+  return {};
+}
+
+StoredFile StoredBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  return {name, true, static_cast<std::uint32_t>(bytes.size()), Crc32(bytes.data(), bytes.size())};
+}
+
+}  // namespace
 
 void SaveLeague(State& state) {
   BusyCursor busy(state.host);
-  const std::string& fileName = state.LeagueFileName;
+  const std::string fileName = state.LeagueFileName;
   state.League.SavedWeek = state.CurrentWeek;
 
-  const LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Save);
+  LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Save);
   const LeagueFileNames& names = access.Names();
-  FileSetCommit files(*state.fileSystem, CommitRecordPath(fileName));
-  files.Write(names.league, EncodeLeagueFile(state));
-  if (state.KittyChanged) {
-    if (state.League.KittyCount > 0) {
-      files.Write(names.kitty, EncodeKittyFile(state));
-    } else {
-      files.Remove(names.kitty);
+  StoredFileSet stored = access.ReadStored();
+  if (access.IsHeld()) {
+    // Something that ignores the lock changed the files since this program
+    // read or wrote them: writing now would mix its files with ours.
+    const std::string changed = ChangedFile(state.HeldFiles->stored, stored);
+    if (!changed.empty()) {
+      throw RunError(RunErrorKind::FileAccessDenied,
+                     changed +
+                         " was changed by another program after this league was opened or last saved, "
+                         "so the league was not saved; use Save As to save it under another name");
     }
   }
-  if (state.ScoringChanged) files.Write(names.scoring, EncodeScoringFile(state));
-  files.Write(names.weekScores, EncodeRecord(state.WeekScores));
-  if (state.Auction.AllZero()) {
-    files.Remove(names.auction);
-  } else {
-    files.Write(names.auction, EncodeRecord(state.Auction));
+
+  FileSetCommit files(*state.fileSystem, CommitRecordPath(fileName));
+  const auto write = [&](std::size_t index, const std::string& name, std::vector<std::uint8_t> bytes) {
+    stored[index] = StoredBytes(name, bytes);
+    files.Write(name, std::move(bytes));
+  };
+  const auto remove = [&](std::size_t index, const std::string& name) {
+    stored[index] = StoredFile{name};
+    files.Remove(name);
+  };
+  write(0, names.league, EncodeLeagueFile(state));
+  if (state.KittyChanged) {
+    if (state.League.KittyCount > 0) {
+      write(1, names.kitty, EncodeKittyFile(state));
+    } else {
+      remove(1, names.kitty);
+    }
   }
-  files.Commit();
+  if (state.ScoringChanged) write(2, names.scoring, EncodeScoringFile(state));
+  write(3, names.weekScores, EncodeRecord(state.WeekScores));
+  if (state.Auction.AllZero()) {
+    remove(4, names.auction);
+  } else {
+    write(4, names.auction, EncodeRecord(state.Auction));
+  }
+  try {
+    files.Commit();
+  } catch (const RunError& e) {
+    if (!files.Committed()) throw SavingFile(e, fileName);
+    // The new set lands at the next Open or Save of this league, which then
+    // finds on disk what this program wrote.
+    if (access.IsHeld()) access.HoldIn(state, std::move(stored));
+    if (e.SystemError() == 0) throw;
+    throw RunError(e.Kind(), "Cannot finish saving " + FileNameOf(fileName) + ": " +
+                                 FileErrorReason(e.SystemError(), DirectoryPrefix(CanonicalPath(fileName))) +
+                                 "; the save is completed the next time the league is opened or saved");
+  }
+  access.HoldIn(state, std::move(stored));
 
   // Only a save that reached the disk whole clears the flags.
   state.LeagueChanged = false;

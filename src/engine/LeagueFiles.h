@@ -51,6 +51,13 @@ void LoadLeague(State& state, const std::string& fileName);
 // keeps the change flags set.
 void SaveLeague(State& state);
 
+// A league is open in one program at a time: Open, and Save or Save As
+// under a new name, take the league's lock and keep it until another league
+// is opened or created, or this lets go of it (as the end of the program
+// does). A second program's Open or Save of the league is refused with
+// "LEAGUE.FL5 is in use by another program".
+void ReleaseLeagueFiles(State& state);
+
 // Whether any of the rule's 72 singles is non-zero (its method byte does not count).
 inline bool IsScoringRuleUsed(const ScoringRule& rule) {
   return !rule.IsEmpty();

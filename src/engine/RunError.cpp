@@ -7,6 +7,12 @@ RunError::RunError(RunErrorKind kind) : std::runtime_error(StandardMessage(kind)
 RunError::RunError(RunErrorKind kind, const std::string& message)
     : std::runtime_error(message), kind_(kind) {}
 
+RunError RunError::FromSystemError(RunErrorKind kind, int systemError) {
+  RunError error(kind);
+  error.systemError_ = systemError;
+  return error;
+}
+
 bool RunError::IsFileError() const {
   switch (kind_) {
     case RunErrorKind::FileNotFound:

@@ -24,8 +24,14 @@ class RunError : public std::runtime_error {
   explicit RunError(RunErrorKind kind);
   // An error with a message of its own; `kind` decides whether it is a file error.
   RunError(RunErrorKind kind, const std::string& message);
+  // A failed file operation: the standard message of `kind`, and the system's
+  // error number, from which the caller that knows the file words the reason.
+  static RunError FromSystemError(RunErrorKind kind, int systemError);
 
   RunErrorKind Kind() const { return kind_; }
+  // The errno value of a failed file operation whose message does not yet
+  // name the file; 0 for any other error.
+  int SystemError() const { return systemError_; }
   // File errors are announced with a beep before their box.
   bool IsFileError() const;
 
@@ -33,6 +39,7 @@ class RunError : public std::runtime_error {
 
  private:
   RunErrorKind kind_;
+  int systemError_ = 0;
 };
 
 // Throws the range-check error unless lo <= value <= hi.

@@ -1,8 +1,12 @@
 #include "engine/State.h"
 
+#include "engine/LeagueFileSet.h"
 #include "engine/RunError.h"
 
 namespace vexa {
+
+State::State(Host& h) : host(h) {}
+State::~State() = default;
 
 void SetCurrentWeek(State& state, int week) {
   CheckRange(week, 1, kMaxWeeks);

@@ -8,6 +8,7 @@
 // Modules that own further blocks add them here as members.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/FileSystem.h"
@@ -47,8 +48,11 @@ struct PlayerSortState {
   }
 };
 
+struct HeldLeagueFiles;
+
 struct State {
-  explicit State(Host& h) : host(h) {}
+  explicit State(Host& h);
+  ~State();
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
@@ -56,6 +60,9 @@ struct State {
   Host& host;
   // The league file set is written through this; tests put in a failing one.
   FileSystem* fileSystem = &DefaultFileSystem();
+  // The league file set this program has open, with its lock: kept from Open
+  // or Save until another league is opened or created (LeagueFileSet.h).
+  std::unique_ptr<HeldLeagueFiles> HeldFiles;
 
   // ---------------------------------------------------------------- data blocks
   LeagueRecord League;

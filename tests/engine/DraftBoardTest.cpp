@@ -227,6 +227,7 @@ TEST(DraftBoardPicks, OnlyAnAuctionDraftRecordsThePriceAndItSurvivesSavingAndOpe
   s.LeagueFileName = dataDir.File("DRAFT.FL5");
   s.LeagueChanged = true;
   SaveLeague(s);
+  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
   State loaded(host);
   loaded.ProgramDir = programDir.Path();
   LoadLeague(loaded, dataDir.File("DRAFT.FL5"));

@@ -143,6 +143,7 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
     sawManual |= bytes[at] == 220 && bytes[at + 1] == 215;
   EXPECT_TRUE(sawManual);
 
+  ReleaseLeagueFiles(state);  // the program ends before the next one opens the league
   RecordingHost otherHost;
   State reopened(otherHost);
   reopened.ProgramDir = programDir.Path();

@@ -35,13 +35,15 @@ using test::RecordingHost;
 using test::TempDir;
 
 // Every entry of a directory: the regular files with their bytes, anything
-// else marked as such.
+// else marked as such. The lock file of the program that has the league open
+// is not part of the set.
 using DirImage = std::map<std::string, std::vector<std::uint8_t>>;
 
 DirImage ImageOf(const std::string& dir) {
   DirImage image;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
+    if (name.ends_with("~lock")) continue;
     image[name] = entry.is_regular_file() && !entry.is_symlink() ? ReadWholeFile(entry.path().string())
                                                                  : std::vector<std::uint8_t>{'?'};
   }
@@ -187,12 +189,12 @@ TEST_F(LeagueSaveCommitTest, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
       }
       // A failed save has taken back all it wrote and kept its changes to
       // save again; a save that got through the failure is whole.
-      DirImage after = ImageOf(dir.Path());
-      after.erase("LEAGUE.FL5~lock");  // a lock file that could not be removed is reused
+      const DirImage after = ImageOf(dir.Path());
       EXPECT_EQ(after, failed ? sets.oldSet : sets.newSet) << Names(after);
       EXPECT_EQ(state->LeagueChanged, failed);
 
       host.events.clear();
+      ReleaseLeagueFiles(*state);
       const auto reopened = Reopen(dir.File("LEAGUE.FL5"));
       EXPECT_EQ(ImageOf(dir.Path()), failed ? sets.oldSet : sets.newSet);
       EXPECT_EQ(reopened->League.Commissioner.Str(), failed ? "Old Commish" : "New Commish");
@@ -260,6 +262,7 @@ TEST_F(LeagueSaveCommitTest, ACommitTheDiskRefusedPartWayIsFinishedByTheNextSave
   SaveLeague(*state);
   EXPECT_EQ(host.Count(HostEvent::Information), 1);
   EXPECT_EQ(ImageOf(dir.Path()), sets.newSet);
+  state.reset();
   EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
 }
 
@@ -277,6 +280,7 @@ TEST_F(LeagueSaveCommitTest, ATargetTakenByADirectoryFailsTheSaveWithNothingChan
     SCOPED_TRACE(c.name);
     TempDir dir;
     auto state = Prepare(dir, c.save);
+    ReleaseLeagueFiles(*state);  // a program that did not see the set before
     fs::remove(dir.File(c.name));
     fs::create_directory(dir.File(c.name));
     const DirImage before = ImageOf(dir.Path());
@@ -295,6 +299,7 @@ TEST_F(LeagueSaveCommitTest, ATargetTakenByADirectoryFailsTheSaveWithNothingChan
 TEST_F(LeagueSaveCommitTest, ALeagueLockedByAnotherProgramIsNeitherSavedNorTorn) {
   TempDir dir;
   auto state = Prepare(dir, kCases[0]);
+  ReleaseLeagueFiles(*state);
   const DirImage before = ImageOf(dir.Path());
   {
     const FileLock other(DefaultFileSystem(), LockFilePath(dir.File("LEAGUE.FL5")), "LEAGUE.FL5",
@@ -306,18 +311,20 @@ TEST_F(LeagueSaveCommitTest, ALeagueLockedByAnotherProgramIsNeitherSavedNorTorn)
       EXPECT_EQ(std::string(e.what()), "LEAGUE.FL5 is in use by another program");
       EXPECT_TRUE(e.IsFileError());
     }
-    DirImage during = ImageOf(dir.Path());
-    EXPECT_EQ(during.erase("LEAGUE.FL5~lock"), 1u);
-    EXPECT_EQ(during, before);
+    EXPECT_EQ(ImageOf(dir.Path()), before);
   }
-  EXPECT_EQ(ImageOf(dir.Path()), before);  // the lock file goes with the lock
+  EXPECT_FALSE(fs::exists(dir.File("LEAGUE.FL5~lock")));  // the lock file goes with the lock
   SaveLeague(*state);
+  EXPECT_TRUE(fs::exists(dir.File("LEAGUE.FL5~lock")));  // held while the league is open
+  state.reset();
+  EXPECT_FALSE(fs::exists(dir.File("LEAGUE.FL5~lock")));
   EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
 }
 
-// Two programs save one league over and over, each its own league, while a
-// third opens it: every Open sees one whole set, and the last save stands.
-TEST_F(LeagueSaveCommitTest, TwoProgramsSavingOneLeagueAtOnceNeverTearIt) {
+// Two programs take turns with one league, each saving it over and over
+// while it has it, and a third opens it whenever it can: the league is with
+// one program at a time, and every Open sees one whole set.
+TEST_F(LeagueSaveCommitTest, ProgramsTakingTurnsWithOneLeagueNeverTearIt) {
   TempDir dir;
   const std::string league = dir.File("LEAGUE.FL5");
   struct Writer {
@@ -339,6 +346,7 @@ TEST_F(LeagueSaveCommitTest, TwoProgramsSavingOneLeagueAtOnceNeverTearIt) {
     MarkAllChanged(s);
     SaveLeague(s);
     writers[w].image = ImageOf(dir.Path());
+    ReleaseLeagueFiles(s);
   }
 
   constexpr int kSaves = 40;
@@ -346,16 +354,17 @@ TEST_F(LeagueSaveCommitTest, TwoProgramsSavingOneLeagueAtOnceNeverTearIt) {
     for (int i = 0; i < kSaves; ++i) {
       MarkAllChanged(*writer.state);
       try {
-        SaveLeague(*writer.state);
+        SaveLeague(*writer.state);  // the first waits for the league
       } catch (const RunError& e) {
         writer.error = e.what();
         return;
       }
     }
+    ReleaseLeagueFiles(*writer.state);
   };
   std::thread a(saveMany, std::ref(writers[0]));
   std::thread b(saveMany, std::ref(writers[1]));
-  for (int opens = 0; opens < 30; ++opens) {
+  for (int opens = 0; opens < 10; ++opens) {
     std::unique_ptr<State> seen;
     try {
       seen = Reopen(league);
@@ -393,6 +402,7 @@ TEST_F(LeagueSaveCommitTest, AProgramKilledWhileItSavesLeavesAWholeSet) {
     images[version] = ImageOf(dir.Path());
   }
   ASSERT_NE(images[0], images[1]);
+  ReleaseLeagueFiles(*state);  // each child takes the league for itself
 
   std::mt19937 random(20);
   for (int kill = 0; kill < 30; ++kill) {
@@ -426,12 +436,15 @@ TEST_F(LeagueSaveCommitTest, AProgramKilledWhileItSavesLeavesAWholeSet) {
 TEST_F(LeagueSaveCommitTest, OpenRemovesWhatCutShortSavesLeftAndNothingElse) {
   TempDir dir;
   auto state = Prepare(dir, kCases[0]);
+  ReleaseLeagueFiles(*state);
   const DirImage set = ImageOf(dir.Path());
   const std::vector<std::uint8_t> junk = {1, 2, 3};
-  for (const char* leftover : {"LEAGUE.FL5~0badf00d.tmp", "LEAGUE.km5~12345678.tmp", "LEAGUE.WR5.tmp~"})
+  for (const char* leftover : {"LEAGUE.FL5~0badf00d.tmp", "LEAGUE.KM5~12345678.tmp", "LEAGUE.WR5.tmp~"})
     dir.Write(leftover, junk);
+  // Another league's in another case among them: its save may still be
+  // completed from its own commit record.
   const char* others[] = {"OTHER.FL5~0badf00d.tmp", "LEAGUE.TXT~0badf00d.tmp", "LEAGUE.FL5~notmine.tmp",
-                          "LEAGUE.FL5.bak"};
+                          "LEAGUE.FL5.bak", "LEAGUE.km5~12345678.tmp"};
   for (const char* other : others) dir.Write(other, junk);
 
   Reopen(dir.File("LEAGUE.FL5"));
@@ -448,6 +461,7 @@ TEST_F(LeagueSaveCommitTest, ALowerCaseLeagueKeepsTheNamesItsFilesHave) {
   SaveLeague(*state);
   // New companions take the case of the league file's extension.
   EXPECT_EQ(Names(ImageOf(dir.Path())), "low.aa5 low.fl5 low.km5 low.sd5 low.wr5 ");
+  state.reset();
 
   // Found whatever the case of their extensions, and written back under the
   // names they were found with.
@@ -463,6 +477,7 @@ TEST_F(LeagueSaveCommitTest, ALowerCaseLeagueKeepsTheNamesItsFilesHave) {
   MarkAllChanged(*reopened);
   SaveLeague(*reopened);
   EXPECT_EQ(Names(ImageOf(dir.Path())), "low.SD5 low.Wr5 low.aa5 low.fl5 ");
+  reopened.reset();
 
   const auto again = Reopen(dir.File("low.fl5"));
   EXPECT_EQ(again->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 8);
@@ -494,6 +509,7 @@ TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermiss
   EXPECT_EQ(mode(elsewhere.File("REAL.FL5")), 0600u);
   EXPECT_EQ(mode(dir.File("LEAGUE.WR5")), 0640u);
   EXPECT_EQ(Names(ImageOf(elsewhere.Path())), "REAL.FL5 ");
+  state.reset();
   EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
   EXPECT_EQ(ReadWholeFile(elsewhere.File("REAL.FL5")), ReadWholeFile(dir.File("LEAGUE.FL5")));
 }

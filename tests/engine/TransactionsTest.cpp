@@ -247,6 +247,7 @@ TEST(MoveFee, ADebitNamedForTheMoveAndThePlayerSurvivesSavingAndOpening) {
 
   s.LeagueFileName = dataDir.File("FEES.FL5");
   SaveLeague(s);
+  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
   State loaded(host);
   loaded.ProgramDir = programDir.Path();
   LoadLeague(loaded, dataDir.File("FEES.FL5"));

@@ -110,6 +110,7 @@ TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextR
   // The log saved and opened again gives the same rosters.
   state.LeagueChanged = true;
   SaveLeague(state);
+  ReleaseLeagueFiles(state);  // the program ends before the next one opens the league
   auto reopened = std::make_unique<State>(host);
   reopened->ProgramDir = dir.Path();
   LoadLeague(*reopened, state.LeagueFileName);

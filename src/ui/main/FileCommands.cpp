@@ -156,6 +156,8 @@ void TwMain::closeEvent(QCloseEvent* e) {
   bool mayClose = false;
   RunCommand([&] { mayClose = FormCloseQuery(); }, this);
   if (mayClose) {
+    // The league is free for other programs as soon as this one closes.
+    ReleaseLeagueFiles(state_);
     QMainWindow::closeEvent(e);
   } else {
     e->ignore();

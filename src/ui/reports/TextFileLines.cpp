@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/FileErrors.h"
 #include "engine/FileIO.h"
 #include "engine/RunError.h"
 
@@ -65,7 +66,11 @@ void CopyTextFileLines(const std::string& source, const std::string& target, Fil
     copy.push_back('\n');
   }
   if (IsStream(target)) {
-    WriteToStream(target, copy);
+    try {
+      WriteToStream(target, copy);
+    } catch (const RunError& e) {
+      throw SavingFile(e, target);
+    }
   } else {
     WriteFileAtomic(target, copy, fs);
   }

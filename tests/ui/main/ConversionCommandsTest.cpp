@@ -204,6 +204,7 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
   }
   h.state->LeagueChanged = true;
   h.Click("mFileSave");
+  ReleaseLeagueFiles(*h.state);  // the program ends before the next one opens the league
   State back(h.host);
   back.ProgramDir = VEXA_PROGRAM_DIR;
   LoadLeague(back, dir.File("CUR.FL5"));

@@ -116,6 +116,7 @@ TEST(DraftBoardLeague, APickAndItsPriceSurviveSavingAndOpening) {
   test::TempDir dir;
   s.LeagueFileName = dir.File("DRAFT.FL5");
   SaveLeague(s);
+  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
 
   test::RecordingHost host;
   State loaded(host);

@@ -24,6 +24,7 @@ struct FileCommands : ::testing::Test {
   static std::uintmax_t SizeOf(const std::string& path) { return std::filesystem::file_size(path); }
   // The saved league, read into a state of its own as the next run would.
   std::unique_ptr<State> Reopen(const char* name) {
+    ReleaseLeagueFiles(*h.state);  // the program ends before the next one opens the league
     auto s = std::make_unique<State>(h.host);
     s->ProgramDir = VEXA_PROGRAM_DIR;
     LoadLeague(*s, dir.File(name));

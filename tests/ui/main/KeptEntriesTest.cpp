@@ -69,6 +69,7 @@ struct KeptEntries : ::testing::Test {
 
   // The saved league, read into a state of its own as the next run would.
   std::unique_ptr<State> Reopen() {
+    ReleaseLeagueFiles(*h.state);  // the program ends before the next one opens the league
     auto s = std::make_unique<State>(h.host);
     s->ProgramDir = VEXA_PROGRAM_DIR;
     LoadLeague(*s, path);

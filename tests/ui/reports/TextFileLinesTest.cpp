@@ -104,7 +104,7 @@ TEST_F(CopyTextFile, AFailedSaveKeepsTheOldFile) {
       CopyTextFileLines(source, target, faulty);
     } catch (const RunError& e) {
       failed = true;
-      EXPECT_STREQ(e.what(), "Disk full");
+      EXPECT_STREQ(e.what(), "Cannot save saved.txt: the disk is full");
     }
     // Only the directory's sync comes after the rename; it is tried again.
     EXPECT_EQ(failed, !counting.Log()[k - 1].starts_with("fsync dir"));
