@@ -1,0 +1,277 @@
+// Which files belong to a league: its exact names when another league shares
+// the base name in another case, one lock and one commit record for every
+// name of one league file, and errors that name the file and say why.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/FileIO.h"
+#include "engine/LeagueFileSet.h"
+#include "engine/LeagueFiles.h"
+#include "engine/State.h"
+#include "support/FaultyFileSystem.h"
+#include "support/PlayerFixtures.h"
+#include "support/RecordingHost.h"
+#include "support/TempDir.h"
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FaultyFileSystem;
+using test::HostEvent;
+using test::RecordingHost;
+using test::TempDir;
+
+using DirImage = std::map<std::string, std::vector<std::uint8_t>>;
+
+DirImage ImageOf(const std::string& dir, const std::string& prefix = "") {
+  DirImage image;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with("~lock") && name.starts_with(prefix) && !entry.is_symlink())
+      image[name] = ReadWholeFile(entry.path().string());
+  }
+  return image;
+}
+
+class LeagueFileNamesTest : public ::testing::Test {
+ protected:
+  LeagueFileNamesTest() {
+    programDir.Write("PLAYERS.F95", test::DatabaseImage({test::MakeFileRecord(1001, "SMITH, BOB", 1, 3)}));
+  }
+
+  // A league with something in every file of its set, saved as `file` by a
+  // program that has ended since.
+  void SaveFullLeague(const std::string& file, const char* commissioner) {
+    auto state = NewState();
+    state->League.Commissioner = commissioner;
+    state->League.AuctionDraft = true;
+    state->League.KittyCount = 1;
+    state->Kitty[1].Amount = 10;
+    state->ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
+    state->WeekScores.At(1, 1).Points = 3;
+    state->Auction.Amounts[1][1] = Real6::FromDouble(12);
+    SaveAs(*state, file);
+  }
+  std::unique_ptr<State> NewState() {
+    auto state = std::make_unique<State>(host);
+    state->ProgramDir = programDir.Path();
+    CreateNewLeague(*state);
+    return state;
+  }
+  std::unique_ptr<State> Open(const std::string& file) {
+    auto state = std::make_unique<State>(host);
+    state->ProgramDir = programDir.Path();
+    LoadLeague(*state, file);
+    return state;
+  }
+  static void SaveAs(State& state, const std::string& file) {
+    state.LeagueFileName = file;
+    state.LeagueChanged = state.StartersChanged = state.KittyChanged = state.ScoringChanged =
+        state.WeekScoresChanged = true;
+    SaveLeague(state);
+  }
+  static std::string ErrorOf(const std::function<void()>& command) {
+    try {
+      command();
+    } catch (const RunError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  RecordingHost host;
+  TempDir programDir;
+  TempDir dir;
+};
+
+// "Smith.fl5" and "Smith.FL5" in one folder are two leagues: a new league
+// saved as one of them leaves every file of the other as it was.
+TEST_F(LeagueFileNamesTest, ALeagueInAnotherCaseKeepsItsOwnFiles) {
+  SaveFullLeague(dir.File("Smith.fl5"), "Lower");
+  const DirImage lower = ImageOf(dir.Path());
+  ASSERT_EQ(lower.size(), 5u);
+
+  auto state = NewState();
+  state->League.Commissioner = "Upper";
+  SaveAs(*state, dir.File("Smith.FL5"));
+  state.reset();
+  DirImage after = ImageOf(dir.Path());
+  for (const char* upper : {"Smith.FL5", "Smith.SD5", "Smith.WR5"})
+    EXPECT_EQ(after.erase(upper), 1u) << upper;
+  EXPECT_EQ(after, lower);
+
+  const auto reopenedLower = Open(dir.File("Smith.fl5"));
+  EXPECT_EQ(reopenedLower->League.Commissioner.Str(), "Lower");
+  EXPECT_EQ(reopenedLower->League.KittyCount, 1);
+  EXPECT_EQ(reopenedLower->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
+  const auto reopenedUpper = Open(dir.File("Smith.FL5"));
+  EXPECT_EQ(reopenedUpper->League.Commissioner.Str(), "Upper");
+  EXPECT_EQ(reopenedUpper->League.KittyCount, 0);
+  EXPECT_EQ(reopenedUpper->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 0);
+}
+
+// An interrupted save of "Smith.fl5" survives an Open of "Smith.FL5", and
+// its own next Open completes it.
+TEST_F(LeagueFileNamesTest, OpeningALeagueInAnotherCaseLeavesTheOthersInterruptedSave) {
+  SaveFullLeague(dir.File("Smith.fl5"), "Lower");
+  SaveFullLeague(dir.File("Smith.FL5"), "Upper");
+  auto state = Open(dir.File("Smith.fl5"));
+  state->League.Commissioner = "Lower, saved";
+  state->LeagueChanged = true;
+  struct DiesAtTheFirstRename : FaultyFileSystem {
+    int RenameFile(const std::string&, const std::string&) override {
+      errno = EIO;
+      return -1;
+    }
+  } renames;
+  state->fileSystem = &renames;
+  EXPECT_NE(ErrorOf([&] { SaveLeague(*state); }), "");
+  state.reset();
+  const DirImage interrupted = ImageOf(dir.Path(), "Smith.fl5");
+  ASSERT_TRUE(interrupted.count("Smith.fl5~commit"));
+
+  EXPECT_EQ(Open(dir.File("Smith.FL5"))->League.Commissioner.Str(), "Upper");
+  EXPECT_EQ(ImageOf(dir.Path(), "Smith.fl5"), interrupted);
+  host.events.clear();
+  EXPECT_EQ(Open(dir.File("Smith.fl5"))->League.Commissioner.Str(), "Lower, saved");
+  EXPECT_NE(std::find(host.events.begin(), host.events.end(),
+                      HostEvent{HostEvent::Information, "An interrupted save of Smith.fl5 was completed."}),
+            host.events.end());
+}
+
+// A league file and a link to it are one league: one lock, and one commit
+// record, which an Open by either name completes.
+TEST_F(LeagueFileNamesTest, ALinkAndItsFileShareTheLockAndTheCommitRecord) {
+  SaveFullLeague(dir.File("REAL.FL5"), "Real");
+  fs::create_symlink("REAL.FL5", dir.File("LINK.FL5"));
+  EXPECT_EQ(LockFilePath(dir.File("LINK.FL5")), LockFilePath(dir.File("REAL.FL5")));
+  EXPECT_EQ(CommitRecordPath(dir.File("LINK.FL5")), CommitRecordPath(dir.File("REAL.FL5")));
+
+  auto viaLink = Open(dir.File("LINK.FL5"));
+  EXPECT_EQ(ErrorOf([&] { Open(dir.File("REAL.FL5")); }), "REAL.FL5 is in use by another program");
+
+  viaLink->League.Commissioner = "Through the link";
+  viaLink->LeagueChanged = true;
+  struct RenameRefusing : FaultyFileSystem {
+    int RenameFile(const std::string&, const std::string&) override {
+      errno = EIO;
+      return -1;
+    }
+  } renames;
+  viaLink->fileSystem = &renames;
+  EXPECT_NE(ErrorOf([&] { SaveLeague(*viaLink); }), "");
+  viaLink.reset();
+  EXPECT_TRUE(fs::exists(dir.File("REAL.FL5~commit")));
+
+  host.events.clear();
+  EXPECT_EQ(Open(dir.File("REAL.FL5"))->League.Commissioner.Str(), "Through the link");
+  EXPECT_EQ(host.Count(HostEvent::Information), 1);
+  EXPECT_TRUE(fs::is_symlink(dir.File("LINK.FL5")));
+}
+
+// A failed league save says which league and why; the set stays as it was.
+TEST_F(LeagueFileNamesTest, ASaveErrorNamesTheLeagueAndSaysWhy) {
+  SaveFullLeague(dir.File("LEAGUE.FL5"), "Before");
+  const std::string folder = dir.Path().substr(0, dir.Path().size() - 1);
+  const struct {
+    const char* step;
+    int error;
+    std::string message;
+  } cases[] = {
+      {"write LEAGUE.SD5~", ENOSPC, "Cannot save LEAGUE.FL5: the disk is full"},
+      {"open LEAGUE.WR5~", EACCES,
+       "Cannot save LEAGUE.FL5: there is no permission to write in the folder " + folder},
+      {"open LEAGUE.FL5~", EROFS, "Cannot save LEAGUE.FL5: the folder " + folder + " is read-only"},
+      {"fsync LEAGUE.FL5~", EIO, "Cannot save LEAGUE.FL5: the disk reported an error"},
+  };
+  const DirImage before = ImageOf(dir.Path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    auto state = Open(dir.File("LEAGUE.FL5"));
+    state->League.Commissioner = "After";
+    state->LeagueChanged = state->ScoringChanged = true;
+    FaultyFileSystem faulty;
+    faulty.FailFirst(c.step, c.error);
+    state->fileSystem = &faulty;
+    EXPECT_EQ(ErrorOf([&] { SaveLeague(*state); }), c.message);
+    EXPECT_EQ(ImageOf(dir.Path()), before);
+    state.reset();
+    EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "Before");
+  }
+}
+
+// An interrupted save on a folder that has become read-only: the Open says
+// so and changes nothing; once the folder can be written, the Open completes
+// the save.
+TEST_F(LeagueFileNamesTest, AnInterruptedSaveInAReadOnlyFolderIsRefusedNamingTheFolder) {
+  SaveFullLeague(dir.File("LEAGUE.FL5"), "Before");
+  auto state = Open(dir.File("LEAGUE.FL5"));
+  state->League.Commissioner = "After";
+  state->LeagueChanged = true;
+  struct RenameRefusing : FaultyFileSystem {
+    int RenameFile(const std::string&, const std::string&) override {
+      errno = error;
+      return -1;
+    }
+    int error = EIO;
+  } readOnly;
+  state->fileSystem = &readOnly;
+  EXPECT_NE(ErrorOf([&] { SaveLeague(*state); }), "");
+  state.reset();
+  const DirImage interrupted = ImageOf(dir.Path());
+
+  auto opener = NewState();
+  readOnly.error = EROFS;
+  opener->fileSystem = &readOnly;
+  const std::string folder = dir.Path().substr(0, dir.Path().size() - 1);
+  EXPECT_EQ(ErrorOf([&] { LoadLeague(*opener, dir.File("LEAGUE.FL5")); }),
+            "Cannot open LEAGUE.FL5: an interrupted save of it cannot be completed, because the folder " +
+                folder + " is read-only");
+  EXPECT_FALSE(opener->LeagueOpen);
+  EXPECT_EQ(ImageOf(dir.Path()), interrupted);
+
+  opener->fileSystem = &DefaultFileSystem();
+  LoadLeague(*opener, dir.File("LEAGUE.FL5"));
+  EXPECT_EQ(opener->League.Commissioner.Str(), "After");
+}
+
+// Another user's lock file, which this user may not write, still locks
+// through a read-only descriptor; where no lock file can be made at all, a
+// save says so, naming the lock file.
+TEST_F(LeagueFileNamesTest, ALockFileThatCannotBeWrittenStillLocks) {
+  SaveFullLeague(dir.File("LEAGUE.FL5"), "Before");
+  dir.Write("LEAGUE.FL5~lock", {});
+  FaultyFileSystem othersLock;
+  othersLock.FailFirst("open LEAGUE.FL5~lock", EACCES);
+  auto state = std::make_unique<State>(host);
+  state->ProgramDir = programDir.Path();
+  state->fileSystem = &othersLock;
+  LoadLeague(*state, dir.File("LEAGUE.FL5"));
+  EXPECT_EQ(ErrorOf([&] { Open(dir.File("LEAGUE.FL5")); }), "LEAGUE.FL5 is in use by another program");
+  state->League.Commissioner = "Saved";
+  state->LeagueChanged = true;
+  SaveLeague(*state);
+  state.reset();
+  EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "Saved");
+
+  FaultyFileSystem noLock;
+  const std::string folder = dir.Path().substr(0, dir.Path().size() - 1);
+  auto saver = NewState();
+  noLock.FailFirst("open LEAGUE.FL5~lock", EACCES);
+  saver->fileSystem = &noLock;
+  EXPECT_EQ(ErrorOf([&] { SaveAs(*saver, dir.File("LEAGUE.FL5")); }),
+            "LEAGUE.FL5 cannot be locked against other programs: its lock file LEAGUE.FL5~lock cannot be "
+            "created, because there is no permission to write in the folder " +
+                folder);
+  EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "Saved");
+}
+
+}  // namespace
+}  // namespace vexa
