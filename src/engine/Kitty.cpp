@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/PlayerLookup.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
 
@@ -23,19 +22,6 @@ bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry) {
   added.Week = seasonEntry ? 0 : state.CurrentWeek;
   state.KittyChanged = true;
   return true;
-}
-
-bool ChargeMoveFee(State& state, int team, std::int16_t playerId, TransactionKind kind,
-                   const std::string& action, double amount) {
-  if (amount == 0.0) return false;
-  KittyEntry entry;
-  entry.Team = static_cast<std::uint8_t>(team);
-  entry.PlayerId = playerId;
-  entry.TransKind = kind;
-  entry.Description = (action + ' ' + PlayerNameById(state, playerId)).substr(0, 30);
-  entry.Amount = static_cast<float>(amount);
-  entry.Payment = 0;
-  return AddKittyEntry(state, entry, false);
 }
 
 void DeleteKittyEntry(State& state, int n) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "engine/BinaryIO.h"
 #include "engine/LeagueRecord.h"
@@ -58,14 +57,6 @@ struct KittyTable {
 // otherwise, and sets KittyChanged. A full kitty refuses the entry with a
 // message and changes nothing; the result says whether the entry was added.
 bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry);
-
-// The fee of a roster move of `kind` by `team` of `playerId`: when `amount`
-// is not 0, a debit of that amount for the team, described by `action` (the
-// move's button caption) and the player's name, cut to the 30 characters a
-// description holds, filed under the current week. The result says whether
-// an entry was added.
-bool ChargeMoveFee(State& state, int team, std::int16_t playerId, TransactionKind kind,
-                   const std::string& action, double amount);
 
 // Removes entry n (1..KittyCount); the entries behind it move down by one.
 // Callers set KittyChanged themselves.

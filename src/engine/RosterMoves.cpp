@@ -4,6 +4,10 @@ namespace vexa {
 
 bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus) {
   switch (kind) {
+    case TransactionKind::Keeper:
+    case TransactionKind::PickedUp:
+    case TransactionKind::IRReplacement:
+      return rosterStatus == RosterStatusCode::Available;
     case TransactionKind::Dropped:
       return true;
     case TransactionKind::PutOnIR:
@@ -16,19 +20,6 @@ bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus) {
       return rosterStatus == RosterStatusCode::Protected;
     default:
       return false;
-  }
-}
-
-RosterStatusCode RosterStatusAfterMove(TransactionKind kind) {
-  switch (kind) {
-    case TransactionKind::Dropped:
-      return RosterStatusCode::Available;
-    case TransactionKind::PutOnIR:
-      return RosterStatusCode::InjuredReserve;
-    case TransactionKind::PutInProtectedPool:
-      return RosterStatusCode::Protected;
-    default:  // reactivated from injured reserve or the protected pool
-      return RosterStatusCode::Active;
   }
 }
 

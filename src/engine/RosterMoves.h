@@ -1,20 +1,17 @@
 #pragma once
-// The moves the drop dialog makes on a team's roster: dropping a player,
-// putting him on injured reserve or in the protected pool, and reactivating
-// him from either. Which roster players a move may take, and the roster
-// status it leaves them in until the next replay.
+// Which players a roster move of the pick-up and drop dialogs may take. The
+// move itself (its transaction, fee and replay) is PerformRosterMove.
 
 #include "engine/LeagueRecord.h"
 #include "engine/PlayerRecord.h"
 
 namespace vexa {
 
-// Whether a roster player of `rosterStatus` can take a move of `kind`
-// (dropped, put on IR, reactivated from IR, put in or reactivated from the
-// protected pool); any other kind takes nobody.
+// Whether a player of `rosterStatus` can take a move of `kind`. A keeper,
+// pick-up or IR replacement takes only an available player and a drop
+// anybody; a move onto injured reserve or into the protected pool takes a
+// player who is not there yet, a reactivation one who is. A trade or any
+// other kind takes nobody.
 bool EligibleForMove(TransactionKind kind, RosterStatusCode rosterStatus);
-
-// The roster status a move of `kind` leaves the player in.
-RosterStatusCode RosterStatusAfterMove(TransactionKind kind);
 
 }  // namespace vexa

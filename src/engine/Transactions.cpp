@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Kitty.h"
+#include "engine/PlayerLookup.h"
+#include "engine/RosterMoves.h"
 #include "engine/RosterReplay.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
@@ -42,6 +44,18 @@ bool FeeMatches(const KittyEntry& fee, const TransactionRecord& t) {
   return t.Kind == TransactionKind::Keeper || fee.Week == t.Week;
 }
 
+// The description holds 30 characters: a long name is cut, not the action.
+KittyEntry MoveFeeEntry(const State& state, const TransactionRecord& move, const MoveFee& fee) {
+  KittyEntry entry;
+  entry.Team = static_cast<std::uint8_t>(move.Team);
+  entry.PlayerId = move.PlayerId;
+  entry.TransKind = move.Kind;
+  entry.Description = (fee.Action + ' ' + PlayerNameById(state, move.PlayerId)).substr(0, 30);
+  entry.Amount = static_cast<float>(fee.Amount);
+  entry.Payment = 0;
+  return entry;
+}
+
 bool TradeMatches(const TradeRecord& trade, const TransactionRecord& t) {
   return trade.Week == t.Week && trade.FromTeam == t.Team && trade.PlayerId == t.PlayerId;
 }
@@ -65,6 +79,37 @@ bool AddTransaction(State& state, const TransactionRecord& move) {
   league.Transactions[league.TransCount] = stamped;
   state.LeagueChanged = true;
   return true;
+}
+
+RosterMoveResult PerformRosterMove(State& state, std::int16_t playerId, TransactionKind kind, int team,
+                                   const MoveFee& fee) {
+  const LeagueRecord& league = state.League;
+  CheckRange(team, 1, kMaxTeams);
+  const int transCount = CheckedTransCount(league);
+  const int kittyCount = CheckedKittyCount(league);
+  // Entry 0 is the empty player, so a player missing from the table is
+  // judged as available.
+  const PlayerRecord& player = state.Players[FindPlayerIndex(state, playerId)];
+  if (!EligibleForMove(kind, player.RosterStatus)) return RosterMoveResult::NotEligible;
+  if (transCount == kMaxTransactions) {
+    RefuseFullLog(state);
+    return RosterMoveResult::NoRoom;
+  }
+  const bool feeDue = fee.Amount != 0.0;
+  if (feeDue && kittyCount == kKittyCapacity) {
+    state.host.Information("The kitty is full (" + std::to_string(kKittyCapacity) +
+                           " entries): the move and its fee were not recorded");
+    return RosterMoveResult::NoRoom;
+  }
+
+  TransactionRecord move;
+  move.PlayerId = playerId;
+  move.Team = static_cast<std::int8_t>(team);
+  move.Kind = kind;
+  AddTransaction(state, move);
+  if (feeDue) AddKittyEntry(state, MoveFeeEntry(state, move, fee), false);
+  SortTransactionsByWeek(state);
+  return RosterMoveResult::Made;
 }
 
 bool AddTrade(State& state, int fromTeam, int toTeam, std::int16_t playerId) {

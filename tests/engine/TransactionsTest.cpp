@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Kitty.h"
 #include "engine/LeagueFiles.h"
 #include "engine/PlayerLookup.h"
@@ -227,42 +229,175 @@ TEST_F(Ledgers, AddKittyEntryFilesSeasonEntriesUnderWeekZero) {
   EXPECT_EQ(s.Kitty[2].Amount, 50.0f);
 }
 
-TEST(MoveFee, ADebitNamedForTheMoveAndThePlayerSurvivesSavingAndOpening) {
+// A league made by New League over a small player database, so that a move
+// can be saved and opened again.
+class MoveLeague : public ::testing::Test {
+ protected:
+  MoveLeague() {
+    programDir.Write("PLAYERS.F95", test::DatabaseImage(
+                                        {test::MakeFileRecord(1001, "WORTHINGTON-SMYTHE, BARNABY", kPosQB, 3),
+                                         test::MakeFileRecord(1002, "RICE, JERRY", kPosWR, 30)}));
+  }
+
+  // A new league of four teams in week 5 whose log and kitty hold
+  // `transCount` and `kittyCount` entries, saved, so that its change flags
+  // are clear and the files hold what the state holds.
+  std::unique_ptr<State> SavedLeague(int transCount = 0, int kittyCount = 0) {
+    auto s = std::make_unique<State>(host);
+    s->ProgramDir = programDir.Path();
+    CreateNewLeague(*s);
+    s->League.NumTeams = 4;
+    s->League.TransCount = static_cast<std::int16_t>(transCount);
+    s->League.KittyCount = static_cast<std::int16_t>(kittyCount);
+    SetCurrentWeek(*s, 5);
+    RebuildRosterStatus(*s);
+    s->LeagueFileName = dataDir.File("MOVES.FL5");
+    s->KittyChanged = true;
+    SaveLeague(*s);
+    host.events.clear();
+    return s;
+  }
+
+  // Saves `s` and opens its file again in a fresh state.
+  std::unique_ptr<State> Reopen(State& s) {
+    SaveLeague(s);
+    ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
+    auto loaded = std::make_unique<State>(reopenHost);
+    loaded->ProgramDir = programDir.Path();
+    LoadLeague(*loaded, s.LeagueFileName);
+    return loaded;
+  }
+
+  static RosterStatusCode StatusOf(const State& s, std::int16_t id) {
+    return s.Players[FindPlayerIndex(s, id)].RosterStatus;
+  }
+
   test::RecordingHost host;
+  test::RecordingHost reopenHost;
   test::TempDir programDir;
   test::TempDir dataDir;
-  programDir.Write(
-      "PLAYERS.F95",
-      test::DatabaseImage({test::MakeFileRecord(1001, "WORTHINGTON-SMYTHE, BARNABY", kPosQB, 3)}));
-  State s(host);
-  s.ProgramDir = programDir.Path();
-  CreateNewLeague(s);
-  s.League.NumTeams = 4;
-  SetCurrentWeek(s, 5);
+};
 
-  EXPECT_FALSE(ChargeMoveFee(s, 2, 1001, TransactionKind::PickedUp, "Pick Up", 0.0));
-  EXPECT_EQ(s.League.KittyCount, 0);
-  ASSERT_TRUE(ChargeMoveFee(s, 3, 1001, TransactionKind::IRReplacement, "Replace IR", 7.5));
-  EXPECT_TRUE(s.KittyChanged);
+// Every check comes before any write: a move refused for a full table leaves
+// no half of it behind, and one that is made keeps its fee beside it.
+TEST_F(MoveLeague, ARosterMoveAndItsFeeAreWrittenTogetherOrNotAtAll) {
+  struct Case {
+    const char* what;
+    int transCount;
+    int kittyCount;
+    double fee;
+    RosterMoveResult result;
+    const char* message;  // the start of the refusal's message
+  };
+  const Case cases[] = {
+      {"a move with its fee", 0, 0, 7.5, RosterMoveResult::Made, nullptr},
+      {"full log", kMaxTransactions, 0, 7.5, RosterMoveResult::NoRoom, "The transaction log is full (3000"},
+      {"full log, no fee", kMaxTransactions, 0, 0.0, RosterMoveResult::NoRoom,
+       "The transaction log is full (3000"},
+      {"full kitty, fee due", 0, kKittyCapacity, 7.5, RosterMoveResult::NoRoom, "The kitty is full (1000"},
+      {"full kitty, no fee", 0, kKittyCapacity, 0.0, RosterMoveResult::Made, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reopenHost.events.clear();
+    std::unique_ptr<State> s = SavedLeague(c.transCount, c.kittyCount);
+    const LeagueRecord before = s->League;
 
-  s.LeagueFileName = dataDir.File("FEES.FL5");
-  SaveLeague(s);
-  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
-  State loaded(host);
-  loaded.ProgramDir = programDir.Path();
-  LoadLeague(loaded, dataDir.File("FEES.FL5"));
-  ASSERT_EQ(loaded.League.KittyCount, 1);
-  const KittyEntry& e = loaded.Kitty[1];
-  EXPECT_EQ(e.Week, 5);
-  EXPECT_EQ(e.Team, 3);
-  EXPECT_EQ(e.PlayerId, 1001);
-  EXPECT_EQ(e.TransKind, TransactionKind::IRReplacement);
-  EXPECT_EQ(e.Payment, 0);
-  EXPECT_FLOAT_EQ(e.Amount, 7.5f);
-  // The description holds 30 characters: the name is cut, not the action.
-  const std::string description = "Replace IR " + PlayerNameById(s, 1001);
-  ASSERT_GT(description.size(), 30u);
-  EXPECT_EQ(e.Description.Str(), description.substr(0, 30));
+    EXPECT_EQ(PerformRosterMove(*s, 1001, TransactionKind::IRReplacement, 3, {c.fee, "Replace IR"}),
+              c.result);
+    const bool made = c.result == RosterMoveResult::Made;
+    const bool charged = made && c.fee != 0.0;
+    if (c.message) {
+      EXPECT_TRUE(s->League == before);
+      ASSERT_EQ(host.Count(HostEvent::Information), 1);
+      EXPECT_TRUE(host.events.back().text.starts_with(c.message)) << host.events.back().text;
+      EXPECT_EQ(StatusOf(*s, 1001), RosterStatusCode::Available);
+    } else {
+      EXPECT_EQ(host.Count(HostEvent::Information), 0);
+      EXPECT_EQ(StatusOf(*s, 1001), RosterStatusCode::IRReplacement);
+    }
+    EXPECT_EQ(s->LeagueChanged, made);
+    EXPECT_EQ(s->KittyChanged, charged);
+
+    std::unique_ptr<State> loaded = Reopen(*s);
+    const LeagueRecord& league = loaded->League;
+    ASSERT_EQ(league.TransCount, c.transCount + (made ? 1 : 0));
+    ASSERT_EQ(league.KittyCount, c.kittyCount + (charged ? 1 : 0));
+    EXPECT_TRUE(league == s->League);
+    if (!made) continue;
+    EXPECT_EQ(league.Transactions[league.TransCount],
+              (TransactionRecord{1001, 5, 3, TransactionKind::IRReplacement}));
+    if (charged) {
+      const KittyEntry& e = loaded->Kitty[league.KittyCount];
+      EXPECT_EQ(e.Week, 5);
+      EXPECT_EQ(e.Team, 3);
+      EXPECT_EQ(e.PlayerId, 1001);
+      EXPECT_EQ(e.TransKind, TransactionKind::IRReplacement);
+      EXPECT_EQ(e.Payment, 0);
+      EXPECT_FLOAT_EQ(e.Amount, 7.5f);
+      // The description holds 30 characters: the name is cut, not the action.
+      EXPECT_EQ(e.Description.Str(), ("Replace IR " + PlayerNameById(*s, 1001)).substr(0, 30));
+    }
+    // The log and the kitty agree: deleting the move finds its fee, if any.
+    DeleteTransaction(*loaded, league.TransCount);
+    EXPECT_EQ(reopenHost.Count(HostEvent::Notice), charged ? 1 : 0);
+    EXPECT_EQ(league.KittyCount, c.kittyCount);
+  }
+}
+
+// One player through every kind of move, then a keeper: each leaves the
+// status the replay gives it, and a move the status does not allow writes
+// nothing and shows nothing.
+TEST_F(MoveLeague, EachMoveLeavesItsStatusAndRefusesThePlayersItCannotTake) {
+  using Kind = TransactionKind;
+  using Status = RosterStatusCode;
+  struct Step {
+    std::int16_t id;
+    Kind kind;
+    int team;
+    bool made;
+    Status status;  // the player's status after the step
+    int fantasyTeam;
+  };
+  const Step steps[] = {
+      {1001, Kind::PickedUp, 2, true, Status::Active, 2},
+      {1001, Kind::PickedUp, 3, false, Status::Active, 2},  // taken
+      {1001, Kind::ReactivatedFromIR, 2, false, Status::Active, 2},
+      {1001, Kind::PutOnIR, 2, true, Status::InjuredReserve, 2},
+      {1001, Kind::PutOnIR, 2, false, Status::InjuredReserve, 2},
+      {1001, Kind::ReactivatedFromIR, 2, true, Status::Active, 2},
+      {1001, Kind::PutInProtectedPool, 2, true, Status::Protected, 2},
+      {1001, Kind::ReactivatedFromProtectedPool, 2, true, Status::Active, 2},
+      {1001, Kind::Trade, 2, false, Status::Active, 2},  // the trade dialog's, not a roster move
+      {1001, Kind::Dropped, 2, true, Status::Available, 0},
+      {1001, Kind::IRReplacement, 3, true, Status::IRReplacement, 3},
+      {1002, Kind::Keeper, 1, true, Status::Active, 1},
+  };
+  std::unique_ptr<State> s = SavedLeague();
+  int logged = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(step.kind));
+    const std::size_t shown = host.events.size();
+    EXPECT_EQ(PerformRosterMove(*s, step.id, step.kind, step.team, {}),
+              step.made ? RosterMoveResult::Made : RosterMoveResult::NotEligible);
+    logged += step.made;
+    EXPECT_EQ(s->League.TransCount, logged);
+    EXPECT_EQ(host.events.size(), shown);
+    const PlayerRecord& p = s->Players[FindPlayerIndex(*s, step.id)];
+    EXPECT_EQ(p.RosterStatus, step.status);
+    EXPECT_EQ(p.FantasyTeam, step.fantasyTeam);
+  }
+  // The keeper, made last, is sorted to the front under week 0.
+  EXPECT_EQ(s->League.Transactions[1], (TransactionRecord{1002, 0, 1, Kind::Keeper}));
+  EXPECT_EQ(s->KeeperCount, 1);
+  EXPECT_EQ(s->League.KittyCount, 0);
+
+  std::unique_ptr<State> loaded = Reopen(*s);
+  EXPECT_TRUE(loaded->League == s->League);
+  EXPECT_EQ(loaded->KeeperCount, 1);
+  RebuildRosterStatus(*loaded);
+  EXPECT_EQ(StatusOf(*loaded, 1001), Status::IRReplacement);
+  EXPECT_EQ(StatusOf(*loaded, 1002), Status::Active);
 }
 
 TEST_F(Ledgers, DeleteKittyEntryMovesTheRestDownAndLeavesTheFlagToItsCaller) {
@@ -326,6 +461,16 @@ TEST_F(Ledgers, CountsBeyondTheirTablesAreRangeErrors) {
   s.League.KittyCount = 0;
   s.League.NumRounds = kMaxDraftRounds + 1;
   EXPECT_THROW(RebuildRosterStatus(s), RunError);
+  s.League.NumRounds = 0;
+  AddPlayer(1000);
+  for (int team : {0, kMaxTeams + 1})
+    EXPECT_THROW(PerformRosterMove(s, 1000, TransactionKind::PickedUp, team, {}), RunError);
+  s.League.TransCount = kMaxTransactions + 1;
+  EXPECT_THROW(PerformRosterMove(s, 1000, TransactionKind::PickedUp, 1, {}), RunError);
+  s.League.TransCount = 0;
+  s.League.KittyCount = kKittyCapacity + 1;
+  EXPECT_THROW(PerformRosterMove(s, 1000, TransactionKind::PickedUp, 1, {}), RunError);
+  EXPECT_EQ(s.League.TransCount, 0);
 }
 
 }  // namespace

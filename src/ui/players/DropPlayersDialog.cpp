@@ -97,21 +97,11 @@ void TwPlayerDrop::sfButtonClick() {
   const int row = sfTeamPlayers_->SelectedRow();
   const int team = SelectedTeam();
   if (row < 0 || team < 1) return;
-  if (!Eligible(row)) {
-    Beep();
-    return;
-  }
-  const int index = FindPlayerIndex(state_, roster_[row + 1].PlayerId);
-  const std::int16_t id = roster_[row + 1].PlayerId;
-  TransactionRecord move;
-  move.PlayerId = id;
-  move.Team = static_cast<std::int8_t>(team);
-  move.Kind = kind_;
-  if (!AddTransaction(state_, move)) return;
-  state_.Players[index].RosterStatus = RosterStatusAfterMove(kind_);
-  ChargeMoveFee(state_, *fee_, team, id, kind_, sfButton_->text());
+  const RosterMoveResult result =
+      PerformRosterMove(state_, roster_[row + 1].PlayerId, kind_, team, fee_->FeeOf(sfButton_->text()));
+  if (result == RosterMoveResult::NotEligible) Beep();
+  if (result != RosterMoveResult::Made) return;
   sfTeamNameChange();
-  SortTransactionsByWeek(state_);
   // The row now holds the next player: a second press must not move him too.
   sfTeamPlayers_->clearSelection();
 }

@@ -141,21 +141,12 @@ void TwPlayerPickUp::sfButtonClick() {
   const int row = sfAllPlayers_->SelectedRow();
   const int team = SelectedTeam();
   if (row < 0 || team < 1) return;
-  PlayerRecord& player = state_.Players[row + 1];
-  if (player.RosterStatus != RosterStatusCode::Available) {
-    Beep();
-    return;
-  }
-  TransactionRecord move;
-  move.PlayerId = player.Id;
-  move.Team = static_cast<std::int8_t>(team);
-  move.Kind = kind_;
-  if (!AddTransaction(state_, move)) return;
-  player.RosterStatus = RosterStatusCode::Active;
-  ChargeMoveFee(state_, *fee_, team, player.Id, kind_, sfButton_->text());
+  const RosterMoveResult result =
+      PerformRosterMove(state_, state_.Players[row + 1].Id, kind_, team, fee_->FeeOf(sfButton_->text()));
+  if (result == RosterMoveResult::NotEligible) Beep();
+  if (result != RosterMoveResult::Made) return;
   sfTeamNameChange();
   sfAllPlayers_->Repaint();
-  SortTransactionsByWeek(state_);
 }
 
 void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, TransactionKind kind) {

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include "engine/Kitty.h"
 #include "engine/NamePacking.h"
 #include "engine/NameTables.h"
 #include "engine/NflTeams.h"
@@ -82,22 +81,12 @@ void KittyFeeGroup::Store(State& state, TransactionKind kind) const {
   state.League.KittyTransFee[kind] = static_cast<float>(sfKittyAmount_->value());
 }
 
-bool KittyFeeGroup::Charged() const {
-  return sfKittyTrans_->isChecked();
-}
-
-double KittyFeeGroup::Amount() const {
-  return sfKittyAmount_->value();
+MoveFee KittyFeeGroup::FeeOf(const QString& buttonCaption) const {
+  return {sfKittyTrans_->isChecked() ? sfKittyAmount_->value() : 0.0, ToCp1252(buttonCaption)};
 }
 
 void KittyFeeGroup::sfKittyTransClick() {
   sfKittyAmount_->setEnabled(sfKittyTrans_->isChecked());
-}
-
-void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
-                   TransactionKind kind, const QString& buttonCaption) {
-  if (!fee.Charged()) return;
-  vexa::ChargeMoveFee(state, team, playerId, kind, ToCp1252(buttonCaption), fee.Amount());
 }
 
 std::string RosterPlayerLine(const State& state, std::int16_t playerId) {

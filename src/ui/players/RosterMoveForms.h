@@ -1,7 +1,7 @@
 #pragma once
 // Pieces that the roster-move dialogs share: the team chooser's items, the
-// captions of each transaction kind, and the group that charges a kitty fee
-// for a move.
+// captions of each transaction kind, and the group that sets the kitty fee
+// of a move.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/LeagueRecord.h"
+#include "engine/Transactions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,8 +47,9 @@ class KittyFeeGroup : public QGroupBox {
   // Keeps the setting shown as the league's fee setting of the kind.
   void Store(State& state, TransactionKind kind) const;
 
-  bool Charged() const;
-  double Amount() const;
+  // The fee a move charges: the amount typed while the box is checked,
+  // otherwise none; described by the move's button caption.
+  MoveFee FeeOf(const QString& buttonCaption) const;
 
   void sfKittyTransClick();
 
@@ -55,12 +57,6 @@ class KittyFeeGroup : public QGroupBox {
   QCheckBox* sfKittyTrans_ = nullptr;
   QDoubleSpinBox* sfKittyAmount_ = nullptr;
 };
-
-// After a move of `kind` by `team` of `playerId`: when the group charges a
-// fee, the engine's move fee of the amount typed, described by the action
-// button's caption.
-void ChargeMoveFee(State& state, const KittyFeeGroup& fee, int team, std::int16_t playerId,
-                   TransactionKind kind, const QString& buttonCaption);
 
 // A fee amount of the fee fields and the kitty entry: "$#,###.##".
 QDoubleSpinBox* MakeKittyAmountField(const char* name, QWidget* parent);

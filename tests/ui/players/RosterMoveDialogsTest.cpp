@@ -6,8 +6,11 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
+#include "engine/LeagueFiles.h"
 #include "engine/NamePacking.h"
 #include "engine/State.h"
+#include "engine/Transactions.h"
+#include "support/TempDir.h"
 #include "ui/players/DropPlayersDialog.h"
 #include "ui/players/PickUpPlayersDialog.h"
 #include "ui/players/RosterMoveForms.h"
@@ -330,6 +333,110 @@ TEST_F(DropDialog, CloseBoxKeepsTheMovesButNotTheFeeSettings) {
   EXPECT_FALSE(s.League.KittyTransOn[TransactionKind::Dropped]);
   EXPECT_EQ(modal.unexpected, 0);
 }
+
+// ------------------------------------------- full log or kitty, both dialogs
+
+struct TablesCase {
+  const char* name;
+  int transCount;
+  int kittyCount;
+  bool fee;  // the fee box checked, with 5 dollars
+  bool made;
+};
+void PrintTo(const TablesCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const TablesCase kTablesCases[] = {
+    {"MoveWithItsFee", 1, 0, true, true},
+    {"FullLog", kMaxTransactions, 0, true, false},
+    {"FullKittyFeeDue", 1, kKittyCapacity, true, false},
+    {"FullKittyNoFee", 1, kKittyCapacity, false, true},
+};
+
+// A move is written whole or not at all, whichever dialog makes it: the
+// league saved and opened again holds the same log and kitty, and deleting
+// the move finds its fee exactly when one was charged.
+class MoveTables : public MovesLeague, public ::testing::WithParamInterface<std::tuple<TablesCase, bool>> {
+ protected:
+  MoveTables() {
+    f.AddPlayer(1001, kPosQB, "AIKMAN TROY", 16);
+    f.AddPlayer(1002, kPosWR, "RICE JERRY", 30);
+    f.Keeper(1, 1001);
+    SetCurrentWeek(s, 3);
+    Replay();
+  }
+
+  // Drops team 1's keeper, or picks up the free player for team 2.
+  void Move(bool drop, bool fee) {
+    if (drop) {
+      TwPlayerDrop form(s);
+      form.SetKind(TransactionKind::Dropped);
+      SetFee(form, fee, 5);
+      List(form, "sfTeamPlayers").SelectRow(0);
+      Press(form, "sfButton");
+    } else {
+      std::string search;
+      TwPlayerPickUp form(s, search);
+      form.SetKind(TransactionKind::PickedUp);
+      SetFee(form, fee, 5);
+      ChooseTeam(form, 2);
+      List(form, "sfAllPlayers").SelectRow(1);  // RICE, behind AIKMAN
+      Press(form, "sfButton");
+    }
+  }
+};
+
+TEST_P(MoveTables, AMoveIsWrittenWithItsFeeOrNotAtAll) {
+  const auto& [c, drop] = GetParam();
+  s.League.TransCount = static_cast<std::int16_t>(c.transCount);
+  s.League.KittyCount = static_cast<std::int16_t>(c.kittyCount);
+  // The league as its file holds it, before the dialog opens.
+  TempDir dir;
+  s.LeagueFileName = dir.File("MOVES.FL5");
+  s.KittyChanged = true;
+  SaveLeague(s);
+  f.host.events.clear();
+
+  Move(drop, c.fee);
+  const bool charged = c.made && c.fee;
+  EXPECT_EQ(f.host.Count(HostEvent::Information), c.made ? 0 : 1);
+  EXPECT_EQ(script.beeps, 0);
+  EXPECT_EQ(f.Player(drop ? 1001 : 1002).RosterStatus,
+            c.made == drop ? RosterStatusCode::Available : RosterStatusCode::Active);
+
+  SaveLeague(s);
+  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
+  RecordingHost host;
+  State loaded(host);
+  loaded.ProgramDir = VEXA_PROGRAM_DIR;
+  LoadLeague(loaded, s.LeagueFileName);
+  LeagueRecord& league = loaded.League;
+  ASSERT_EQ(league.TransCount, c.transCount + (c.made ? 1 : 0));
+  ASSERT_EQ(league.KittyCount, c.kittyCount + (charged ? 1 : 0));
+  for (int n = 1; n <= league.TransCount; ++n) ASSERT_EQ(league.Transactions[n], s.League.Transactions[n]);
+  for (int n = 1; n <= league.KittyCount; ++n) ASSERT_EQ(loaded.Kitty[n], s.Kitty[n]);
+  if (!c.made) return;
+  const TransactionRecord move = drop ? TransactionRecord{1001, 3, 1, TransactionKind::Dropped}
+                                      : TransactionRecord{1002, 3, 2, TransactionKind::PickedUp};
+  EXPECT_EQ(league.Transactions[league.TransCount], move);
+  if (charged) {
+    const KittyEntry& fee = loaded.Kitty[league.KittyCount];
+    EXPECT_EQ(fee.Description.Str(), drop ? "Drop AIKMAN TROY         " : "Pick Up RICE JERRY          ");
+    EXPECT_FLOAT_EQ(fee.Amount, 5.0f);
+  }
+  DeleteTransaction(loaded, league.TransCount);
+  EXPECT_EQ(host.Count(HostEvent::Notice), charged ? 1 : 0);
+  EXPECT_EQ(league.KittyCount, c.kittyCount);
+}
+
+std::string MoveTablesName(const ::testing::TestParamInfo<std::tuple<TablesCase, bool>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Drop" : "_PickUp");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, MoveTables,
+                         ::testing::Combine(::testing::ValuesIn(kTablesCases), ::testing::Bool()),
+                         MoveTablesName);
 
 }  // namespace
 }  // namespace vexa::test
