@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/LeagueFiles.h"
+#include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "ui/support/MainWindowHarness.h"
 
@@ -199,6 +200,35 @@ TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
   EXPECT_EQ(h.state->League.NumTeams, 4);
   EXPECT_TRUE(Enabled("mScoring"));
   EXPECT_FALSE(IsBusyCursor());
+}
+
+// A league open in another program is refused with the window's league
+// kept; the window's own league is free for others once it closes.
+TEST_F(FileCommands, ALeagueOpenElsewhereIsRefusedAndClosingFreesTheWindowsLeague) {
+  h.window->show();
+  h.Click("mFileNew");
+  h.state->League.LeagueName = "Mine";
+  SaveAs("MINE");
+  test::RecordingHost otherHost;
+  State other(otherHost);
+  other.ProgramDir = VEXA_PROGRAM_DIR;
+  CreateNewLeague(other);
+  other.LeagueFileName = dir.File("OTHER.FL5");
+  SaveLeague(other);
+
+  const QString title = Title();
+  h.script.QueueFileName(InDir("OTHER.FL5"));
+  h.Click("mFileOpen");
+  EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("OTHER.FL5 is in use by another program."));
+  EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));
+  EXPECT_THROW(LoadLeague(other, dir.File("MINE.FL5")), RunError);
+
+  h.Click("mExit");
+  EXPECT_FALSE(h.window->isVisible());
+  LoadLeague(other, dir.File("MINE.FL5"));
+  EXPECT_EQ(other.League.LeagueName.Str(), "Mine");
 }
 
 TEST_F(FileCommands, ClosingAsksAndOnlyYesSaves) {
