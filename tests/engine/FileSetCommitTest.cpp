@@ -246,6 +246,7 @@ TEST(FileSetCommitTest, ARecordListingAFileChangedSinceIsRefusedWithNothingChang
     const char* changed;  // a target, or the temporary file of one ("~B.DAT")
     bool refused;
   } cases[] = {
+      {"the only file renamed rewritten", 1, "A.DAT", true},
       {"the second file renamed rewritten", 2, "B.DAT", true},
       {"the first of two files renamed rewritten", 2, "A.DAT", true},
       {"every file renamed, the new one rewritten", 3, "D.DAT", true},
