@@ -256,23 +256,25 @@ RecoveryOutcome RecoverFileSet(FileSystem& fs, const std::string& recordPath) {
     SyncDirectoryOf(fs, recordPath);
     return RecoveryOutcome::Discarded;
   }
-  bool anyDone = false;
-  bool anyMissing = false;
+  // The temporary files of a whole record were all written before it, and
+  // one goes only by its rename: once one is gone, the old files are no
+  // longer whole, even when its target has been rewritten since.
+  bool anyRenamed = false;
+  bool anyChanged = false;
   for (const Step& step : *steps) {
     if (step.kind != StepKind::Rename) continue;
     if (Exists(step.temp)) {
-      anyMissing |= !HoldsContent(step.temp, step);
-    } else if (HoldsContent(step.target, step)) {
-      anyDone = true;
+      anyChanged |= !HoldsContent(step.temp, step);
     } else {
-      anyMissing = true;
+      anyRenamed = true;
+      anyChanged |= !HoldsContent(step.target, step);
     }
   }
-  if (!anyMissing) {
+  if (!anyChanged) {
     ApplyRecord(fs, recordPath, *steps);
     return RecoveryOutcome::RolledForward;
   }
-  if (anyDone) ThrowCannotComplete(*steps);
+  if (anyRenamed) ThrowCannotComplete(*steps);
   RemoveIfThere(fs, recordPath);
   SyncDirectoryOf(fs, recordPath);
   RemoveTemporaries(fs, *steps);
