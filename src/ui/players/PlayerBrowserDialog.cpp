@@ -32,18 +32,6 @@ QString TwoDigits(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// Only the letters a..z become capitals: names are stored in that alphabet.
-std::string UpperCaseLetters(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-bool NameBeginsWith(const PlayerRecord& player, const std::string& start) {
-  return !start.empty() && UnpackStr(player.Name).starts_with(start);
-}
-
 }  // namespace
 
 int AgeInYears(int birthYear, int birthMonth, int birthDay, const QDate& today) {
@@ -353,15 +341,19 @@ void TwBrowsePlayers::sfNextPlayerClick() {
   ShowPlayerRecord(state_.BrowseIndex);
 }
 
+void TwBrowsePlayers::ShowSearchResult(int found) {
+  if (found != 0) state_.BrowseIndex = static_cast<std::int16_t>(found);
+  ShowPlayerRecord(state_.BrowseIndex);
+  if (found == 0) ShowNotice(QStringLiteral("No more Players meet your Search Criteria"), this);
+}
+
 template <class Match>
 void TwBrowsePlayers::FindNext(int from, Match match) {
   int found = 0;
   for (int i = from + 1; i <= state_.PlayerCount && found == 0; ++i) {
     if (match(state_.Players[i])) found = i;
   }
-  if (found != 0) state_.BrowseIndex = static_cast<std::int16_t>(found);
-  ShowPlayerRecord(state_.BrowseIndex);
-  if (found == 0) ShowNotice(QStringLiteral("No more Players meet your Search Criteria"), this);
+  ShowSearchResult(found);
 }
 
 void TwBrowsePlayers::sfFindClick() {
@@ -371,12 +363,12 @@ void TwBrowsePlayers::sfFindClick() {
   if (!answer) return;
   SavePlayerChanges(state_.BrowseIndex);
   searchText_ = UpperCaseLetters(ToCp1252(*answer));
-  FindNext(0, [this](const PlayerRecord& p) { return NameBeginsWith(p, searchText_); });
+  ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_));
 }
 
 void TwBrowsePlayers::sfFindAgainClick() {
   SavePlayerChanges(state_.BrowseIndex);
-  FindNext(state_.BrowseIndex, [this](const PlayerRecord& p) { return NameBeginsWith(p, searchText_); });
+  ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_, state_.BrowseIndex + 1));
 }
 
 void TwBrowsePlayers::sfFindPosClick() {
