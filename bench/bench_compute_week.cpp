@@ -37,7 +37,7 @@ class FullLeague {
   explicit FullLeague(int transactions = kMaxTransactions) : transactions_(transactions) {
     State& s = *state;
     s.League.NumTeams = kMaxTeams;
-    s.League.CompetitionType = kHeadToHead;
+    s.League.CompetitionType = CompetitionTypeCode::HeadToHead;
     FillPlayers();
     Draft();
     Season();
@@ -48,7 +48,7 @@ class FullLeague {
     for (int g = kPosQB; g <= kPosTE; ++g)
       for (int k : {kYardsPassing, kYardsRushing, kYardsReceiving})
         s.MiscScoring.SetCountsYardage(g, k, true);
-    s.CategoryBonuses.TieMode = 2;
+    s.CategoryBonuses.TieMode = TieModeCode::HalfEach;
     for (int c : {0, 1, 4, 8, 9, 12, 13, 15, 16}) s.CategoryBonuses.CategoryBonus[c] = 2.0f;
     WriteStatistics();
     // The weeks before the computed one hold their scores, as in a season.

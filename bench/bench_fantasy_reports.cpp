@@ -134,7 +134,7 @@ void BM_ReportWeeklyResults(benchmark::State& bench) {
     return;
   }
   State& s = *league.state;
-  s.League.CompetitionType = static_cast<std::int8_t>(bench.range(0));
+  s.League.CompetitionType = static_cast<CompetitionTypeCode>(bench.range(0));
   for (auto _ : bench) {
     // The week as the report runner computes it before the writer.
     ComputeWeek(s, s.CurrentWeek);
@@ -144,7 +144,10 @@ void BM_ReportWeeklyResults(benchmark::State& bench) {
   }
   bench.counters["players"] = s.PlayerCount;
 }
-BENCHMARK(BM_ReportWeeklyResults)->Arg(kHeadToHead)->Arg(kTotalPoints)->Arg(kTotalPointsPlusHeadToHead);
+BENCHMARK(BM_ReportWeeklyResults)
+    ->Arg(static_cast<int>(CompetitionTypeCode::HeadToHead))
+    ->Arg(static_cast<int>(CompetitionTypeCode::TotalPoints))
+    ->Arg(static_cast<int>(CompetitionTypeCode::TotalPointsPlusHeadToHead));
 
 // Arg 0: starters and bench with statistics lines; 1: starters only, without.
 void BM_ReportIndividualScores(benchmark::State& bench) {
@@ -154,7 +157,7 @@ void BM_ReportIndividualScores(benchmark::State& bench) {
     return;
   }
   State& s = *league.state;
-  s.League.CompetitionType = kHeadToHead;
+  s.League.CompetitionType = CompetitionTypeCode::HeadToHead;
   s.League.BreakdownOptions.BreakdownSelect = static_cast<std::int8_t>(bench.range(0));
   s.League.BreakdownOptions.BreakdownStatsDetail = bench.range(0) == 0;
   std::uintmax_t bytes = 0;

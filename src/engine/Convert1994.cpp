@@ -145,7 +145,8 @@ void ConvertLeagueInfo(const Image& f, LeagueRecord& league) {
   league.Commissioner = f.Str(kCommissioner, 42);
   const std::int8_t type = f.I8(kCompetitionType);
   if (type < 0) throw RunError(RunErrorKind::RangeCheck);
-  league.CompetitionType = type >= 3 ? std::int8_t{kHeadToHead} : type;
+  league.CompetitionType =
+      type >= 3 ? CompetitionTypeCode::HeadToHead : static_cast<CompetitionTypeCode>(type);
   league.SeasonLength = f.U8(kSeasonLength);
   league.TeamFee = f.Real(kTeamFee);
   const std::uint8_t teams = f.U8(kNumTeams);

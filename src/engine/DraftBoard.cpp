@@ -154,11 +154,4 @@ std::string DraftPlayerLine(const State& state, int index) {
   return line + PositionTable()[position].Abbr.Str() + " " + NflTeamTable()[nflTeam].Nickname.Str();
 }
 
-int FindPlayerByNamePrefix(const State& state, const std::string& prefix) {
-  for (int i = 1; i <= state.PlayerCount; ++i) {
-    if (UnpackStr(state.Players[i].Name).starts_with(prefix)) return i;
-  }
-  return 0;
-}
-
 }  // namespace vexa

@@ -92,7 +92,4 @@ void ClearDraftPick(State& state, DraftPickRef pick);
 // nickname.
 std::string DraftPlayerLine(const State& state, int index);
 
-// The first player of the table whose name begins with `prefix`; 0 for none.
-int FindPlayerByNamePrefix(const State& state, const std::string& prefix);
-
 }  // namespace vexa

@@ -4,9 +4,10 @@
 
 namespace vexa {
 
-std::string_view CompetitionTypeName(int code) {
+std::string_view CompetitionTypeName(CompetitionTypeCode type) {
   static constexpr std::array<std::string_view, 3> kNames = {"Head to Head", "Total Points",
                                                              "Total Points plus Head to Head"};
+  const int code = static_cast<int>(type);
   if (code < 0 || code >= static_cast<int>(kNames.size())) return {};
   return kNames[static_cast<std::size_t>(code)];
 }

@@ -153,6 +153,21 @@ enum class TransactionKind : std::uint8_t {
   Trade = 9,
 };
 
+// How the league competes (LeagueRecord::CompetitionType): games between two
+// teams, the season's total points, or both. The numbers are a file format:
+// never change them. A byte that names no type is kept as read.
+enum class CompetitionTypeCode : std::int8_t {
+  HeadToHead = 0,
+  TotalPoints = 1,
+  TotalPointsPlusHeadToHead = 2,
+};
+
+// Whether the league's teams meet in scheduled games: head to head, alone or
+// with the total points. Any other code plays no games.
+constexpr bool PlaysHeadToHead(CompetitionTypeCode type) {
+  return type == CompetitionTypeCode::HeadToHead || type == CompetitionTypeCode::TotalPointsPlusHeadToHead;
+}
+
 // One roster move (5 bytes).
 struct TransactionRecord {
   static constexpr std::size_t kSize = 5;
@@ -265,7 +280,7 @@ struct LeagueRecord {
   PString<60> LeagueName;
   PString<60> Commissioner;
   std::uint8_t SeasonLength = 0;
-  std::int8_t CompetitionType = 0;
+  CompetitionTypeCode CompetitionType{};
   Real6 TeamFee;
   std::uint8_t NumTeams = 0;
   Reserved<1> Reserved193;
@@ -332,14 +347,9 @@ void Transfer(Io& io, LeagueRecord& r) {
      r.NflStatsOptions, r.ResultsOptions, r.BreakdownOptions, r.Reserved28876);
 }
 
-// Competition types (LeagueRecord::CompetitionType).
-inline constexpr int kHeadToHead = 0;
-inline constexpr int kTotalPoints = 1;
-inline constexpr int kTotalPointsPlusHeadToHead = 2;
-
-// The text of a competition type 0..2 as the league information lists it;
-// empty for any other code.
-std::string_view CompetitionTypeName(int code);
+// The text of a competition type as the league information lists it; empty
+// for a code that names no type.
+std::string_view CompetitionTypeName(CompetitionTypeCode type);
 
 // The text of a transaction kind 1..9 as lists of transactions show it;
 // empty for any other kind.

@@ -14,6 +14,7 @@ namespace vexa {
 namespace {
 
 constexpr std::size_t kMaxNflTeamNameLength = 20;
+constexpr std::size_t kMaxSearchTextLength = 255;
 
 // Appends blanks until `text` is one longer than `width`, unless it is longer
 // than `width` already.
@@ -43,6 +44,32 @@ int FindPlayerPointsIndex(const State& state, int playerId) {
 std::string PlayerNameById(const State& state, int playerId) {
   const int index = FindPlayerIndex(state, playerId);
   return UnpackStr(state.Players[index].Name);
+}
+
+std::string UpperCaseLetters(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+int FindPlayerByNamePrefix(const State& state, std::string_view prefix, int from) {
+  if (prefix.empty()) return 0;
+  const int last = std::clamp<int>(state.PlayerCount, 0, PlayerTable::kCapacity);
+  for (int i = std::max(from, 1); i <= last; ++i)
+    if (UnpackStr(state.Players[i].Name).starts_with(prefix)) return i;
+  return 0;
+}
+
+int TypeAheadPlayerSearch(const State& state, std::string& searchText, char key) {
+  const char upper = UpperCaseLetters(std::string_view(&key, 1))[0];
+  if (searchText.size() < kMaxSearchTextLength) searchText += upper;
+  int found = FindPlayerByNamePrefix(state, searchText);
+  if (found == 0) {
+    searchText = std::string(1, upper);
+    found = FindPlayerByNamePrefix(state, searchText);
+  }
+  return found;
 }
 
 std::string NFLTeamName(const State& state, int team, bool pad, bool withArticle) {

@@ -1,10 +1,12 @@
 #pragma once
 // Lookups over the player table and the league's teams that nearly every
 // report, dialog and scoring step uses: a player's table index and points row
-// by id, a player's name, and the display names of NFL and fantasy teams.
+// by id, a player's name, the search by the start of the name, and the display
+// names of NFL and fantasy teams.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vexa {
 
@@ -22,6 +24,23 @@ int FindPlayerPointsIndex(const State& state, int playerId);
 // The unpacked name (20 characters) of the player with `playerId`; the empty
 // text when there is no such player.
 std::string PlayerNameById(const State& state, int playerId);
+
+// `text` with the letters a..z made capitals and every other character as it
+// is: names are stored in upper case, so a search typed in lower case finds
+// them.
+std::string UpperCaseLetters(std::string_view text);
+
+// The first player at table index `from` or after whose unpacked name begins
+// with `prefix`, or 0 when there is none. The search runs forward to the last
+// player and never wraps; an empty prefix matches no name.
+int FindPlayerByNamePrefix(const State& state, std::string_view prefix, int from = 1);
+
+// One key typed into a player list: `key`, a capital if it is a letter a..z,
+// extends `searchText`, and the first player whose name begins with the text
+// is the result. When no name does, the text starts again from the key alone
+// and is searched once more; 0 when that finds no one either. The text is
+// kept to 255 characters.
+int TypeAheadPlayerSearch(const State& state, std::string& searchText, char key);
 
 // An NFL team's name in the run's name style: the full name, or in nickname
 // style the last word, with "the " in front when `withArticle`. Team 0 is

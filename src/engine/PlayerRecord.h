@@ -1,7 +1,7 @@
 #pragma once
 // The player model in memory: one record per player and the player table of
-// up to 1500 players with its always-empty entry 0, and the ranges of player
-// ids.
+// up to 1500 players with its always-empty entry 0, the ranges of player ids
+// and what the stored years and weight stand for.
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +34,14 @@ constexpr int ManualPlayerId(int slot) {
 constexpr int ManualPlayerSlot(int id) {
   const int slot = kManualPlayerIdBase - id;
   return slot >= 1 && slot <= kMaxManualPlayers ? slot : 0;
+}
+
+// Whether the player of `id` is one of the league's own, whom the player
+// browser offers to delete. Every id from kManualPlayerIdBase down counts, not
+// only those of the 50 slots, so that a damaged id is offered as well and then
+// refused by the deletion's range check.
+constexpr bool IsLeagueDefinedPlayerId(int id) {
+  return id <= kManualPlayerIdBase;
 }
 
 // Roster status codes (PlayerRecord::RosterStatus).
@@ -73,6 +81,23 @@ struct PlayerRecord {
 
   friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 };
+
+// The years and the weight are stored less these bases.
+inline constexpr int kRecordYearBase = 1900;
+inline constexpr int kRecordWeightBase = 100;
+
+// The calendar years and the weight in pounds that a record's fields stand
+// for. A stored 0 means the value is not known and reads as the bare base, so
+// callers test the field first.
+constexpr int NflDraftYearOf(const PlayerRecord& p) {
+  return kRecordYearBase + p.NflDraftYear;
+}
+constexpr int BirthYearOf(const PlayerRecord& p) {
+  return kRecordYearBase + p.BirthYear;
+}
+constexpr int WeightInPounds(const PlayerRecord& p) {
+  return kRecordWeightBase + p.Weight;
+}
 
 // Entries 1..PlayerCount are the players (the count lives beside the table in
 // the state). Entry 0 always reads as the all-zero player, so a lookup that

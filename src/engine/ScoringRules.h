@@ -126,6 +126,15 @@ enum YardageKind : int {
   kYardsFieldGoal = 3,
 };
 
+// How a tied game is to be decided (MiscScoringSettings::TieBreaker). It is
+// stored and shown only: no scoring reads it. The numbers are a file format:
+// never change them. A byte that names no choice is kept as read.
+enum class TieBreakerCode : std::uint8_t {
+  None = 0,  // decided by hand
+  HomeTeam = 1,
+  BenchScore = 2,
+};
+
 // The league's scoring options, record 0 (and 1) of the scoring file.
 struct MiscScoringSettings {
   static constexpr std::size_t kSize = 292;
@@ -134,7 +143,7 @@ struct MiscScoringSettings {
   // [p - 1][k]: p 1 QB, 2 RB, 3 WR, 4 TE, 5 K, 6 team offense; k a YardageKind
   // (k 4 not used). Whether that yardage counts toward "Total Yardage".
   std::array<std::array<Bool8, 5>, 6> YardageCounts{};
-  std::uint8_t TieBreaker = 0;  // 0 none (manual), 1 home team, 2 bench score
+  TieBreakerCode TieBreaker{};
   Bool8 DecimalScoring;
   Bool8 SubtractDefense;
   Bool8 DefPointsAgainst;
@@ -168,13 +177,22 @@ void Transfer(Io& io, MiscScoringSettings& s) {
 
 inline constexpr int kTeamCategoryCount = 57;
 
+// Who gets a category bonus when both teams of a game have the same value in
+// it (CategoryBonusSettings::TieMode). The numbers are a file format: never
+// change them. A byte that names no mode is kept as read, and a tie then earns
+// neither team the bonus.
+enum class TieModeCode : std::int8_t {
+  BothTeams = 0,
+  NeitherTeam = 1,
+  HalfEach = 2,
+};
+
 // The head-to-head category bonuses, record 2 of the scoring file.
 struct CategoryBonusSettings {
   static constexpr std::size_t kSize = 292;
 
   Reserved<1> Unused0;
-  // 0 both teams get the bonus on a tie, 1 neither, 2 half each; other values: neither.
-  std::int8_t TieMode = 0;
+  TieModeCode TieMode{};
   std::array<float, kTeamCategoryCount> CategoryBonus{};  // 0.0: no contest in the category
   Reserved<62> Unused230;
 

@@ -155,13 +155,13 @@ void BuildStandings(State& state, int week, int numTeams) {
   }
 }
 
-bool RanksAbove(int competitionType, const StandingsRow& j, const StandingsRow& i) {
+bool RanksAbove(CompetitionTypeCode competitionType, const StandingsRow& j, const StandingsRow& i) {
   switch (competitionType) {
-    case kHeadToHead:
+    case CompetitionTypeCode::HeadToHead:
       return j.StandPoints > i.StandPoints || (j.StandPoints == i.StandPoints && j.PointsFor > i.PointsFor);
-    case kTotalPoints:
+    case CompetitionTypeCode::TotalPoints:
       return j.PointsFor > i.PointsFor;
-    case kTotalPointsPlusHeadToHead:
+    case CompetitionTypeCode::TotalPointsPlusHeadToHead:
       return j.PointsFor > i.PointsFor || (j.PointsFor == i.PointsFor && j.StandPoints > i.StandPoints);
     default:
       return false;
@@ -215,12 +215,12 @@ void ComputeTeamScores(State& state, int week, const WeekRosters& rosters) {
         AddStarterCategories(row, events.Of(entry.PlayerId), position, state.MiscScoring);
     }
     WeekScore& score = state.WeekScores.At(week, t);
-    if (state.League.CompetitionType == kHeadToHead && score.Opponent == 0) row.Total = 0.0f;
+    if (state.League.CompetitionType == CompetitionTypeCode::HeadToHead && score.Opponent == 0)
+      row.Total = 0.0f;
     score.Points = row.Total;
   }
 
-  const int type = state.League.CompetitionType;
-  if (type == kHeadToHead || type == kTotalPointsPlusHeadToHead) ApplyCategoryBonuses(state, week);
+  if (PlaysHeadToHead(state.League.CompetitionType)) ApplyCategoryBonuses(state, week);
 }
 
 void ApplyCategoryBonuses(State& state, int week) {
@@ -247,15 +247,15 @@ void AwardCategoryBonus(State& state, int week, float bonus, int home, int away,
     state.WeekScores.At(week, away).Points += bonus;
   } else {
     switch (state.CategoryBonuses.TieMode) {
-      case 0:
+      case TieModeCode::BothTeams:
         state.WeekScores.At(week, home).Points += bonus;
         state.WeekScores.At(week, away).Points += bonus;
         break;
-      case 2:
+      case TieModeCode::HalfEach:
         state.WeekScores.At(week, home).Points += bonus / 2.0f;
         state.WeekScores.At(week, away).Points += bonus / 2.0f;
         break;
-      default:  // 1, and any other mode: a tie earns nothing
+      default:  // NeitherTeam, and any other mode: a tie earns nothing
         break;
     }
   }
@@ -263,7 +263,7 @@ void AwardCategoryBonus(State& state, int week, float bonus, int home, int away,
 
 void OrderStandings(State& state) {
   const int numTeams = CheckedNumTeams(state);
-  const int type = state.League.CompetitionType;
+  const CompetitionTypeCode type = state.League.CompetitionType;
   auto& rows = state.Standings;
   for (int i = 1; i <= numTeams - 1; ++i)
     for (int j = i + 1; j <= numTeams; ++j)

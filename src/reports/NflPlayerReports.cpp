@@ -131,7 +131,7 @@ void ReportRookieList(State& state, Report& out) {
           OrdinalStr(player.NflDraftRound, 0) + " Rnd, " + OrdinalStr(player.NflDraftPick, 0) + " overall";
       if (player.Height != 0) {
         out.line += " (" + std::to_string(player.Height / 12) + "'" + std::to_string(player.Height % 12) +
-                    "\" " + std::to_string(player.Weight + 100) + " lbs) ";
+                    "\" " + std::to_string(WeightInPounds(player)) + " lbs) ";
       }
       out.WriteReportLine();
     }

@@ -130,7 +130,7 @@ std::string NextOpponent(const State& state, int team) {
 void WriteHeadings(const State& state, Report& out, int labelWidth) {
   const ResultsReportOptions& options = state.League.ResultsOptions;
   switch (state.League.CompetitionType) {
-    case kHeadToHead: {
+    case CompetitionTypeCode::HeadToHead: {
       const std::string lead = RepeatChar(' ', labelWidth + 1);
       std::string line = lead + "  Record   ";
       if (options.ShowPointsFor) line += "Points For    ";
@@ -148,11 +148,11 @@ void WriteHeadings(const State& state, Report& out, int labelWidth) {
       out.WriteLine(line);
       break;
     }
-    case kTotalPoints:
+    case CompetitionTypeCode::TotalPoints:
       out.WriteLine("Tm   Total Avg Max Min");
       out.WriteLine("==   =================");
       break;
-    case kTotalPointsPlusHeadToHead:
+    case CompetitionTypeCode::TotalPointsPlusHeadToHead:
       out.WriteLine("Tm    Points For      Record   Points Against  Margin   Current   Next   ");
       out.WriteLine(" #  Tot Avg Max Min   W  L  T  Tot Avg Max Min Win Los  Streak    Victim ");
       out.WriteLine("==  ===============  ========  =============== =======  ========  =======");
@@ -169,7 +169,7 @@ void WriteRow(const State& state, Report& out, const StandingsRow& row, int labe
   const int team = row.Team;
   const std::string label = Label(state, team);
   switch (state.League.CompetitionType) {
-    case kHeadToHead: {
+    case CompetitionTypeCode::HeadToHead: {
       const TeamWeeks weeks = CountWeeks(state, team, false);
       std::string line = PadToWidth(label, labelWidth + 1);
       line += IntToStrW(row.Wins, 3) + IntToStrW(row.Losses, 3) + IntToStrW(row.Ties, 3) + " ";
@@ -181,13 +181,13 @@ void WriteRow(const State& state, Report& out, const StandingsRow& row, int labe
       out.WriteLine(line);
       break;
     }
-    case kTotalPoints: {
+    case CompetitionTypeCode::TotalPoints: {
       const Tally scored = CountWeeks(state, team, true).scored;
       out.WriteLine(PadToWidth(label, labelWidth + 1) + Whole(scored.total, 7) + Whole(scored.Average(), 4) +
                     Whole(scored.Highest(), 4) + Whole(scored.Lowest(), 4));
       break;
     }
-    case kTotalPointsPlusHeadToHead: {
+    case CompetitionTypeCode::TotalPointsPlusHeadToHead: {
       const TeamWeeks weeks = CountWeeks(state, team, true);
       const auto points = [](const Tally& t) {
         return Whole(t.total, 5) + Whole(t.Average(), 4) + Whole(t.Highest(), 4) + Whole(t.Lowest(), 4);
@@ -222,7 +222,7 @@ void WriteWeekResults(const State& state, Report& out) {
   const LeagueRecord& league = state.League;
   const int week = state.CurrentWeek;
   out.WriteLine(league.LeagueName.Str() + " Results for WEEK #" + std::to_string(week), Underline::Dashes);
-  if (league.CompetitionType != kHeadToHead && league.CompetitionType != kTotalPointsPlusHeadToHead) return;
+  if (!PlaysHeadToHead(league.CompetitionType)) return;
   const auto& games = league.Schedule[week];
   for (int g = 1; g <= league.NumTeams / 2; ++g) {
     const int home = games[g].HomeTeam;

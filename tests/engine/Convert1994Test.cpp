@@ -131,7 +131,7 @@ TEST_F(Convert1994Test, LeagueTeamsDivisionsAndPositions) {
   EXPECT_EQ(l.LeagueName.Str(), "The 1994 League");
   EXPECT_EQ(l.Commissioner.Str(), "Commish");
   EXPECT_EQ(l.SeasonLength, 14);
-  EXPECT_EQ(l.CompetitionType, 2);
+  EXPECT_EQ(l.CompetitionType, CompetitionTypeCode::TotalPointsPlusHeadToHead);
   EXPECT_EQ(l.TeamFee.Raw(), (std::array<std::uint8_t, 6>{0x81, 0x82, 0x83, 0x84, 0x85, 0x86}));
   EXPECT_EQ(l.NumTeams, 4);
 
@@ -171,10 +171,10 @@ TEST_F(Convert1994Test, LeagueTeamsDivisionsAndPositions) {
 
 TEST_F(Convert1994Test, CompetitionTypeOfThreeOrMoreBecomesHeadToHead) {
   for (const int type : {3, 100}) {
-    state->League.CompetitionType = 1;
+    state->League.CompetitionType = CompetitionTypeCode::TotalPoints;
     file.U8(kCompetition, type);
     Convert();
-    EXPECT_EQ(state->League.CompetitionType, kHeadToHead) << type;
+    EXPECT_EQ(state->League.CompetitionType, CompetitionTypeCode::HeadToHead) << type;
   }
 }
 

@@ -126,7 +126,7 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   state.ScoringRules.At(kPosDB, 6).Formula.MaxPts = 3;
   state.MiscScoring.DecimalScoring = true;
   state.MiscScoring.PlayerMinScore = -2;
-  state.CategoryBonuses.TieMode = 2;
+  state.CategoryBonuses.TieMode = TieModeCode::HalfEach;
   state.CategoryBonuses.CategoryBonus[9] = 1.5f;
   state.WeekScores.At(2, 1) = {2, 31.5f, 17};
   state.Auction.Amounts[3][7] = Real6::FromDouble(42);
@@ -171,6 +171,27 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   const auto before = ReadWholeFile(LeagueFile());
   SaveLeague(reopened);
   EXPECT_EQ(ReadWholeFile(LeagueFile()), before);
+}
+
+// Codes that name nothing this program knows come back from a save as they
+// were written, in the league file and in the scoring file alike.
+TEST_F(LeagueFilesTest, UnnamedCodesSurviveSaveAndOpen) {
+  CreateNewLeague(state);
+  state.League.CompetitionType = CompetitionTypeCode{7};
+  state.MiscScoring.TieBreaker = TieBreakerCode{200};
+  state.CategoryBonuses.TieMode = TieModeCode{-3};
+  state.LeagueFileName = LeagueFile();
+  state.LeagueChanged = state.ScoringChanged = true;
+  SaveLeague(state);
+
+  RecordingHost otherHost;
+  State reopened(otherHost);
+  reopened.ProgramDir = programDir.Path();
+  LoadLeague(reopened, LeagueFile());
+  EXPECT_EQ(static_cast<int>(reopened.League.CompetitionType), 7);
+  EXPECT_EQ(static_cast<int>(reopened.MiscScoring.TieBreaker), 200);
+  EXPECT_EQ(static_cast<int>(reopened.CategoryBonuses.TieMode), -3);
+  EXPECT_EQ(ReadWholeFile(LeagueFile())[185], 7);
 }
 
 TEST_F(LeagueFilesTest, EmptiedKittyAndAuctionLeaveNoFiles) {

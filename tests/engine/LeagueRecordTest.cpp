@@ -45,7 +45,7 @@ TEST(LeagueRecord, TopLevelFieldsSitAtTheirOffsets) {
   r.LeagueName = "League";
   r.Commissioner = "Bo";
   r.SeasonLength = 14;
-  r.CompetitionType = -2;
+  r.CompetitionType = CompetitionTypeCode{-2};
   r.TeamFee = Real6::FromDouble(1.0);
   r.NumTeams = 12;
   r.Reserved193.bytes[0] = 0xC2;
@@ -319,11 +319,12 @@ TEST(LeagueRecord, StringsAreCutAtTheirDeclaredLength) {
 }
 
 TEST(LeagueRecord, CompetitionTypeAndTransactionKindTexts) {
-  EXPECT_EQ(CompetitionTypeName(0), "Head to Head");
-  EXPECT_EQ(CompetitionTypeName(1), "Total Points");
-  EXPECT_EQ(CompetitionTypeName(2), "Total Points plus Head to Head");
-  EXPECT_EQ(CompetitionTypeName(3), "");
-  EXPECT_EQ(CompetitionTypeName(-1), "");
+  EXPECT_EQ(CompetitionTypeName(CompetitionTypeCode::HeadToHead), "Head to Head");
+  EXPECT_EQ(CompetitionTypeName(CompetitionTypeCode::TotalPoints), "Total Points");
+  EXPECT_EQ(CompetitionTypeName(CompetitionTypeCode::TotalPointsPlusHeadToHead),
+            "Total Points plus Head to Head");
+  EXPECT_EQ(CompetitionTypeName(CompetitionTypeCode{3}), "");
+  EXPECT_EQ(CompetitionTypeName(CompetitionTypeCode{-1}), "");
 
   const char* kinds[] = {"Keeper",
                          "Picked Up",
@@ -338,6 +339,35 @@ TEST(LeagueRecord, CompetitionTypeAndTransactionKindTexts) {
     EXPECT_EQ(TransactionKindName(static_cast<TransactionKind>(k)), kinds[k - 1]) << k;
   EXPECT_EQ(TransactionKindName(TransactionKind::None), "");
   EXPECT_EQ(TransactionKindName(static_cast<TransactionKind>(10)), "");
+}
+
+// The competition type is an on-file code: each byte reads as its own value,
+// named or not, and is written back unchanged; only the named types that
+// schedule games play head to head.
+TEST(LeagueRecord, CompetitionTypeKeepsEveryByteAndNamesItsTypes) {
+  struct Case {
+    std::uint8_t byte;
+    CompetitionTypeCode type;
+    bool headToHead;
+  };
+  const Case cases[] = {
+      {0, CompetitionTypeCode::HeadToHead, true},
+      {1, CompetitionTypeCode::TotalPoints, false},
+      {2, CompetitionTypeCode::TotalPointsPlusHeadToHead, true},
+      {3, CompetitionTypeCode{3}, false},
+      {0x7F, CompetitionTypeCode{0x7F}, false},
+      {0x80, CompetitionTypeCode{-0x80}, false},
+      {0xFE, CompetitionTypeCode{-2}, false},
+      {0xFF, CompetitionTypeCode{-1}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> image(LeagueRecord::kSize, 0);
+    image[185] = c.byte;
+    const LeagueRecord r = DecodeRecord<LeagueRecord>(image);
+    EXPECT_EQ(r.CompetitionType, c.type) << int{c.byte};
+    EXPECT_EQ(PlaysHeadToHead(r.CompetitionType), c.headToHead) << int{c.byte};
+    EXPECT_EQ(EncodeRecord(r), image) << int{c.byte};
+  }
 }
 
 }  // namespace

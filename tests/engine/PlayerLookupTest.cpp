@@ -71,6 +71,83 @@ TEST_F(PlayerLookupTest, FollowsChangesOfTheTable) {
   EXPECT_EQ(FindPlayerIndex(state, 1009), 2);
 }
 
+// The table the name searches run over; names are stored in upper case.
+class NameSearchTest : public PlayerLookupTest {
+ protected:
+  NameSearchTest() {
+    SetPlayers(state, {MakePlayer(1001, "SMITH, BOB"), MakePlayer(1002, "SMIRNOV, IVAN"),
+                       MakePlayer(1003, "ADAMS, AL"), MakePlayer(1004, "SMITH, CARL"),
+                       MakePlayer(1005, "O'NEIL, ED")});
+    // A record beyond PlayerCount is no player.
+    state.Players[6] = MakePlayer(1006, "SMITH, ZED");
+  }
+};
+
+TEST_F(NameSearchTest, FindsTheFirstNameWithThePrefixFromTheIndexOnward) {
+  struct Case {
+    std::string prefix;
+    int from;
+    int found;
+  };
+  const Case cases[] = {
+      {"SMI", 1, 1},
+      {"SMIR", 1, 2},
+      {"SMITH", 2, 4},  // forward from the index given
+      {"SMITH", 4, 4},  // the index itself counts
+      {"SMITH", 5, 0},  // never wraps, and stops at the last player
+      {"SMITH, Z", 1, 0},
+      {"A", 0, 3},  // an index below the table starts at its first player
+      {"A", 6, 0},
+      {"SMIQ", 1, 0},
+      {"smi", 1, 0},  // no case folding of its own: callers pass capitals
+      {"", 1, 0},     // an empty text matches no name
+      {"O'N", 1, 5},
+      {"SMITH, BOB          ", 1, 1},   // the whole 20 characters
+      {"SMITH, BOB           ", 1, 0},  // one more than a name holds
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FindPlayerByNamePrefix(state, c.prefix, c.from), c.found)
+        << '"' << c.prefix << "\" from " << c.from;
+  EXPECT_EQ(FindPlayerByNamePrefix(state, "ADA"), 3);  // from the first player by default
+}
+
+TEST(UpperCaseLetters, CapitalisesOnlyTheLettersAToZ) {
+  EXPECT_EQ(UpperCaseLetters("adams, Al-9z"), "ADAMS, AL-9Z");
+  EXPECT_EQ(UpperCaseLetters("\xE9\xFF{`"), "\xE9\xFF{`");  // code page letters and neighbours stay
+  EXPECT_EQ(UpperCaseLetters(""), "");
+}
+
+// Each key extends the text while some name begins with it; a key that no
+// name continues starts the text again from that key.
+TEST_F(NameSearchTest, TypeAheadExtendsTheTextThenStartsAgainFromTheKey) {
+  struct Step {
+    char key;
+    int found;
+    std::string text;
+  };
+  // "X" follows "SMIR" and no name begins with "SMIRX" or with "X".
+  const Step steps[] = {
+      {'s', 1, "S"},  {'m', 1, "SM"}, {'i', 1, "SMI"}, {'r', 2, "SMIR"}, {'x', 0, "X"}, {'a', 3, "A"},
+      {'D', 3, "AD"}, {'q', 0, "Q"},  {'o', 5, "O"},   {'\'', 5, "O'"},  {' ', 0, " "},
+  };
+  std::string text;
+  for (const Step& s : steps) {
+    EXPECT_EQ(TypeAheadPlayerSearch(state, text, s.key), s.found) << s.key;
+    EXPECT_EQ(text, s.text) << s.key;
+  }
+
+  // A text kept from an earlier list goes on from where it was; one too long
+  // for any name starts again at once.
+  text = "SMITH, ";
+  EXPECT_EQ(TypeAheadPlayerSearch(state, text, 'c'), 4);
+  EXPECT_EQ(text, "SMITH, C");
+  for (std::size_t length : {std::size_t{254}, std::size_t{255}}) {
+    text = std::string(length, 'S');
+    EXPECT_EQ(TypeAheadPlayerSearch(state, text, 'a'), 3) << length;
+    EXPECT_EQ(text, "A") << length;
+  }
+}
+
 TEST_F(PlayerLookupTest, FindsThePointsRowOfAPlayer) {
   EXPECT_EQ(FindPlayerPointsIndex(state, 1001), 0);  // nothing computed yet
 

@@ -37,5 +37,39 @@ TEST(PlayerIds, ManualPlayerSlotsMapBothWays) {
   EXPECT_EQ(ManualPlayerSlot(1000), 0);
 }
 
+TEST(PlayerIds, LeagueDefinedIdsAreEveryIdFromTheManualBaseDown) {
+  struct Case {
+    int id;
+    bool leagueDefined;
+  };
+  for (const Case& c : {Case{-9001, true}, Case{-9050, true}, Case{-9000, true}, Case{-9051, true},
+                        Case{-32768, true}, Case{-8999, false}, Case{-1, false}, Case{0, false},
+                        Case{5, false}, Case{430, false}, Case{1000, false}, Case{32767, false}})
+    EXPECT_EQ(IsLeagueDefinedPlayerId(c.id), c.leagueDefined) << c.id;
+}
+
+TEST(PlayerRecord, StoredYearsAndWeightReadWithTheirBases) {
+  struct Case {
+    std::int8_t draftYear;
+    std::uint8_t birthYear, weight;
+    int draftYearOf, birthYearOf, pounds;
+  };
+  const Case cases[] = {
+      {95, 68, 120, 1995, 1968, 220},
+      {0, 0, 0, 1900, 1900, 100},
+      {127, 255, 255, 2027, 2155, 355},
+      {-1, 1, 1, 1899, 1901, 101},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord p;
+    p.NflDraftYear = c.draftYear;
+    p.BirthYear = c.birthYear;
+    p.Weight = c.weight;
+    EXPECT_EQ(NflDraftYearOf(p), c.draftYearOf) << int{c.draftYear};
+    EXPECT_EQ(BirthYearOf(p), c.birthYearOf) << int{c.birthYear};
+    EXPECT_EQ(WeightInPounds(p), c.pounds) << int{c.weight};
+  }
+}
+
 }  // namespace
 }  // namespace vexa

@@ -539,7 +539,7 @@ TEST(SampleData, AFullLeaguePlaysItsSeasonOnTheSampleData) {
   constexpr int kTeams = 12, kWeeks = 13;
   league.NumTeams = kTeams;
   league.SeasonLength = kWeeks;
-  league.CompetitionType = kHeadToHead;
+  league.CompetitionType = CompetitionTypeCode::HeadToHead;
   for (int p = 0; p <= kMaxPositionCode; ++p) league.PlayerDbPositions[p] = true;
   LoadPlayers(*state);
   SetBasicScoring(*state, true);

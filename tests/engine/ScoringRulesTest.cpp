@@ -85,7 +85,7 @@ TEST(MiscScoringSettings, FieldsAtTheirOffsets) {
   s.SetCountsYardage(1, kYardsPassing, true);
   s.SetCountsYardage(5, kYardsFieldGoal, true);
   s.SetCountsYardage(6, 4, true);
-  s.TieBreaker = 2;
+  s.TieBreaker = TieBreakerCode::BenchScore;
   s.DecimalScoring = true;
   s.DefPointsAgainst = true;
   s.HomeTeamPoints = 1.5f;
@@ -120,7 +120,7 @@ TEST(MiscScoringSettings, FieldsAtTheirOffsets) {
 
 TEST(CategoryBonusSettings, FieldsAtTheirOffsets) {
   CategoryBonusSettings s;
-  s.TieMode = 2;
+  s.TieMode = TieModeCode::HalfEach;
   s.CategoryBonus[0] = 1.0f;
   s.CategoryBonus[56] = 2.0f;
   const auto bytes = EncodeRecord(s);
@@ -129,6 +129,37 @@ TEST(CategoryBonusSettings, FieldsAtTheirOffsets) {
   EXPECT_EQ(SingleAt(bytes, 2), 1.0f);
   EXPECT_EQ(SingleAt(bytes, 2 + 4 * 56), 2.0f);
   for (std::size_t i = 230; i < 292; ++i) EXPECT_EQ(bytes[i], 0);
+}
+
+// The tie breaker and the tie mode are on-file codes: each byte reads as its
+// own value, named or not, and is written back unchanged.
+TEST(ScoringSettings, TieCodesKeepEveryByte) {
+  struct Case {
+    std::uint8_t byte;
+    TieBreakerCode breaker;
+    TieModeCode mode;
+  };
+  const Case cases[] = {
+      {0, TieBreakerCode::None, TieModeCode::BothTeams},
+      {1, TieBreakerCode::HomeTeam, TieModeCode::NeitherTeam},
+      {2, TieBreakerCode::BenchScore, TieModeCode::HalfEach},
+      {3, TieBreakerCode{3}, TieModeCode{3}},
+      {0x80, TieBreakerCode{0x80}, TieModeCode{-0x80}},
+      {0xFF, TieBreakerCode{0xFF}, TieModeCode{-1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> misc(MiscScoringSettings::kSize, 0);
+    misc[31] = c.byte;
+    const auto s = DecodeRecord<MiscScoringSettings>(misc);
+    EXPECT_EQ(s.TieBreaker, c.breaker) << int{c.byte};
+    EXPECT_EQ(EncodeRecord(s), misc) << int{c.byte};
+
+    std::vector<std::uint8_t> bonuses(CategoryBonusSettings::kSize, 0);
+    bonuses[1] = c.byte;
+    const auto b = DecodeRecord<CategoryBonusSettings>(bonuses);
+    EXPECT_EQ(b.TieMode, c.mode) << int{c.byte};
+    EXPECT_EQ(EncodeRecord(b), bonuses) << int{c.byte};
+  }
 }
 
 TEST(ScoringRuleIndex, GroupsTileTheBlockInOrder) {

@@ -89,12 +89,12 @@ TEST(StandardSystems, OnTheLeagueMarkScoringChangedAndLeaveTheSettings) {
     SilentHost host;
     auto state = std::make_unique<State>(host);
     state->MiscScoring.MinCmpAvg = 3;
-    state->CategoryBonuses.TieMode = 1;
+    state->CategoryBonuses.TieMode = TieModeCode::NeitherTeam;
     apply(*state, false);
     EXPECT_TRUE(state->ScoringChanged);
     EXPECT_FALSE(state->ScoringRules == ScoringRuleBlock{});
     EXPECT_EQ(state->MiscScoring.MinCmpAvg, 3);
-    EXPECT_EQ(state->CategoryBonuses.TieMode, 1);
+    EXPECT_EQ(state->CategoryBonuses.TieMode, TieModeCode::NeitherTeam);
   }
 }
 

@@ -14,20 +14,21 @@ namespace vexa {
 namespace {
 
 using enum StatEventKind;
+using enum CompetitionTypeCode;
 
 using test::HostEvent;
 using test::WeekFixture;
 
 TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead) {
   struct Case {
-    int type;
+    CompetitionTypeCode type;
     float byeTeamPoints;
   };
   for (const Case c :
-       {Case{kHeadToHead, 0.0f}, Case{kTotalPoints, 40.0f}, Case{kTotalPointsPlusHeadToHead, 40.0f}}) {
-    SCOPED_TRACE(c.type);
+       {Case{HeadToHead, 0.0f}, Case{TotalPoints, 40.0f}, Case{TotalPointsPlusHeadToHead, 40.0f}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
     WeekFixture f(4, 3);
-    f.s.League.CompetitionType = static_cast<std::int8_t>(c.type);
+    f.s.League.CompetitionType = c.type;
     f.Starter(1, 1001, kPosQB, 10.0f);
     f.Starter(1, 1002, kPosRB, 5.5f);
     f.Bench(1, 1003, kPosWR, 100.0f);
@@ -44,7 +45,7 @@ TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead
     EXPECT_FLOAT_EQ(f.Score(3, 2).Points, 0.0f);
     EXPECT_FLOAT_EQ(f.Score(3, 3).Points, c.byeTeamPoints);
     EXPECT_FLOAT_EQ(f.s.TeamTotals[3].Total, c.byeTeamPoints);
-    EXPECT_FLOAT_EQ(f.Score(3, 4).Points, c.type == kHeadToHead ? 0.0f : 3.0f);
+    EXPECT_FLOAT_EQ(f.Score(3, 4).Points, c.type == HeadToHead ? 0.0f : 3.0f);
     for (int t = 1; t <= 4; ++t) EXPECT_EQ(f.s.TeamTotals[t].Team, t);
     EXPECT_EQ(f.s.TeamTotals[5].Team, 0);
   }
@@ -56,7 +57,7 @@ TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead
 // points, in every place that reads them.
 TEST(ComputeTeamScores, AStarterWhosePointsRowLiesBeyondThePlayerCountHasHisPoints) {
   WeekFixture f(2, 1);
-  f.s.League.CompetitionType = kTotalPoints;
+  f.s.League.CompetitionType = TotalPoints;
   f.Starter(1, 1001, kPosQB, 20.0f);
   for (std::int16_t id = 2001; id <= 2004; ++id) f.AddPoints(id, 6.0f);  // running backs, not loaded
   f.Starter(1, 1002, kPosK, 3.0f);
@@ -76,7 +77,7 @@ TEST(ComputeTeamScores, AStarterWhosePointsRowLiesBeyondThePlayerCountHasHisPoin
 
 TEST(ComputeTeamScores, CategorySumsCountStartersUpToTightEndWithTheirYardageFlags) {
   WeekFixture f(2, 1);
-  f.s.League.CompetitionType = kTotalPoints;
+  f.s.League.CompetitionType = TotalPoints;
   f.Starter(1, 1001, kPosQB, 0);
   f.Starter(1, 1002, kPosRB, 0);
   f.Starter(1, 1004, kPosTE, 0);
@@ -137,7 +138,7 @@ TEST(AwardCategoryBonus, TheHigherValueWinsAndTheTieModeSharesATie) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.home << " v " << c.away << " mode " << c.tieMode);
     WeekFixture f(2, 5);
-    f.s.CategoryBonuses.TieMode = static_cast<std::int8_t>(c.tieMode);
+    f.s.CategoryBonuses.TieMode = static_cast<TieModeCode>(c.tieMode);
     f.Score(5, 1).Points = 10;
     f.Score(5, 2).Points = 10;
     AwardCategoryBonus(f.s, 5, 2.0f, 1, 2, c.home, c.away);
@@ -148,19 +149,19 @@ TEST(AwardCategoryBonus, TheHigherValueWinsAndTheTieModeSharesATie) {
 
 TEST(ApplyCategoryBonuses, OnlyHeadToHeadTypesAndOnlyGamesWithBothTeams) {
   struct Case {
-    int type;
+    CompetitionTypeCode type;
     std::array<float, 4> points;
   };
   const Case cases[] = {
-      {kHeadToHead, {13, 11, 0, 0}},
-      {kTotalPoints, {10, 10, 7, 0}},
-      {kTotalPointsPlusHeadToHead, {13, 11, 7, 0}},
+      {HeadToHead, {13, 11, 0, 0}},
+      {TotalPoints, {10, 10, 7, 0}},
+      {TotalPointsPlusHeadToHead, {13, 11, 7, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(static_cast<int>(c.type));
     WeekFixture f(4, 2);
-    f.s.League.CompetitionType = static_cast<std::int8_t>(c.type);
-    f.s.CategoryBonuses.TieMode = 0;
+    f.s.League.CompetitionType = c.type;
+    f.s.CategoryBonuses.TieMode = TieModeCode::BothTeams;
     f.s.CategoryBonuses.CategoryBonus[1] = 2.0f;   // passing yards
     f.s.CategoryBonuses.CategoryBonus[20] = 1.0f;  // never filled: a tie in every game
     f.Starter(1, 1001, kPosQB, 10);
@@ -188,7 +189,7 @@ TEST(ApplyCategoryBonuses, ATiedCategoryIsAwardedOncePerGameInAFullLeague) {
   for (const Case c : {Case{0, 1.0f}, Case{1, 0.0f}, Case{2, 0.5f}}) {
     SCOPED_TRACE(c.tieMode);
     WeekFixture f(20, 1);
-    f.s.CategoryBonuses.TieMode = static_cast<std::int8_t>(c.tieMode);
+    f.s.CategoryBonuses.TieMode = static_cast<TieModeCode>(c.tieMode);
     f.s.CategoryBonuses.CategoryBonus[20] = 1.0f;
     for (int g = 1; g <= 10; ++g) f.Game(1, g, 2 * g - 1, 2 * g);
     ApplyCategoryBonuses(f.s, 1);
@@ -280,7 +281,7 @@ TEST(ComputeWeek, ScoresTheWeekFromTheStatisticsFile) {
   test::TempDir dir;
   WeekFixture f(2, 3);
   f.s.ProgramDir = dir.Path();
-  f.s.League.CompetitionType = kHeadToHead;
+  f.s.League.CompetitionType = HeadToHead;
   f.s.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // 6 points a passing touchdown
   f.s.CategoryBonuses.CategoryBonus[1] = 3;            // passing yards
   f.Join(1, 1001, kPosQB, true);
@@ -322,27 +323,27 @@ TEST(OrderStandings, ExchangesEveryPairByTheCompetitionTypesKeys) {
   };
   struct Case {
     const char* name;
-    int type;
+    CompetitionTypeCode type;
     std::vector<Row> rows;  // teams 1..n in team order
     std::vector<int> order;
   };
   const Case cases[] = {
       // The exchange with team 3 moves team 1 behind its equal, team 2.
-      {"head to head, equal rows", kHeadToHead, {{2, 10}, {2, 10}, {4, 5}}, {3, 2, 1}},
-      {"head to head, points for breaks a tie", kHeadToHead, {{4, 10}, {4, 20}, {2, 50}}, {2, 1, 3}},
-      {"total points ignore standing points", kTotalPoints, {{0, 20}, {6, 20}, {2, 10}}, {1, 2, 3}},
-      {"total points", kTotalPoints, {{6, 10}, {0, 30}, {2, 20}}, {2, 3, 1}},
+      {"head to head, equal rows", HeadToHead, {{2, 10}, {2, 10}, {4, 5}}, {3, 2, 1}},
+      {"head to head, points for breaks a tie", HeadToHead, {{4, 10}, {4, 20}, {2, 50}}, {2, 1, 3}},
+      {"total points ignore standing points", TotalPoints, {{0, 20}, {6, 20}, {2, 10}}, {1, 2, 3}},
+      {"total points", TotalPoints, {{6, 10}, {0, 30}, {2, 20}}, {2, 3, 1}},
       {"plus head to head, standing points break a tie",
-       kTotalPointsPlusHeadToHead,
+       TotalPointsPlusHeadToHead,
        {{2, 20}, {4, 20}, {0, 30}},
        {3, 2, 1}},
-      {"plus head to head, equal on both", kTotalPointsPlusHeadToHead, {{2, 20}, {2, 20}, {0, 5}}, {1, 2, 3}},
-      {"unknown type keeps the order", 7, {{0, 0}, {4, 50}, {2, 10}}, {1, 2, 3}},
+      {"plus head to head, equal on both", TotalPointsPlusHeadToHead, {{2, 20}, {2, 20}, {0, 5}}, {1, 2, 3}},
+      {"unknown type keeps the order", CompetitionTypeCode{7}, {{0, 0}, {4, 50}, {2, 10}}, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WeekFixture f(static_cast<int>(c.rows.size()), 1);
-    f.s.League.CompetitionType = static_cast<std::int8_t>(c.type);
+    f.s.League.CompetitionType = c.type;
     for (std::size_t k = 0; k < c.rows.size(); ++k) {
       StandingsRow& row = f.s.Standings[static_cast<int>(k + 1)];
       row.Team = static_cast<std::uint8_t>(k + 1);

@@ -113,7 +113,7 @@ TEST_F(WeeklyResultsTest, TotalPointsWithATeamOutsideTheDivisions) {
   // Team 3's division is none of the league's: it gets a last block of its
   // own instead of vanishing.
   Teams({"Bears", "Wolves", "Lions"});
-  state.League.CompetitionType = kTotalPoints;
+  state.League.CompetitionType = CompetitionTypeCode::TotalPoints;
   state.League.ResultsOptions.TeamLabel = 3;
   state.League.Teams[3].Division = 0;
   SetCurrentWeek(state, 2);
@@ -136,7 +136,7 @@ class PointsPlusHeadToHeadTest : public WeeklyResultsTest {
     // Team 4 had a bye in week 2 (which does not break its streak) and has no
     // game in week 4.
     Teams({"Bears", "Wolves", team3, "Tigers"});
-    state.League.CompetitionType = kTotalPointsPlusHeadToHead;
+    state.League.CompetitionType = CompetitionTypeCode::TotalPointsPlusHeadToHead;
     state.League.ResultsOptions.TeamLabel = teamLabel;
     SetCurrentWeek(state, 3);
     Stored(1, 1, 4, 20, 24);

@@ -143,7 +143,7 @@ struct FormLayouts : ::testing::Test {
     State& s = *h.state;
     LeagueRecord& L = s.League;
     L.NumTeams = 20;
-    L.CompetitionType = 0;
+    L.CompetitionType = CompetitionTypeCode::HeadToHead;
     L.SeasonLength = 13;
     L.NumDivisions = 4;
     for (int d = 1; d <= 4; ++d) L.DivisionNames[d] = Filled("Division " + std::to_string(d) + " ", 60);

@@ -455,14 +455,7 @@ bool TwDraft::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TwDraft::sfAllPlayersCharToItem(char c) {
-  constexpr std::size_t kMaxSearchText = 255;
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (SearchText_.size() < kMaxSearchText) SearchText_ += c;
-  int found = FindPlayerByNamePrefix(state_, SearchText_);
-  if (found == 0) {
-    SearchText_ = std::string(1, c);
-    found = FindPlayerByNamePrefix(state_, SearchText_);
-  }
+  const int found = TypeAheadPlayerSearch(state_, SearchText_, c);
   if (found != 0) sfAllPlayers_->SelectRow(found - 1);
   sfSearchString_->setText(FromCp1252(SearchText_));
 }

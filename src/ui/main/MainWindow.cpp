@@ -50,7 +50,7 @@ MenuInputs ReadMenuInputs(const State& state) {
   in.leagueOpen = state.LeagueOpen;
   in.newLeague = state.NewLeague;
   in.numTeams = league.NumTeams;
-  in.competitionType = league.CompetitionType;
+  in.competitionType = static_cast<signed char>(league.CompetitionType);
   in.seasonLength = league.SeasonLength;
   for (int p = 0; p < 14; ++p) in.validPositions[static_cast<std::size_t>(p)] = league.ValidPositions[p];
   in.numRounds = league.NumRounds;

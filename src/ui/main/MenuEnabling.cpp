@@ -1,12 +1,14 @@
 #include "ui/main/MenuEnabling.h"
 
+#include "engine/LeagueRecord.h"
+
 namespace vexa::ui {
 
 std::vector<ItemEnabling> ComputeMenuEnabling(const MenuInputs& in) {
   const bool exists = in.leagueOpen || in.newLeague;
   const bool teams = in.numTeams > 1;
   const bool rounds = in.numRounds > 0;
-  const bool headToHead = in.competitionType == 0 || in.competitionType == 2;
+  const bool headToHead = PlaysHeadToHead(static_cast<CompetitionTypeCode>(in.competitionType));
   bool anyPosition = false;
   for (int p = 1; p <= 12; ++p) anyPosition = anyPosition || in.validPositions[p];
   const bool players = in.playerCount > 0;

@@ -7,7 +7,8 @@
 
 namespace vexa::ui {
 
-// What the enabling looks at, with the types the league record stores.
+// What the enabling looks at, with the widths the league record stores (the
+// competition type as its raw code).
 struct MenuInputs {
   bool leagueOpen = false;
   bool newLeague = false;

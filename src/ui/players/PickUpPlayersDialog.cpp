@@ -116,24 +116,9 @@ void TwPlayerPickUp::sfTeamNameChange() {
 }
 
 void TwPlayerPickUp::sfAllPlayersCharToItem(const QString& typed) {
-  std::string key = ToCp1252(typed);
+  const std::string key = ToCp1252(typed);
   if (key.empty()) return;
-  key.resize(1);
-  if (key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-
-  auto find = [this](const std::string& prefix) {
-    const int count = TableCount(state_);
-    for (int entry = 1; entry <= count; ++entry)
-      if (UnpackStr(state_.Players[entry].Name).starts_with(prefix)) return entry - 1;
-    return -1;
-  };
-  searchText_ += key;
-  int row = find(searchText_);
-  if (row < 0) {
-    searchText_ = key;
-    row = find(searchText_);
-  }
-  sfAllPlayers_->SelectRow(row);
+  sfAllPlayers_->SelectRow(TypeAheadPlayerSearch(state_, searchText_, key[0]) - 1);
   slSearchString_->setText(FromCp1252(searchText_));
 }
 

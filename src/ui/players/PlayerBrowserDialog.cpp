@@ -16,6 +16,7 @@
 #include "engine/NameTables.h"
 #include "engine/NflDataFiles.h"
 #include "engine/NflTeams.h"
+#include "engine/PlayerEdits.h"
 #include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/platform/ConnectCommand.h"
@@ -29,18 +30,6 @@ namespace {
 
 QString TwoDigits(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-// Only the letters a..z become capitals: names are stored in that alphabet.
-std::string UpperCaseLetters(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-bool NameBeginsWith(const PlayerRecord& player, const std::string& start) {
-  return !start.empty() && UnpackStr(player.Name).starts_with(start);
 }
 
 }  // namespace
@@ -258,7 +247,7 @@ void TwBrowsePlayers::BuildDraftLookup() {
 void TwBrowsePlayers::ShowPlayerRecord(int index) {
   const PlayerRecord& p = state_.Players[index];
   const NflTeamTableArray& nfl = NflTeamTable();
-  sfZap_->setVisible(p.Id < -8999);
+  sfZap_->setVisible(IsLeagueDefinedPlayerId(p.Id));
   slPlayerInfo_->setTitle(QStringLiteral("Player ID: ") + QString::number(p.Id));
   sfPlayerName_->setText(FromCp1252(UnpackStr(p.Name)));
   sfPosition_->setCurrentIndex(p.Position);
@@ -267,7 +256,7 @@ void TwBrowsePlayers::ShowPlayerRecord(int index) {
   slJersey_->setText(QStringLiteral("#") + QString::number(p.Jersey));
 
   if (p.NflDraftYear != 0) {
-    sfDraftYear_.Show(QString::number(1900 + p.NflDraftYear));
+    sfDraftYear_.Show(QString::number(NflDraftYearOf(p)));
     sfDraftTeam_.Show(FromCp1252(nfl[p.NflDraftTeam].FullName.Str()));
     if (p.NflDraftRound != 0) {
       sfDraftRound_.Show(QString::number(p.NflDraftRound));
@@ -291,8 +280,7 @@ void TwBrowsePlayers::ShowPlayerRecord(int index) {
   if (p.BirthYear != 0) {
     sfBirthDate_.Show(TwoDigits(p.BirthMonth) + QLatin1Char('/') + TwoDigits(p.BirthDay) + QLatin1Char('/') +
                       TwoDigits(p.BirthYear % 100));
-    sfAge_.Show(
-        QString::number(AgeInYears(1900 + p.BirthYear, p.BirthMonth, p.BirthDay, QDate::currentDate())));
+    sfAge_.Show(QString::number(AgeInYears(BirthYearOf(p), p.BirthMonth, p.BirthDay, QDate::currentDate())));
   } else {
     sfBirthDate_.Hide();
     sfAge_.Hide();
@@ -304,7 +292,7 @@ void TwBrowsePlayers::ShowPlayerRecord(int index) {
     sfHeight_.Hide();
   }
   if (p.Weight != 0) {
-    sfPounds_.Show(QString::number(p.Weight + 100));
+    sfPounds_.Show(QString::number(WeightInPounds(p)));
   } else {
     sfPounds_.Hide();
   }
@@ -331,20 +319,14 @@ void TwBrowsePlayers::ShowPlayerRecord(int index) {
 }
 
 void TwBrowsePlayers::SavePlayerChanges(int index) {
-  PlayerRecord& p = state_.Players[index];
+  const PlayerRecord& p = state_.Players[index];
   // A code the list has no item for (position 13) shows no item; it is kept.
   const int position = sfPosition_->currentIndex() < 0 ? p.Position : sfPosition_->currentIndex();
   const int nflTeam = sfNFLTeam_->currentIndex() < 0 ? p.NflTeam : sfNFLTeam_->currentIndex();
   const QString name = sfPlayerName_->text();
   if (position == p.Position && nflTeam == p.NflTeam && name == FromCp1252(UnpackStr(p.Name))) return;
   if (!AskYesNo(QStringLiteral("Do you want to Save the Player Changes?"), this)) return;
-  state_.PlayersChanged = true;
-  p.Changed = true;
-  p.Position = static_cast<std::int8_t>(position);
-  p.NflTeam = static_cast<std::int8_t>(nflTeam);
-  p.StoredNflTeam = static_cast<std::int8_t>(nflTeam);
-  p.Name = PackStr(ToCp1252(name), kPackedNameBytes);
-  state_.PlayerSort.ClearFlags();
+  StorePlayerEdit(state_, index, ToCp1252(name), position, nflTeam);
 }
 
 void TwBrowsePlayers::sfPrevPlayerClick() {
@@ -359,15 +341,19 @@ void TwBrowsePlayers::sfNextPlayerClick() {
   ShowPlayerRecord(state_.BrowseIndex);
 }
 
+void TwBrowsePlayers::ShowSearchResult(int found) {
+  if (found != 0) state_.BrowseIndex = static_cast<std::int16_t>(found);
+  ShowPlayerRecord(state_.BrowseIndex);
+  if (found == 0) ShowNotice(QStringLiteral("No more Players meet your Search Criteria"), this);
+}
+
 template <class Match>
 void TwBrowsePlayers::FindNext(int from, Match match) {
   int found = 0;
   for (int i = from + 1; i <= state_.PlayerCount && found == 0; ++i) {
     if (match(state_.Players[i])) found = i;
   }
-  if (found != 0) state_.BrowseIndex = static_cast<std::int16_t>(found);
-  ShowPlayerRecord(state_.BrowseIndex);
-  if (found == 0) ShowNotice(QStringLiteral("No more Players meet your Search Criteria"), this);
+  ShowSearchResult(found);
 }
 
 void TwBrowsePlayers::sfFindClick() {
@@ -377,12 +363,12 @@ void TwBrowsePlayers::sfFindClick() {
   if (!answer) return;
   SavePlayerChanges(state_.BrowseIndex);
   searchText_ = UpperCaseLetters(ToCp1252(*answer));
-  FindNext(0, [this](const PlayerRecord& p) { return NameBeginsWith(p, searchText_); });
+  ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_));
 }
 
 void TwBrowsePlayers::sfFindAgainClick() {
   SavePlayerChanges(state_.BrowseIndex);
-  FindNext(state_.BrowseIndex, [this](const PlayerRecord& p) { return NameBeginsWith(p, searchText_); });
+  ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_, state_.BrowseIndex + 1));
 }
 
 void TwBrowsePlayers::sfFindPosClick() {

@@ -76,8 +76,10 @@ class TwBrowsePlayers : public QDialog {
   QGroupBox* BuildSpecsGroup();
   QGroupBox* BuildFantasyGroup();
   Field MakeField(const char* name, const char* caption, bool readOnly, QWidget* parent);
-  // The first player after `from` that `match` accepts becomes the one shown;
-  // with none, the notice says so and the player shown stays.
+  // Player `found` becomes the one shown; with none (0), the notice says so
+  // and the player shown stays.
+  void ShowSearchResult(int found);
+  // The first player after `from` that `match` accepts is the search result.
   template <class Match>
   void FindNext(int from, Match match);
 

@@ -11,6 +11,7 @@
 #include "engine/NamePacking.h"
 #include "engine/NameTables.h"
 #include "engine/NflTeams.h"
+#include "engine/PlayerLookup.h"
 #include "engine/State.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/widgets/FormControls.h"
@@ -164,24 +165,9 @@ void TwNFLReportOptions::ChoosePlayerLine(int line) {
 }
 
 void TwNFLReportOptions::sfPlayerCharToItem(const QString& typed) {
-  std::string key = ToCp1252(typed);
+  const std::string key = ToCp1252(typed);
   if (key.empty()) return;
-  key.resize(1);
-  if (key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
-
-  auto find = [this](const std::string& prefix) {
-    const int count = PlayerLines(state_);
-    for (int entry = 1; entry <= count; ++entry)
-      if (UnpackStr(state_.Players[entry].Name).starts_with(prefix)) return entry - 1;
-    return -1;
-  };
-  searchText_ += key;
-  int line = find(searchText_);
-  if (line < 0) {
-    searchText_ = key;
-    line = find(searchText_);
-  }
-  ChoosePlayerLine(line);
+  ChoosePlayerLine(TypeAheadPlayerSearch(state_, searchText_, key[0]) - 1);
 }
 
 bool ExecuteNFLReportOptions(TwNFLReportOptions& form, std::uint8_t& team, std::int8_t& position,

@@ -182,7 +182,7 @@ void TwScoringMisc::Load(const MiscScoringSettings& s) {
     for (int k = 0; k < kYardageKindsShown; ++k)
       yardage_[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)]->setChecked(
           s.CountsYardage(p + 1, k));
-  sfTieBreakers_->SetItemIndex(s.TieBreaker);
+  sfTieBreakers_->SetItemIndex(static_cast<int>(s.TieBreaker));
   for (int i = 0; i < kMinimums; ++i)
     minimums_[static_cast<std::size_t>(i)]->setValue(s.*kMinimumFields[i].field);
   sfDefPointsAgainst_->setChecked(s.DefPointsAgainst);
@@ -203,7 +203,8 @@ void TwScoringMisc::Store(MiscScoringSettings& s) const {
       s.SetCountsYardage(p + 1, k,
                          yardage_[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)]->isChecked());
   // A tie breaker that no item shows stays as it was.
-  if (sfTieBreakers_->ItemIndex() >= 0) s.TieBreaker = static_cast<std::uint8_t>(sfTieBreakers_->ItemIndex());
+  if (sfTieBreakers_->ItemIndex() >= 0)
+    s.TieBreaker = static_cast<TieBreakerCode>(sfTieBreakers_->ItemIndex());
   for (int i = 0; i < kMinimums; ++i)
     s.*kMinimumFields[i].field = static_cast<std::int8_t>(minimums_[static_cast<std::size_t>(i)]->value());
   s.DefPointsAgainst = sfDefPointsAgainst_->isChecked();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "engine/NameTables.h"
 #include "ui/platform/Cp1252.h"
@@ -32,21 +33,13 @@ void TwScoringCopy::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-std::vector<int> CopySourcePositions(int group) {
-  std::vector<int> kind;
-  if (group >= 1 && group <= 4) kind = {1, 2, 3, 4};
-  if (group >= 10 && group <= 12) kind = {10, 11, 12};
-  std::erase(kind, group);
-  return kind;
-}
-
-bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, int& scope) {
-  const std::vector<int> sources = CopySourcePositions(sourcePosition);
+bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, ScoringCopyScope& scope) {
+  const std::vector<int> sources = ScoringCopySources(sourcePosition);
   form.sfPos()->clear();
   for (int p : sources) form.sfPos()->addItem(FromCp1252(PositionTable()[p].Abbr.Str()));
   form.sfPos()->setCurrentIndex(sources.empty() ? -1 : 0);
   if (form.exec() != QDialog::Accepted) return false;
-  scope = form.sfCat()->ItemIndex();
+  scope = form.sfCat()->ItemIndex() == 1 ? ScoringCopyScope::AllCategories : ScoringCopyScope::ThisCategory;
   const int chosen = form.sfPos()->currentIndex();
   if (chosen >= 0 && chosen < static_cast<int>(sources.size()))
     sourcePosition = sources[static_cast<std::size_t>(chosen)];

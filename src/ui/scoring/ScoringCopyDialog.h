@@ -3,7 +3,8 @@
 // from: another position of the same kind.
 
 #include <QDialog>
-#include <vector>
+
+#include "engine/ScoringCopy.h"
 
 class QComboBox;
 
@@ -27,14 +28,9 @@ class TwScoringCopy : public QDialog {
   RadioGroup* sfCat_ = nullptr;
 };
 
-// The positions whose rules can be copied onto `group`'s: the other
-// quarterback-to-tight-end groups, or the other defensive player groups, in
-// position order; none for the other groups.
-std::vector<int> CopySourcePositions(int group);
-
 // Offers the positions that `sourcePosition` (the position being edited on
-// entry) can copy from. On OK sets the position chosen and the scope (0 this
-// category, 1 all categories) and returns true; on Cancel changes nothing.
-bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, int& scope);
+// entry) can copy from (ScoringCopySources). On OK sets the position chosen
+// and the scope and returns true; on Cancel changes nothing.
+bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, ScoringCopyScope& scope);
 
 }  // namespace vexa::ui

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/NameTables.h"
+#include "engine/ScoringCopy.h"
 #include "engine/State.h"
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
@@ -115,31 +116,28 @@ constexpr TabInfo kTabs[] = {
     {"DL", "Defensive Linemen"}, {"LB", "Linebackers"},   {"DB", "Defensive Backs"},
 };
 
-// The formula fields in the formula buffer's order.
-constexpr const char* kFormulaNames[10] = {"sfBaseQty",   "sfIncQty",  "sfNewBaseQty", "sfNewIncQty",
-                                           "sfMaxQty",    "sfBasePts", "sfIncPts",     "sfNewBasePts",
-                                           "sfNewIncPts", "sfMaxPts"};
-constexpr int kPtsOffset = 5;
+// The five rows of the formula group, each read as its label, the quantity,
+// "Qty =", the points and "Points".
+struct FormulaRow {
+  const char* label;
+  const char* every;
+  const char* qtyName;
+  float ScoringFormula::*qty;
+  const char* ptsName;
+  float ScoringFormula::*pts;
+};
+constexpr FormulaRow kFormulaRows[5] = {
+    {"Base Score:", nullptr, "sfBaseQty", &ScoringFormula::BaseQty, "sfBasePts", &ScoringFormula::BasePts},
+    {"Increment:", "Every:", "sfIncQty", &ScoringFormula::IncQty, "sfIncPts", &ScoringFormula::IncPts},
+    {"New Base starting at:", "Base Score:", "sfNewBaseQty", &ScoringFormula::NewBaseQty, "sfNewBasePts",
+     &ScoringFormula::NewBasePts},
+    {"After That:", "Every:", "sfNewIncQty", &ScoringFormula::NewIncQty, "sfNewIncPts",
+     &ScoringFormula::NewIncPts},
+    {"Maximum:", nullptr, "sfMaxQty", &ScoringFormula::MaxQty, "sfMaxPts", &ScoringFormula::MaxPts},
+};
 
 const NumberMask kWholeMask = NumberMask::Parse(QStringLiteral("###"));
 const NumberMask kTwoDecimalsMask = NumberMask::Parse(QStringLiteral("###.##"));
-
-bool IsPlayerKind(int group) {
-  return group >= kPosQB && group <= kPosTE;
-}
-bool IsDefensivePlayerKind(int group) {
-  return group >= kPosDL && group <= kPosDB;
-}
-
-std::array<float, 10> FormulaOf(const ScoringRule& r) {
-  std::array<float, 10> f{};
-  for (std::size_t i = 0; i < f.size(); ++i) f[i] = r.Formula.*kScoringFormulaFields[i];
-  return f;
-}
-
-void SetFormula(ScoringRule& r, const std::array<float, 10>& f) {
-  for (std::size_t i = 0; i < f.size(); ++i) r.Formula.*kScoringFormulaFields[i] = f[i];
-}
 
 // The method not chosen is greyed as well as disabled, the chosen one shows
 // in the window-text colour.
@@ -261,28 +259,23 @@ void TwScoringPositions::BuildLayout() {
 QGroupBox* TwScoringPositions::BuildFormula() {
   sfScoringFormula_ = new QGroupBox(QStringLiteral("Scoring Formula"), this);
   sfScoringFormula_->setObjectName(QStringLiteral("sfScoringFormula"));
-  for (int i = 0; i < 10; ++i)
-    formulaFields_[static_cast<std::size_t>(i)] = MakeNumberField(kFormulaNames[i], sfScoringFormula_);
+  // The quantities come first in the tab order, then the points.
+  for (std::size_t r = 0; r < qtyFields_.size(); ++r)
+    qtyFields_[r] = MakeNumberField(kFormulaRows[r].qtyName, sfScoringFormula_);
+  for (std::size_t r = 0; r < ptsFields_.size(); ++r)
+    ptsFields_[r] = MakeNumberField(kFormulaRows[r].ptsName, sfScoringFormula_);
 
-  // Each row reads: label, quantity, "Qty =", points, "Points".
-  struct Row {
-    const char* label;
-    const char* every;
-  };
-  const Row rows[5] = {{"Base Score:", nullptr},
-                       {"Increment:", "Every:"},
-                       {"New Base starting at:", "Base Score:"},
-                       {"After That:", "Every:"},
-                       {"Maximum:", nullptr}};
   auto* grid = new QGridLayout(sfScoringFormula_);
-  for (int r = 0; r < 5; ++r) {
-    grid->addWidget(MakeLabel(nullptr, QString::fromLatin1(rows[r].label), sfScoringFormula_), r, 0);
-    if (rows[r].every)
-      grid->addWidget(MakeLabel(nullptr, QString::fromLatin1(rows[r].every), sfScoringFormula_), r, 1);
-    grid->addWidget(formulaFields_[static_cast<std::size_t>(r)], r, 2);
-    grid->addWidget(MakeLabel(nullptr, QStringLiteral("Qty ="), sfScoringFormula_), r, 3);
-    grid->addWidget(formulaFields_[static_cast<std::size_t>(r + kPtsOffset)], r, 4);
-    grid->addWidget(MakeLabel(nullptr, QStringLiteral("Points"), sfScoringFormula_), r, 5);
+  for (std::size_t r = 0; r < qtyFields_.size(); ++r) {
+    const FormulaRow& row = kFormulaRows[r];
+    const int line = static_cast<int>(r);
+    grid->addWidget(MakeLabel(nullptr, QString::fromLatin1(row.label), sfScoringFormula_), line, 0);
+    if (row.every)
+      grid->addWidget(MakeLabel(nullptr, QString::fromLatin1(row.every), sfScoringFormula_), line, 1);
+    grid->addWidget(qtyFields_[r], line, 2);
+    grid->addWidget(MakeLabel(nullptr, QStringLiteral("Qty ="), sfScoringFormula_), line, 3);
+    grid->addWidget(ptsFields_[r], line, 4);
+    grid->addWidget(MakeLabel(nullptr, QStringLiteral("Points"), sfScoringFormula_), line, 5);
   }
   return sfScoringFormula_;
 }
@@ -330,12 +323,11 @@ void TwScoringPositions::FormCreate() {
   // the category (see sfCategoryChange).
   const bool decimal = state_.MiscScoring.DecimalScoring;
   ptsModel_->mask = decimal ? NumberMask::Parse(QStringLiteral("#####"), 2) : kWholeMask;
-  for (int i = kPtsOffset; i < 10; ++i)
-    formulaFields_[static_cast<std::size_t>(i)]->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
+  for (NumberField* field : ptsFields_) field->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
   sfTestPts_->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
   NumberMask qty = NumberMask::Parse(QStringLiteral("#####"));
   qtyModel_->mask = qty;
-  for (int i = 0; i < kPtsOffset; ++i) formulaFields_[static_cast<std::size_t>(i)]->SetMask(qty);
+  for (NumberField* field : qtyFields_) field->SetMask(qty);
   sfTestQty_->SetMask(qty);
 }
 
@@ -368,31 +360,35 @@ void TwScoringPositions::LoadScoringRule(int position, int category) {
     sfScoringMethod_->SetItemIndex(rule.UseTable != 0 ? 0 : 1);
     sfScoringMethodClick();
     table_ = rule.Steps;
-    formula_ = FormulaOf(rule);
+    formula_ = rule.Formula;
   }
-  for (std::size_t i = 0; i < formula_.size(); ++i) formulaFields_[i]->SetValue(formula_[i]);
+  for (std::size_t r = 0; r < qtyFields_.size(); ++r) {
+    qtyFields_[r]->SetValue(formula_.*kFormulaRows[r].qty);
+    ptsFields_[r]->SetValue(formula_.*kFormulaRows[r].pts);
+  }
   qtyModel_->Refresh();
   ptsModel_->Refresh();
 }
 
 void TwScoringPositions::StoreScoringRule(int position, int category) {
-  for (std::size_t i = 0; i < formula_.size(); ++i) formula_[i] = formulaFields_[i]->Value();
+  for (std::size_t r = 0; r < qtyFields_.size(); ++r) {
+    formula_.*kFormulaRows[r].qty = qtyFields_[r]->Value();
+    formula_.*kFormulaRows[r].pts = ptsFields_[r]->Value();
+  }
   if (position < kFirstScoringGroup || position > kLastScoringGroup) return;
   ScoringRule& rule = state_.ScoringRules.At(position, category);
   // Both methods' values are kept, whichever is chosen.
   rule.UseTable = sfScoringMethod_->ItemIndex() == 0 ? 1 : 0;
   rule.Steps = table_;
-  SetFormula(rule, formula_);
+  rule.Formula = formula_;
 }
 
 void TwScoringPositions::sfNotebookPageChange(int index) {
   StoreScoringRule(editPosition_, editCategory_);
   const int group = index + 1;
   // Between the tabs of one kind of player the category carries over.
-  const bool sameKind = (IsPlayerKind(group) && IsPlayerKind(editPosition_)) ||
-                        (IsDefensivePlayerKind(group) && IsDefensivePlayerKind(editPosition_));
-  FillCategories(group, sameKind ? editCategory_ : 0);
-  sfCopy_->setEnabled(IsPlayerKind(group) || IsDefensivePlayerKind(group));
+  FillCategories(group, SameScoringKind(group, editPosition_) ? editCategory_ : 0);
+  sfCopy_->setEnabled(!ScoringCopySources(group).empty());
   editCategory_ = sfCategory_->currentIndex();
   editPosition_ = group;
   slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[group].Name.Str()) + QLatin1Char(' '));
@@ -405,7 +401,7 @@ void TwScoringPositions::sfCategoryChange() {
   editCategory_ = sfCategory_->currentIndex();
   const NumberMask qty = IsFractionalCategory(editPosition_, editCategory_) ? kTwoDecimalsMask : kWholeMask;
   qtyModel_->mask = qty;
-  for (int i = 0; i < kPtsOffset; ++i) formulaFields_[static_cast<std::size_t>(i)]->SetMask(qty);
+  for (NumberField* field : qtyFields_) field->SetMask(qty);
   sfTestQty_->SetMask(qty);
   LoadScoringRule(editPosition_, editCategory_);
   sfClue_->clear();
@@ -431,18 +427,9 @@ void TwScoringPositions::sfTablePtsSelect(int row) {
 void TwScoringPositions::sfCopyClick() {
   TwScoringCopy copy(this);
   int source = editPosition_;
-  int scope = 0;
+  ScoringCopyScope scope = ScoringCopyScope::ThisCategory;
   if (!SelectCopySource(copy, source, scope)) return;
-  const std::vector<int> siblings = CopySourcePositions(editPosition_);
-  if (std::find(siblings.begin(), siblings.end(), source) != siblings.end()) {
-    ScoringRuleBlock& rules = state_.ScoringRules;
-    if (scope == 1) {
-      for (int c = 0; c < ScoringCategoryCount(editPosition_); ++c)
-        rules.At(editPosition_, c) = rules.At(source, c);
-    } else {
-      rules.At(editPosition_, editCategory_) = rules.At(source, editCategory_);
-    }
-  }
+  CopyScoringRules(state_.ScoringRules, editPosition_, source, editCategory_, scope);
   // The copy replaces what was shown, edits not stored yet included.
   LoadScoringRule(editPosition_, editCategory_);
 }
@@ -453,7 +440,7 @@ void TwScoringPositions::sfTestClick() {
   ScoringRule rule;
   rule.UseTable = sfScoringMethod_->ItemIndex() == 0 ? 1 : 0;
   rule.Steps = table_;
-  SetFormula(rule, formula_);
+  rule.Formula = formula_;
   sfTestPts_->SetValue(EvaluateScoringRule(rule, sfTestQty_->Value(), state_.MiscScoring.DecimalScoring));
 }
 

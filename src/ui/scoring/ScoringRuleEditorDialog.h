@@ -66,10 +66,9 @@ class TwScoringPositions : public QDialog {
   State& state_;
   int editPosition_ = 1;
   int editCategory_ = 0;
-  // The rule shown: its 31 steps (rows 0..29 shown) and its ten formula
-  // values in the rule's order, BaseQty .. MaxQty, then BasePts .. MaxPts.
+  // The rule shown: its 31 steps (rows 0..29 shown) and its formula.
   std::array<ScoringStep, kScoringStepCount> table_{};
-  std::array<float, 10> formula_{};
+  ScoringFormula formula_{};
   bool filling_ = false;  // the category list is being refilled
 
   QTabBar* sfNotebook_ = nullptr;
@@ -77,7 +76,9 @@ class TwScoringPositions : public QDialog {
   QComboBox* sfCategory_ = nullptr;
   RadioGroup* sfScoringMethod_ = nullptr;
   QGroupBox* sfScoringFormula_ = nullptr;
-  std::array<NumberField*, 10> formulaFields_{};
+  // The formula's fields row by row, the quantities and their points.
+  std::array<NumberField*, 5> qtyFields_{};
+  std::array<NumberField*, 5> ptsFields_{};
   QGroupBox* sfScoringTable_ = nullptr;
   QTableView* sfTableQty_ = nullptr;
   QTableView* sfTablePts_ = nullptr;

@@ -60,10 +60,8 @@ void TwLeagueInfo::Load(const LeagueRecord& league) {
   sfNumDivisions_->setValue(league.NumDivisions);
   sfSeasonLength_->setValue(league.SeasonLength);
   // A type outside the list selects nothing.
-  sfCompetitionType_->setCurrentIndex(league.CompetitionType >= 0 &&
-                                              league.CompetitionType < sfCompetitionType_->count()
-                                          ? league.CompetitionType
-                                          : -1);
+  const int type = static_cast<int>(league.CompetitionType);
+  sfCompetitionType_->setCurrentIndex(type >= 0 && type < sfCompetitionType_->count() ? type : -1);
   sfTeamFee_->setValue(static_cast<float>(league.TeamFee.ToDouble()));
 }
 
@@ -84,7 +82,7 @@ void TwLeagueInfo::Store(LeagueRecord& league) const {
   // With nothing selected (a stored type the list does not know) the type
   // stays as it was.
   if (sfCompetitionType_->currentIndex() >= 0)
-    league.CompetitionType = static_cast<std::int8_t>(sfCompetitionType_->currentIndex());
+    league.CompetitionType = static_cast<CompetitionTypeCode>(sfCompetitionType_->currentIndex());
   league.TeamFee = Real6::FromDouble(TeamFee());
 }
 

@@ -150,7 +150,7 @@ TEST_F(DialogCommands, ItemsWithoutTheirDialogStayDisabled) {
   LeagueRecord& league = h.state->League;
   league.NumRounds = 3;
   league.ValidPositions[1] = true;
-  league.CompetitionType = 0;
+  league.CompetitionType = CompetitionTypeCode::HeadToHead;
   league.SeasonLength = 14;
   league.KittyCount = 1;
   league.TransCount = 1;

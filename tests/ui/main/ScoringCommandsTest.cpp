@@ -51,8 +51,8 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
   const auto arm = [&] {
     s.ScoringRules.Rules[5].Formula.BasePts = 3.0f;
     s.ScoringRules.Rules[163].Formula.MaxQty = 9.0f;
-    s.MiscScoring.TieBreaker = 2;
-    s.CategoryBonuses.TieMode = 1;
+    s.MiscScoring.TieBreaker = TieBreakerCode::BenchScore;
+    s.CategoryBonuses.TieMode = TieModeCode::NeitherTeam;
     s.ScoringChanged = false;
     h.script.boxes.clear();
   };
@@ -73,8 +73,8 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
     EXPECT_EQ(rule.Formula.BasePts, 0.0f);
     EXPECT_EQ(rule.Formula.MaxQty, 0.0f);
   }
-  EXPECT_EQ(s.MiscScoring.TieBreaker, 2);
-  EXPECT_EQ(s.CategoryBonuses.TieMode, 1);
+  EXPECT_EQ(s.MiscScoring.TieBreaker, TieBreakerCode::BenchScore);
+  EXPECT_EQ(s.CategoryBonuses.TieMode, TieModeCode::NeitherTeam);
   EXPECT_TRUE(s.ScoringChanged);
   EXPECT_EQ(h.script.BoxTexts(),
             (QStringList{"Are you Absolutely Sure?\nthis will erase all of your scoring settings!",

@@ -39,7 +39,7 @@ class ScoringOptions : public ::testing::Test {
     s.SetCountsYardage(kPosRB, kYardsReceiving, true);
     s.SetCountsYardage(6, kYardsRushing, true);
     s.SetCountsYardage(kPosWR, 4, true);  // the kind no box shows, as a conversion may leave it
-    s.TieBreaker = 2;
+    s.TieBreaker = TieBreakerCode::BenchScore;
     s.DecimalScoring = true;
     s.DefPointsAgainst = true;
     s.SubtractDefense = true;
@@ -125,7 +125,7 @@ TEST_F(ScoringOptions, OkStoresEveryControlAndKeepsTheUnseenYardageKind) {
   want.SetCountsYardage(kPosTE, kYardsFieldGoal, true);
   want.SetCountsYardage(kPosQB, kYardsPassing, false);
   want.DefPointsAgainst = false;
-  want.TieBreaker = 1;
+  want.TieBreaker = TieBreakerCode::HomeTeam;
   want.MinRushAvg = -128;
   want.HomeTeamPoints = 3.75f;
   want.UsePlayerMinScore = false;

@@ -62,7 +62,7 @@ TEST_F(SetupDialog, BasicInformationLoadsAndStoresEveryField) {
   league.NumTeams = 8;
   league.NumDivisions = 2;
   league.SeasonLength = 13;
-  league.CompetitionType = 2;
+  league.CompetitionType = CompetitionTypeCode::TotalPointsPlusHeadToHead;
   league.TeamFee = Real6::FromDouble(25.5);
 
   TwLeagueInfo form;
@@ -90,7 +90,7 @@ TEST_F(SetupDialog, BasicInformationLoadsAndStoresEveryField) {
   EXPECT_EQ(league.NumTeams, 12);
   EXPECT_EQ(league.NumDivisions, 4);
   EXPECT_EQ(league.SeasonLength, 21);
-  EXPECT_EQ(league.CompetitionType, 1);
+  EXPECT_EQ(league.CompetitionType, CompetitionTypeCode::TotalPoints);
   EXPECT_TRUE(league.TeamFee.IsZero());
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_EQ(league.KittyCount, 0);  // no fee, no entries

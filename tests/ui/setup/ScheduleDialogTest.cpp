@@ -270,7 +270,7 @@ TEST(ScheduleCommand, OpensTheDialogOnTheLeagueWithTheShippedTemplates) {
   LeagueRecord& L = h.state->League;
   L.NumTeams = 10;
   L.SeasonLength = 13;
-  L.CompetitionType = 0;
+  L.CompetitionType = CompetitionTypeCode::HeadToHead;
   h.window->UpdateMenus();
   ASSERT_TRUE(h.window->MenuItem("mSetupSchedule")->isEnabled());
   modal.Next([&](QDialog& d) {
