@@ -183,6 +183,7 @@ TEST_F(LeagueFilesTest, UnnamedCodesSurviveSaveAndOpen) {
   state.LeagueFileName = LeagueFile();
   state.LeagueChanged = state.ScoringChanged = true;
   SaveLeague(state);
+  ReleaseLeagueFiles(state);  // the program ends before the next one opens the league
 
   RecordingHost otherHost;
   State reopened(otherHost);

@@ -65,6 +65,7 @@ TEST(StorePlayerEdit, MarksTheCorrectionAndItSurvivesWritingBackSavingAndOpening
   s.LeagueFileName = dataDir.File("EDITS.FL5");
   s.LeagueChanged = s.ScoringChanged = s.KittyChanged = true;
   SaveLeague(s);
+  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
 
   State reopened(host);
   reopened.ProgramDir = programDir.Path();

@@ -113,6 +113,7 @@ TEST(CopyScoringRules, ACopiedGroupSurvivesSavingAndOpening) {
   s.LeagueFileName = dataDir.File("COPY.FL5");
   s.ScoringChanged = true;
   SaveLeague(s);
+  ReleaseLeagueFiles(s);  // the program ends before the next one opens the league
 
   State reopened(host);
   reopened.ProgramDir = programDir.Path();
