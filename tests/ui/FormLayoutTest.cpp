@@ -26,6 +26,7 @@
 #include "engine/NflTeams.h"
 #include "ui/kitty/KittyEntryDialog.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/TitleBar.h"
 #include "ui/players/AddPlayerDialog.h"
 #include "ui/players/PlayerBrowserDialog.h"
 #include "ui/reports/FixedPitchFontDialog.h"
