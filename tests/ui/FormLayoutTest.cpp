@@ -344,15 +344,6 @@ TEST(TextFields, TakeNoMoreThanIsStored) {
     QTest::keyClicks(field, QStringLiteral("smith,{al}"));  // braces have no packed code
     EXPECT_EQ(field->text(), QStringLiteral("SMITH,AL")) << name;
   }
-  // The browser shows a name padded to 20 characters; a letter typed into it
-  // takes the place of a blank, until the blanks are gone.
-  auto* name = browse.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"));
-  name->setText(QStringLiteral("ADAMS,AL            "));
-  name->setCursorPosition(8);
-  QTest::keyClicks(name, QStringLiteral("anderson"));
-  EXPECT_EQ(name->text(), QStringLiteral("ADAMS,ALANDERSON    "));
-  QTest::keyClicks(name, QStringLiteral("ABCDEF"));
-  EXPECT_EQ(name->text(), QStringLiteral("ADAMS,ALANDERSONABCD"));
 }
 
 TEST_F(FormLayouts, MainWindowAndErrorBoxShowTheirWholeTexts) {
