@@ -1,6 +1,6 @@
 // Every form, opened from the menus on a full league: its caption, labels,
-// buttons and list lines show their whole text, and a dialog keeps a fixed
-// frame without a maximize button.
+// buttons, list lines and table cells show their whole text, and a dialog
+// keeps a fixed frame without a maximize button.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,14 +18,19 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <string>
 
 #include "engine/Kitty.h"
 #include "engine/NamePacking.h"
 #include "engine/NflTeams.h"
+#include "engine/PositionCodes.h"
+#include "engine/ScoringRules.h"
 #include "ui/kitty/KittyEntryDialog.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/TitleBar.h"
 #include "ui/players/AddPlayerDialog.h"
 #include "ui/players/PlayerBrowserDialog.h"
 #include "ui/reports/FixedPitchFontDialog.h"
@@ -56,8 +61,38 @@ QString Describe(const QWidget& w) {
            QString::number(w.width()));
 }
 
+// Every column of a table lies inside its viewport, and every value fits its
+// column: a right-aligned number in a column wider than the viewport is
+// drawn out of sight.
+void ExpectWholeCells(const QString& where, QTableView& table) {
+  QAbstractItemModel* model = table.model();
+  if (!model) return;
+  // Fractions of a pixel count: a text a fraction wider than its room is elided.
+  const QFontMetricsF metrics(table.font());
+  // The item's text margins on both sides, and the grid line of the cell.
+  const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) +
+                      (table.showGrid() ? 1 : 0);
+  for (int c = 0; c < model->columnCount(); ++c) {
+    if (table.isColumnHidden(c)) continue;
+    const int right = table.columnViewportPosition(c) + table.columnWidth(c);
+    if (right > table.viewport()->width())
+      ADD_FAILURE() << where.toStdString() << ": table " << table.objectName().toStdString() << " column "
+                    << c << " ends at " << right << ", its viewport at " << table.viewport()->width();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QString value = model->index(r, c).data().toString();
+      const int needed = static_cast<int>(std::ceil(metrics.horizontalAdvance(value))) + margins;
+      if (needed > table.columnWidth(c)) {
+        ADD_FAILURE() << where.toStdString() << ": table " << table.objectName().toStdString() << " value \""
+                      << value.toStdString() << "\" needs " << needed << ", has " << table.columnWidth(c);
+        break;
+      }
+    }
+  }
+}
+
 // Every shown label, check box, radio button and push button is at least as
-// wide as it asks to be, and every shown list is wide enough for its lines.
+// wide as it asks to be, and every shown list and table is wide enough for
+// its lines and values.
 void ExpectWholeTexts(QWidget& form) {
   const QString where = form.objectName();
   for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -84,6 +119,7 @@ void ExpectWholeTexts(QWidget& form) {
         }
       }
     }
+    if (auto* table = qobject_cast<QTableView*>(w)) ExpectWholeCells(where, *table);
     if (auto* field = qobject_cast<QLineEdit*>(w)) {
       if (field->isReadOnly() || field->maxLength() >= 32767) continue;
       const int needed = field->fontMetrics().averageCharWidth() * field->maxLength();
@@ -136,7 +172,8 @@ void ExpectFittedDialog(QDialog& d, QStringList* hints = nullptr) {
 
 // A league at its widest: 20 teams with names of the full 30 characters, four
 // long division names, drafted rosters with a 20-character player name, a
-// kitty entry and a move.
+// kitty entry, a move, and decimal scoring with a scoring table of the widest
+// values its masks take.
 struct FormLayouts : ::testing::Test {
   FormLayouts() {
     h.Click("mFileNew");
@@ -185,6 +222,8 @@ struct FormLayouts : ::testing::Test {
     KittyEntry fee;
     fee.Description = Filled("Kitty ", 30);
     AddKittyEntry(s, fee, true);
+    s.MiscScoring.DecimalScoring = true;
+    for (ScoringStep& step : s.ScoringRules.At(kPosQB, 0).Steps) step = {99999.0f, 99999.99f};
     h.window->UpdateMenus();
   }
 
@@ -305,15 +344,6 @@ TEST(TextFields, TakeNoMoreThanIsStored) {
     QTest::keyClicks(field, QStringLiteral("smith,{al}"));  // braces have no packed code
     EXPECT_EQ(field->text(), QStringLiteral("SMITH,AL")) << name;
   }
-  // The browser shows a name padded to 20 characters; a letter typed into it
-  // takes the place of a blank, until the blanks are gone.
-  auto* name = browse.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"));
-  name->setText(QStringLiteral("ADAMS,AL            "));
-  name->setCursorPosition(8);
-  QTest::keyClicks(name, QStringLiteral("anderson"));
-  EXPECT_EQ(name->text(), QStringLiteral("ADAMS,ALANDERSON    "));
-  QTest::keyClicks(name, QStringLiteral("ABCDEF"));
-  EXPECT_EQ(name->text(), QStringLiteral("ADAMS,ALANDERSONABCD"));
 }
 
 TEST_F(FormLayouts, MainWindowAndErrorBoxShowTheirWholeTexts) {

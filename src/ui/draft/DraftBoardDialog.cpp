@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -203,22 +204,27 @@ QLayout* TwDraft::BuildAuctionPanel() {
   return auction;
 }
 
-// The left panel: the clock or the chosen team's roster.
+// The left panel: the clock or the chosen team's roster. The two views take
+// turns in one stack, which is as large as the larger of them, so that the
+// board keeps its size when they switch.
 QLayout* TwDraft::BuildClockPanel() {
-  sfClock_ = new PieGauge(this);
+  clockOrRoster_ = new QStackedWidget(this);
+  auto* clockView = new QWidget(clockOrRoster_);
+  auto* rosterView = new QWidget(clockOrRoster_);
+  sfClock_ = new PieGauge(clockView);
   sfClock_->setObjectName(QStringLiteral("sfClock"));
   sfClock_->SetRange(0, 60);
   slTimer_ = MakeLabel("slTimer", QString(), this);
   slTimer_->setFont(FormFont(QStringLiteral("Times New Roman"), 75, false));
   slTimer_->setAlignment(Qt::AlignCenter);
   sfTimerToggle_ = MakeButton("sfTimerToggle", QStringLiteral("Roster"), {}, this, AutoDefault::Off);
-  sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), {}, this, AutoDefault::Off);
-  sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), {}, this, AutoDefault::Off);
+  sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), {}, clockView, AutoDefault::Off);
+  sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), {}, clockView, AutoDefault::Off);
   BindButton(sfTimerToggle_, &TwDraft::sfTimerToggleClick);
   BindButton(sfStartTimer_, &TwDraft::sfStartTimerClick);
   BindButton(sfResetTimer_, &TwDraft::sfResetTimerClick);
-  slTeamPlayers_ = MakeLabel("slTeamPlayers", QStringLiteral("Roster:"), this);
-  sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
+  slTeamPlayers_ = MakeLabel("slTeamPlayers", QStringLiteral("Roster:"), rosterView);
+  sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", rosterView);
   sfTeamPlayers_->SetLineSource([this](int row) {
     const PlayerRecord& player = state_.Players[FindPlayerIndex(state_, roster_[row + 1].PlayerId)];
     const int position = std::clamp<int>(player.Position, 0, kMaxPositionCode);
@@ -227,11 +233,18 @@ QLayout* TwDraft::BuildClockPanel() {
   auto* clockButtons = new QHBoxLayout;
   clockButtons->addWidget(sfStartTimer_);
   clockButtons->addWidget(sfResetTimer_);
+  auto* clock = new QVBoxLayout(clockView);
+  clock->setContentsMargins({});
+  clock->addWidget(sfClock_, 1);
+  clock->addLayout(clockButtons);
+  auto* roster = new QVBoxLayout(rosterView);
+  roster->setContentsMargins({});
+  roster->addWidget(slTeamPlayers_);
+  roster->addWidget(sfTeamPlayers_, 1);
+  clockOrRoster_->addWidget(clockView);
+  clockOrRoster_->addWidget(rosterView);
   auto* left = new QVBoxLayout;
-  left->addWidget(sfClock_, 1);
-  left->addLayout(clockButtons);
-  left->addWidget(slTeamPlayers_);
-  left->addWidget(sfTeamPlayers_, 1);
+  left->addWidget(clockOrRoster_, 1);
   left->addWidget(slTimer_);
   left->addWidget(sfTimerToggle_);
   return left;
@@ -535,11 +548,7 @@ void TwDraft::sfAutoNextPickClick() {
 
 void TwDraft::sfTimerToggleClick() {
   ClockViewShown_ = !ClockViewShown_;
-  slTeamPlayers_->setVisible(!ClockViewShown_);
-  sfTeamPlayers_->setVisible(!ClockViewShown_);
-  sfStartTimer_->setVisible(ClockViewShown_);
-  sfResetTimer_->setVisible(ClockViewShown_);
-  sfClock_->setVisible(ClockViewShown_);
+  clockOrRoster_->setCurrentIndex(ClockViewShown_ ? 0 : 1);
   sfTimerToggle_->setText(ClockViewShown_ ? QStringLiteral("Roster") : QStringLiteral("Timer"));
 }
 

@@ -20,6 +20,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QTimer;
 
 namespace vexa {
@@ -109,6 +110,7 @@ class TwDraft : public QDialog {
   QComboBox* sfCurrentTeam_ = nullptr;
   VirtualListBox* sfAllPlayers_ = nullptr;
   QLabel* sfSearchString_ = nullptr;
+  QStackedWidget* clockOrRoster_ = nullptr;  // the clock's view, then the roster's
   QLabel* slTeamPlayers_ = nullptr;
   VirtualListBox* sfTeamPlayers_ = nullptr;
   // The chosen team's roster, kept as the board built it.

@@ -17,8 +17,7 @@
 
 #include "engine/RunError.h"
 #include "ui/platform/Cp1252.h"
-#include "ui/reports/FixedPitchFontDialog.h"
-#include "ui/widgets/FormSupport.h"
+#include "ui/platform/TitleBar.h"
 
 namespace vexa::ui {
 namespace {
@@ -307,23 +306,6 @@ std::optional<QFont> ChooseFont(const QFont& initial, bool fixedPitchOnly, QWidg
   QFont font = QFontDialog::getFont(&ok, initial, parent, QString(), options);
   if (!ok) return std::nullopt;
   return font;
-}
-
-std::optional<ReportFont> ChooseReportFont(const ReportFont& initial, QWidget* parent) {
-  if (DialogScript* script = activeScript) {
-    script->reportFontDialogs.push_back(initial);
-    if (script->reportFonts.empty()) {
-      ++script->unanswered;
-      return std::nullopt;
-    }
-    auto font = script->reportFonts.front();
-    script->reportFonts.pop_front();
-    return font;
-  }
-  FixedPitchFontDialog dialog(parent);
-  dialog.SetChoice(initial);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Choice();
 }
 
 DialogScript::DialogScript() {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/reports/ReportFont.h"
+#include "ui/platform/ReportFont.h"
 
 class QMessageBox;
 class QPrinter;
@@ -126,10 +126,6 @@ std::optional<PrintRange> RunPrintDialog(QPrinter& printer, bool selectionAvaila
 // fonts only. The font chosen, or nothing on Cancel.
 std::optional<QFont> ChooseFont(const QFont& initial, bool fixedPitchOnly, QWidget* parent = nullptr);
 
-// The report viewer's font dialog: fixed-pitch faces with colour, underline
-// and strike-out, starting at `initial`. The choice, or nothing on Cancel.
-std::optional<ReportFont> ChooseReportFont(const ReportFont& initial, QWidget* parent = nullptr);
-
 // ---- Test hooks.
 
 struct ShownBox {
@@ -182,6 +178,8 @@ class DialogScript {
   void QueueInput(std::optional<QString> text) { inputs.push_back(std::move(text)); }
   void QueuePrint(std::optional<PrintRange> range) { prints.push_back(range); }
   void QueueFont(std::optional<QFont> font) { fonts.push_back(std::move(font)); }
+  // The report viewer's font dialog lives with the viewer (ChooseReportFont)
+  // and takes its answers from here all the same.
   void QueueReportFont(std::optional<ReportFont> font) { reportFonts.push_back(std::move(font)); }
 
   // The texts of the boxes shown, in order.

@@ -39,7 +39,7 @@ void TwPlayerAdd::BuildLayout() {
     guidance->addWidget(label);
   }
 
-  sfName_ = MakePlayerNameField("sfName", false, this);
+  sfName_ = MakePlayerNameField("sfName", this);
   sfNFLTeam_ = MakeComboBox("sfNFLTeam", NflTeamItems(), this);
   sfPosition_ = MakeComboBox("sfPosition", PositionItems(), this);
   auto* fields = new QGridLayout;

@@ -28,6 +28,14 @@
 namespace vexa::ui {
 namespace {
 
+// A name as the field shows it: without the blanks that pad it to 20
+// characters, so that typing at its end adds to it. Packing pads it again.
+QString ShownName(const PlayerRecord& p) {
+  std::string name = UnpackStr(p.Name);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return FromCp1252(name);
+}
+
 QString TwoDigits(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -72,7 +80,7 @@ TwBrowsePlayers::Field TwBrowsePlayers::MakeField(const char* name, const char* 
 QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
   slPlayerInfo_ = new QGroupBox(QStringLiteral("Player"), this);
   slPlayerInfo_->setObjectName(QStringLiteral("slPlayerInfo"));
-  sfPlayerName_ = MakePlayerNameField("sfPlayerName", true, slPlayerInfo_);
+  sfPlayerName_ = MakePlayerNameField("sfPlayerName", slPlayerInfo_);
   sfPosition_ = MakeComboBox("sfPosition", {}, slPlayerInfo_);
   sfNFLTeam_ = MakeComboBox("sfNFLTeam", {}, slPlayerInfo_);
   slProDivision_ = MakeLabel("slProDivision", {}, slPlayerInfo_);
@@ -249,7 +257,7 @@ void TwBrowsePlayers::ShowPlayerRecord(int index) {
   const NflTeamTableArray& nfl = NflTeamTable();
   sfZap_->setVisible(IsLeagueDefinedPlayerId(p.Id));
   slPlayerInfo_->setTitle(QStringLiteral("Player ID: ") + QString::number(p.Id));
-  sfPlayerName_->setText(FromCp1252(UnpackStr(p.Name)));
+  sfPlayerName_->setText(ShownName(p));
   sfPosition_->setCurrentIndex(p.Position);
   sfNFLTeam_->setCurrentIndex(p.NflTeam);
   slProDivision_->setText(FromCp1252(nfl[p.NflTeam].Division.Str()));
@@ -324,7 +332,7 @@ void TwBrowsePlayers::SavePlayerChanges(int index) {
   const int position = sfPosition_->currentIndex() < 0 ? p.Position : sfPosition_->currentIndex();
   const int nflTeam = sfNFLTeam_->currentIndex() < 0 ? p.NflTeam : sfNFLTeam_->currentIndex();
   const QString name = sfPlayerName_->text();
-  if (position == p.Position && nflTeam == p.NflTeam && name == FromCp1252(UnpackStr(p.Name))) return;
+  if (position == p.Position && nflTeam == p.NflTeam && name == ShownName(p)) return;
   if (!AskYesNo(QStringLiteral("Do you want to Save the Player Changes?"), this)) return;
   StorePlayerEdit(state_, index, ToCp1252(name), position, nflTeam);
 }

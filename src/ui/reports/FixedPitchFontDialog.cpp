@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/platform/Dialogs.h"
 #include "ui/widgets/FormSupport.h"
 
 namespace vexa::ui {
@@ -147,6 +148,23 @@ void FixedPitchFontDialog::UpdateSample() {
   QPalette palette = sample_->palette();
   palette.setColor(QPalette::WindowText, choice.color);
   sample_->setPalette(palette);
+}
+
+std::optional<ReportFont> ChooseReportFont(const ReportFont& initial, QWidget* parent) {
+  if (DialogScript* script = DialogScript::Active()) {
+    script->reportFontDialogs.push_back(initial);
+    if (script->reportFonts.empty()) {
+      ++script->unanswered;
+      return std::nullopt;
+    }
+    auto font = script->reportFonts.front();
+    script->reportFonts.pop_front();
+    return font;
+  }
+  FixedPitchFontDialog dialog(parent);
+  dialog.SetChoice(initial);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 }  // namespace vexa::ui

@@ -4,8 +4,9 @@
 // dialog has no colour, hence this one.
 
 #include <QDialog>
+#include <optional>
 
-#include "ui/reports/ReportFont.h"
+#include "ui/platform/ReportFont.h"
 
 class QCheckBox;
 class QComboBox;
@@ -41,5 +42,10 @@ class FixedPitchFontDialog : public QDialog {
   QComboBox* color_ = nullptr;
   QLabel* sample_ = nullptr;
 };
+
+// The report viewer's font dialog: fixed-pitch faces with colour, underline
+// and strike-out, starting at `initial`. The choice, or nothing on Cancel.
+// While a DialogScript lives, its next queued report font answers instead.
+std::optional<ReportFont> ChooseReportFont(const ReportFont& initial, QWidget* parent = nullptr);
 
 }  // namespace vexa::ui

@@ -15,6 +15,7 @@
 #include "ui/platform/ConnectCommand.h"
 #include "ui/platform/Cp1252.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/reports/FixedPitchFontDialog.h"
 #include "ui/reports/TextFileLines.h"
 #include "ui/widgets/FormControls.h"
 #include "ui/widgets/FormSupport.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/reports/ReportFont.h"
+#include "ui/platform/ReportFont.h"
 #include "ui/reports/ReportPrinting.h"
 
 class QPlainTextEdit;

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,10 +10,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/NameTables.h"
@@ -152,8 +156,21 @@ void ShowActive(QWidget* widget, bool active) {
   widget->setPalette(palette);
 }
 
+// A steps table whose one column always spans its viewport. Its header is
+// hidden, and a hidden header never stretches its last section.
+class StepsView : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void updateGeometries() override {
+    QTableView::updateGeometries();
+    setColumnWidth(0, viewport()->width());
+  }
+};
+
 QTableView* MakeStepsView(const char* name, ScoringStepsModel* model, QWidget* parent) {
-  auto* view = new QTableView(parent);
+  auto* view = new StepsView(parent);
   view->setObjectName(QString::fromLatin1(name));
   view->setModel(model);
   view->setItemDelegate(new StepDelegate(*model, view));
@@ -166,8 +183,23 @@ QTableView* MakeStepsView(const char* name, ScoringStepsModel* model, QWidget* p
   // editor, as the other column follows every move.
   view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-  view->setFixedWidth(70);
   return view;
+}
+
+// Makes a steps view as wide as the widest value any of `masks` shows needs:
+// the text with the cell's margins and grid line, the frame and the scroll
+// bar. A text a fraction of a pixel wider than its cell would be elided.
+void FitStepsView(QTableView* view, std::initializer_list<NumberMask> masks) {
+  const QFontMetricsF metrics(view->font());
+  int text = 0;
+  for (const NumberMask& mask : masks) {
+    QString widest(mask.places, QLatin1Char('9'));
+    if (mask.decimals > 0) widest += QLatin1Char('.') + QString(mask.decimals, QLatin1Char('9'));
+    text = std::max(text, static_cast<int>(std::ceil(metrics.horizontalAdvance(widest))));
+  }
+  const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+  view->setFixedWidth(text + margins + 2 * view->frameWidth() +
+                      view->verticalScrollBar()->sizeHint().width());
 }
 
 void SelectRow(QTableView* view, int row) {
@@ -329,6 +361,9 @@ void TwScoringPositions::FormCreate() {
   qtyModel_->mask = qty;
   for (NumberField* field : qtyFields_) field->SetMask(qty);
   sfTestQty_->SetMask(qty);
+  // Sized once for every mask a column takes, so that the form never jumps.
+  FitStepsView(sfTableQty_, {qty, kWholeMask, kTwoDecimalsMask});
+  FitStepsView(sfTablePts_, {ptsModel_->mask});
 }
 
 // Connected only once the form is filled, so that building it stores nothing.

@@ -80,13 +80,8 @@ namespace {
 class PlayerNameValidator : public QValidator {
  public:
   using QValidator::QValidator;
-  // A name shown with the blanks that pad it to 20 characters gives them up
-  // to a character typed into it.
-  State validate(QString& input, int& pos) const override {
+  State validate(QString& input, int&) const override {
     input = input.toUpper();
-    while (input.size() > kPackedNameChars && input.endsWith(QLatin1Char(' '))) input.chop(1);
-    pos = std::min(pos, static_cast<int>(input.size()));
-    if (input.size() > kPackedNameChars) return Invalid;
     for (const QChar c : input)
       if (c.unicode() < u' ' || c.unicode() > u'_') return Invalid;
     return Acceptable;
@@ -95,12 +90,10 @@ class PlayerNameValidator : public QValidator {
 
 }  // namespace
 
-QLineEdit* MakePlayerNameField(const char* name, bool padded, QWidget* parent) {
+QLineEdit* MakePlayerNameField(const char* name, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
-  // With padding the validator holds the length, as it lets a typed
-  // character take the place of a padding blank.
-  field->setMaxLength(padded ? 2 * kPackedNameChars : kPackedNameChars);
+  field->setMaxLength(kPackedNameChars);
   field->setValidator(new PlayerNameValidator(field));
   field->setMinimumWidth(field->fontMetrics().averageCharWidth() * (kPackedNameChars + 2));
   return field;

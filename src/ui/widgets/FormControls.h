@@ -39,10 +39,9 @@ QSpinBox* MakeSpinBox(const char* name, int lo, int hi, QWidget* parent);
 
 // A text field taking at most maxLength characters, all of code page 1252.
 QLineEdit* MakeTextField(const char* name, int maxLength, QWidget* parent);
-// A player's name as it is packed: at most 20 characters besides padding
-// blanks, every letter a capital as it is typed, and nothing the packing
-// would turn into a blank. A `padded` field shows names padded to 20.
-QLineEdit* MakePlayerNameField(const char* name, bool padded, QWidget* parent);
+// A player's name as it is packed: at most 20 characters, every letter a
+// capital as it is typed, and nothing the packing would turn into a blank.
+QLineEdit* MakePlayerNameField(const char* name, QWidget* parent);
 // A dollar amount with cents, "$" before the digits, refusing values outside
 // lo..hi.
 QDoubleSpinBox* MakeCurrencyField(const char* name, double lo, double hi, QWidget* parent);

@@ -2,14 +2,14 @@
 
 #include <unistd.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
-#include <QFontMetrics>
 #include <QLayout>
 #include <QWidget>
 #include <algorithm>
+
+#include "ui/platform/TitleBar.h"
 
 namespace vexa::ui {
 
@@ -30,10 +30,6 @@ QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic) {
 }
 
 namespace {
-
-// The window icon and the close, minimize and maximize buttons of a title
-// bar, with the frame's margins.
-constexpr int kCaptionChrome = 120;
 
 // Sets the dialog's size from its layout and caption on every show and every
 // layout request. Once shown it only grows, so a dialog does not jump smaller
@@ -72,12 +68,6 @@ class DialogFitter : public QObject {
 };
 
 }  // namespace
-
-int CaptionWidth(const QString& caption) {
-  QFont font = QApplication::font();
-  font.setBold(true);
-  return QFontMetrics(font).horizontalAdvance(caption) + kCaptionChrome;
-}
 
 void FitDialog(QDialog& dialog, QSize minimum) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

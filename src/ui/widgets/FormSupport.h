@@ -17,10 +17,6 @@ namespace vexa::ui {
 // serif or fixed pitch) from the hint guessed from the name.
 QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic = false);
 
-// The width a window needs to show `caption` whole in its title bar: the
-// text in the bold title font plus room for the icon and the frame's buttons.
-int CaptionWidth(const QString& caption);
-
 // Gives a dialog a fixed frame without a maximize button, at the size its
 // contents and its caption need and never below `minimum`; it grows again
 // when what it shows asks for more room. Every form's button row applies it.

@@ -3,6 +3,7 @@
 // alarms, the type-ahead search and the resume point.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -480,6 +481,22 @@ TEST_F(DraftBoard, TheLeftPanelSwitchesToTheChosenTeamsRoster) {
   ASSERT_EQ(roster->rowCount(), 1);
   EXPECT_EQ(roster->index(0, 0).data().toString().trimmed(), "WR RICE,JERRY");
   EXPECT_EQ(Text("slNumWR"), "WR: 1/ 3");
+}
+
+// The board is sized once for the wider of the left panel's two views, so
+// that switching between the clock and the roster does not move its frame.
+TEST_F(DraftBoard, SwitchingToTheRosterAndBackKeepsTheBoardsSize) {
+  Open();
+  form->show();
+  QApplication::processEvents();
+  const QSize clock = form->size();
+  for (const char* view : {"the roster", "the clock again"}) {
+    Click("sfTimerToggle");
+    QApplication::processEvents();
+    EXPECT_EQ(form->width(), clock.width()) << view;
+    EXPECT_EQ(form->height(), clock.height()) << view;
+  }
+  EXPECT_EQ(Text("sfTimerToggle"), "Roster");
 }
 
 TEST_F(DraftBoard, JumpGoesToThePickChosenInThePickList) {

@@ -9,11 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "engine/NamePacking.h"
 #include "engine/NameTables.h"
+#include "engine/NflDataFiles.h"
 #include "engine/NflTeams.h"
+#include "engine/PlayerLookup.h"
 #include "support/PlayerFixtures.h"
+#include "support/TempDir.h"
 #include "ui/players/PlayerBrowserDialog.h"
 #include "ui/support/MainWindowHarness.h"
 #include "ui/support/ModalDriver.h"
@@ -83,7 +87,7 @@ TEST_F(Browser, ShowsThePlayersData) {
   Open(1);
   EXPECT_EQ(form->findChild<QGroupBox*>(QStringLiteral("slPlayerInfo"))->title(),
             QStringLiteral("Player ID: 1500"));
-  EXPECT_EQ(Edit("sfPlayerName")->text(), QStringLiteral("ADAMS,AL            "));
+  EXPECT_EQ(Edit("sfPlayerName")->text(), QStringLiteral("ADAMS,AL"));  // without the padding blanks
   EXPECT_EQ(Combo("sfPosition")->currentText(), QStringLiteral("Quarterback"));
   EXPECT_EQ(Combo("sfNFLTeam")->currentIndex(), 3);
   EXPECT_EQ(Combo("sfNFLTeam")->count(), 31);
@@ -362,6 +366,43 @@ TEST_F(Browser, OkStoresTheEditsShownThenAsksToWriteThemBack) {
   EXPECT_EQ(script.boxes.back().text, "Do you want to Save the Player Changes?");
   EXPECT_EQ(UnpackStr(state->Players[2].Name), "ZEDD,ZACK           ");
   EXPECT_FALSE(state->PlayersChanged);
+}
+
+// The name shows without the blanks that pad it to 20 characters: a user who
+// clicks into it, presses End and types adds to it, in capitals, up to the 20
+// characters it is stored in, and a character the packing has no code for is
+// refused. Ok and the two questions write it to the player database.
+TEST_F(Browser, TypingAtTheEndOfTheNameAddsToIt) {
+  test::TempDir dir;
+  state->ProgramDir = dir.Path();
+  dir.Write(kPlayersFileName, test::DatabaseImage({test::MakeFileRecord(1500, "ADAMS,AL", kPosQB, 3),
+                                                   test::MakeFileRecord(1501, "ADAMSON,BEN", kPosRB, 3)}));
+  test::ModalDriver modal;
+  form = std::make_unique<TwBrowsePlayers>(*state, searchText);
+  state->BrowseIndex = 1;
+  QString shown;
+  modal.ThenAccept([&](QDialog& d) {
+    auto* name = d.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"));
+    shown = name->text();
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(2, name->height() / 2));
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, QStringLiteral("lan {jackson}xyz"));
+  });
+  script.QueueAnswer(Answer::Yes);  // the player's changes
+  script.QueueAnswer(Answer::Yes);  // permanently
+  BrowsePlayers(*form, *state);
+  EXPECT_EQ(shown, QStringLiteral("ADAMS,AL"));
+  EXPECT_EQ(script.unanswered, 0);
+  EXPECT_EQ(UnpackStr(state->Players[1].Name), "ADAMS,ALLAN JACKSONX");
+  EXPECT_FALSE(state->PlayersChanged);
+
+  State reopened{host};
+  reopened.ProgramDir = dir.Path();
+  reopened.League.PlayerDbPositions[kPosQB] = true;
+  LoadPlayers(reopened);
+  const int index = FindPlayerIndex(reopened, 1500);
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(UnpackStr(reopened.Players[index].Name), "ADAMS,ALLAN JACKSONX");
 }
 
 // Through the menu the rosters are replayed first, and the last search text

@@ -1,6 +1,7 @@
 // The scoring rule editor and its copy dialog, driven through their controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -363,6 +364,49 @@ TEST_F(ScoringRuleEditor, ValuesFinerThanTheirMaskSurviveBeingShown) {
     d.accept();
   });
   EXPECT_TRUE(state.ScoringRules == before);
+}
+
+// The widest value a column's mask takes shows whole inside the table, while
+// it is typed and once Enter has put it in the cell.
+TEST_F(ScoringRuleEditor, AValueTypedIntoTheTableShowsWhole) {
+  state.MiscScoring.DecimalScoring = true;
+  struct Case {
+    int category;
+    const char* table;
+    const char* typed;
+  };
+  const Case cases[] = {{0, "sfTableQty", "999"}, {2, "sfTableQty", "999.99"}, {2, "sfTablePts", "99999.99"}};
+  Run([&](QDialog& d) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      ChooseCategory(d, c.category);
+      ChooseMethod(d, 0);
+      auto* view = Find<QTableView>(d, c.table);
+      const QModelIndex cell = view->model()->index(3, 0);
+      view->setCurrentIndex(cell);
+      view->edit(cell);
+      NumberField* field = nullptr;  // the open editor; closed ones are hidden until deleted
+      for (NumberField* editor : view->findChildren<NumberField*>())
+        if (editor->isVisible()) field = editor;
+      ASSERT_NE(field, nullptr);
+      field->selectAll();
+      QTest::keyClicks(field, c.typed);
+      EXPECT_TRUE(view->viewport()->rect().contains(field->geometry()));
+      const int middle = field->height() / 2;
+      EXPECT_EQ(field->cursorPositionAt({1, middle}), 0);  // nothing scrolled out on the left
+      EXPECT_EQ(field->cursorPositionAt({field->width() - 2, middle}), field->text().size());
+      QTest::keyClick(field, Qt::Key_Return);
+      QApplication::processEvents();  // the delegate closes the editor on its next turn
+      EXPECT_EQ(cell.data().toString(), c.typed);
+      const QRect shown = view->visualRect(cell);
+      EXPECT_TRUE(view->viewport()->rect().contains(shown));
+      EXPECT_GT(shown.width(), view->fontMetrics().horizontalAdvance(c.typed));
+    }
+    d.accept();
+  });
+  EXPECT_EQ(state.ScoringRules.At(kPosQB, 0).Steps[3].Qty, 999.0f);
+  EXPECT_EQ(state.ScoringRules.At(kPosQB, 2).Steps[3].Qty, 999.99f);
+  EXPECT_EQ(state.ScoringRules.At(kPosQB, 2).Steps[3].Pts, 99999.99f);
 }
 
 TEST(ScoringClue, SharedShapesFillInTheirWords) {
