@@ -140,7 +140,7 @@ void CollectHints(QWidget& form, QStringList& hints) {
 }
 
 // Each hint shows whole in the main window's hint panel.
-void ExpectHintsFit(TwMain& window, const QStringList& hints) {
+void ExpectHintsFit(MainWindow& window, const QStringList& hints) {
   window.show();
   auto* panel = window.findChild<QLabel*>(QStringLiteral("HintPanel"));
   ASSERT_NE(panel, nullptr);
@@ -300,7 +300,7 @@ TEST_F(FormLayouts, EveryDialogShowsItsWholeTextsInAFixedFrame) {
 
 // The forms that the menus do not open directly.
 TEST_F(FormLayouts, FormsOpenedFromOtherFormsFitToo) {
-  TwScoringCopy copy(h.window.get());
+  ScoringCopyDialog copy(h.window.get());
   FixedPitchFontDialog font(h.window.get());
   for (QDialog* d : {static_cast<QDialog*>(&copy), static_cast<QDialog*>(&font)}) {
     d->show();
@@ -315,12 +315,12 @@ TEST(TextFields, TakeNoMoreThanIsStored) {
   test::RecordingHost host;
   State state{host};
   std::string search;
-  TwTeams teams(state);
-  TwDivisions divisions;
-  TwLeagueInfo info;
-  TwKittyEntry kitty(state);
-  TwPlayerAdd add;
-  TwBrowsePlayers browse(state, search);
+  TeamsDialog teams(state);
+  DivisionNamesDialog divisions;
+  LeagueInfoDialog info;
+  KittyEntryDialog kitty(state);
+  AddPlayerDialog add;
+  PlayerBrowserDialog browse(state, search);
   struct Case {
     QWidget* form;
     const char* field;

@@ -96,7 +96,7 @@ std::string TeamNameOrNone(const LeagueRecord& league, int team) {
 
 }  // namespace
 
-TwDraft::TwDraft(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+DraftBoardDialog::DraftBoardDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wDraft"));
   setWindowTitle(QStringLiteral("Fantasy Draft"));
   BuildLayout();
@@ -104,9 +104,9 @@ TwDraft::TwDraft(State& state, QWidget* parent) : QDialog(parent), state_(state)
   FitDialog(*this);
 }
 
-TwDraft::~TwDraft() = default;
+DraftBoardDialog::~DraftBoardDialog() = default;
 
-void TwDraft::BuildLayout() {
+void DraftBoardDialog::BuildLayout() {
   // The panels are built in the order of the focus chain; the clock panel
   // stands on the left.
   auto* middle = new QVBoxLayout;
@@ -125,25 +125,26 @@ void TwDraft::BuildLayout() {
   DraftTimer_ = new QTimer(this);
   DraftTimer_->setObjectName(QStringLiteral("DraftTimer"));
   DraftTimer_->setInterval(1000);
-  ConnectCommand(DraftTimer_, &QTimer::timeout, this, &TwDraft::DraftTimerTimer);
+  ConnectCommand(DraftTimer_, &QTimer::timeout, this, &DraftBoardDialog::DraftTimerTimer);
   DraftTimer_->start();
 }
 
 // Every button runs its handler as one command: an error is shown and the
 // board stays open.
-void TwDraft::BindButton(QPushButton* button, void (TwDraft::*handler)()) {
+void DraftBoardDialog::BindButton(QPushButton* button, void (DraftBoardDialog::*handler)()) {
   ConnectCommand(button, &QPushButton::clicked, this, handler);
 }
 
 // The pick on the clock: the team, the round and pick with their needles,
 // the player selected, the team on deck and the last player taken.
-QLayout* TwDraft::BuildPickPanel() {
+QLayout* DraftBoardDialog::BuildPickPanel() {
   sfCurrentTeam_ = new QComboBox(this);
   sfCurrentTeam_->setObjectName(QStringLiteral("sfCurrentTeam"));
   sfCurrentTeam_->setMaxVisibleItems(20);
   // Every change the commissioner makes, by mouse or keys; the board's own
   // setting of the team is silenced and runs the change itself.
-  ConnectCommand(sfCurrentTeam_, &QComboBox::currentIndexChanged, this, &TwDraft::sfCurrentTeamChange);
+  ConnectCommand(sfCurrentTeam_, &QComboBox::currentIndexChanged, this,
+                 &DraftBoardDialog::sfCurrentTeamChange);
   slRoundNum_ = MakeNumberLabel("slRoundNum", this);
   sfRoundGuage_ = MakeGauge("sfRoundGuage", Qt::red, this);
   slPickNum_ = MakeNumberLabel("slPickNum", this);
@@ -171,7 +172,7 @@ QLayout* TwDraft::BuildPickPanel() {
 }
 
 // The chosen team's count per position against the maximum.
-QWidget* TwDraft::BuildPositionsPanel() {
+QWidget* DraftBoardDialog::BuildPositionsPanel() {
   auto* positions = new QGroupBox(QStringLiteral("Positions"), this);
   positions->setObjectName(QStringLiteral("sfPositions"));
   auto* positionGrid = new QGridLayout(positions);
@@ -188,7 +189,7 @@ QWidget* TwDraft::BuildPositionsPanel() {
 }
 
 // The auction: the price of the pick and the money the team has left.
-QLayout* TwDraft::BuildAuctionPanel() {
+QLayout* DraftBoardDialog::BuildAuctionPanel() {
   slAmount_ = MakeLabel("slAmount", QStringLiteral("Amount:"), this);
   sfAmount_ = MakeCurrencyField("sfAmount", 0, kMaxAmount, this);
   slAvailable_ = MakeLabel("slAvailable", QStringLiteral("Available:"), this);
@@ -207,7 +208,7 @@ QLayout* TwDraft::BuildAuctionPanel() {
 // The left panel: the clock or the chosen team's roster. The two views take
 // turns in one stack, which is as large as the larger of them, so that the
 // board keeps its size when they switch.
-QLayout* TwDraft::BuildClockPanel() {
+QLayout* DraftBoardDialog::BuildClockPanel() {
   clockOrRoster_ = new QStackedWidget(this);
   auto* clockView = new QWidget(clockOrRoster_);
   auto* rosterView = new QWidget(clockOrRoster_);
@@ -220,9 +221,9 @@ QLayout* TwDraft::BuildClockPanel() {
   sfTimerToggle_ = MakeButton("sfTimerToggle", QStringLiteral("Roster"), {}, this, AutoDefault::Off);
   sfStartTimer_ = MakeButton("sfStartTimer", QStringLiteral("Start"), {}, clockView, AutoDefault::Off);
   sfResetTimer_ = MakeButton("sfResetTimer", QStringLiteral("Reset"), {}, clockView, AutoDefault::Off);
-  BindButton(sfTimerToggle_, &TwDraft::sfTimerToggleClick);
-  BindButton(sfStartTimer_, &TwDraft::sfStartTimerClick);
-  BindButton(sfResetTimer_, &TwDraft::sfResetTimerClick);
+  BindButton(sfTimerToggle_, &DraftBoardDialog::sfTimerToggleClick);
+  BindButton(sfStartTimer_, &DraftBoardDialog::sfStartTimerClick);
+  BindButton(sfResetTimer_, &DraftBoardDialog::sfResetTimerClick);
   slTeamPlayers_ = MakeLabel("slTeamPlayers", QStringLiteral("Roster:"), rosterView);
   sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", rosterView);
   sfTeamPlayers_->SetLineSource([this](int row) {
@@ -252,7 +253,7 @@ QLayout* TwDraft::BuildClockPanel() {
 
 // The right panel: every player to draft from, the type-ahead text and the
 // moves.
-QLayout* TwDraft::BuildPlayersPanel() {
+QLayout* DraftBoardDialog::BuildPlayersPanel() {
   auto* header = new QLabel(QStringLiteral("Player              Pos  NFL Team"), this);
   header->setFont(FormFont(QStringLiteral("Courier New"), 13, false));
   sfAllPlayers_ = new VirtualListBox("sfAllPlayers", this);
@@ -282,7 +283,7 @@ QLayout* TwDraft::BuildPlayersPanel() {
 }
 
 // The moves through the draft under the player list, with auto advance.
-QLayout* TwDraft::BuildMovesPanel() {
+QLayout* DraftBoardDialog::BuildMovesPanel() {
   sfPrevPick_ = MakeButton("sfPrevPick", QStringLiteral("Prev"), {}, this, AutoDefault::Off);
   sfNextPick_ = MakeButton("sfNextPick", QStringLiteral("Next"), {}, this, AutoDefault::Off);
   sfSkipPick_ = MakeButton("sfSkipPick", QStringLiteral("Skip"), {}, this, AutoDefault::Off);
@@ -290,16 +291,16 @@ QLayout* TwDraft::BuildMovesPanel() {
   sfUndoPick_ = MakeButton("sfUndoPick", QStringLiteral("Undo"), {}, this, AutoDefault::Off);
   sfJump_ = MakeButton("sfJump", QStringLiteral("Jump"), {}, this, AutoDefault::Off);
   sfAddPlayer_ = MakeButton("sfAddPlayer", QStringLiteral("Add"), {}, this, AutoDefault::Off);
-  BindButton(sfPrevPick_, &TwDraft::sfPrevPickClick);
-  BindButton(sfNextPick_, &TwDraft::sfNextPickClick);
-  BindButton(sfSkipPick_, &TwDraft::sfSkipPickClick);
-  BindButton(sfDraftPlayer_, &TwDraft::sfDraftPlayerClick);
-  BindButton(sfUndoPick_, &TwDraft::sfUndoPickClick);
-  BindButton(sfJump_, &TwDraft::sfJumpClick);
-  BindButton(sfAddPlayer_, &TwDraft::sfAddPlayerClick);
+  BindButton(sfPrevPick_, &DraftBoardDialog::sfPrevPickClick);
+  BindButton(sfNextPick_, &DraftBoardDialog::sfNextPickClick);
+  BindButton(sfSkipPick_, &DraftBoardDialog::sfSkipPickClick);
+  BindButton(sfDraftPlayer_, &DraftBoardDialog::sfDraftPlayerClick);
+  BindButton(sfUndoPick_, &DraftBoardDialog::sfUndoPickClick);
+  BindButton(sfJump_, &DraftBoardDialog::sfJumpClick);
+  BindButton(sfAddPlayer_, &DraftBoardDialog::sfAddPlayerClick);
   sfAutoNextPick_ =
       MakeCheckBox("sfAutoNextPick", QStringLiteral("Auto Advance Round after Each Pick"), this);
-  ConnectCommand(sfAutoNextPick_, &QCheckBox::clicked, this, &TwDraft::sfAutoNextPickClick);
+  ConnectCommand(sfAutoNextPick_, &QCheckBox::clicked, this, &DraftBoardDialog::sfAutoNextPickClick);
   auto* okButton = MakeButton("OKBtn", QStringLiteral("OK"), {}, this, AutoDefault::Off);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -319,7 +320,7 @@ QLayout* TwDraft::BuildMovesPanel() {
   return panel;
 }
 
-void TwDraft::FormCreate() {
+void DraftBoardDialog::FormCreate() {
   const LeagueRecord& league = state_.League;
   sfRoundGuage_->SetRange(0, std::max<int>(league.NumRounds, 0));
   ClockViewShown_ = false;
@@ -339,7 +340,7 @@ void TwDraft::FormCreate() {
                             FromCp1252(league.Teams[t].TeamName.Str()));
 }
 
-void TwDraft::Prepare() {
+void DraftBoardDialog::Prepare() {
   BeepsPending_ = 0;
   SearchText_.clear();
   sfSearchString_->clear();
@@ -351,20 +352,20 @@ void TwDraft::Prepare() {
 }
 
 // Emptied first, so that the list starts afresh: no line stays selected.
-void TwDraft::ShowPlayerList() {
+void DraftBoardDialog::ShowPlayerList() {
   sfAllPlayers_->SetItemCount(0);
   sfAllPlayers_->SetItemCount(state_.PlayerCount);
 }
 
-void TwDraft::FindPrevPick() {
+void DraftBoardDialog::FindPrevPick() {
   prev_ = vexa::FindPrevPick(state_.League, current_);
 }
 
-void TwDraft::FindNextPick() {
+void DraftBoardDialog::FindNextPick() {
   next_ = vexa::FindNextPick(state_.League, current_);
 }
 
-void TwDraft::ShowDraftPick(bool resetClock) {
+void DraftBoardDialog::ShowDraftPick(bool resetClock) {
   const LeagueRecord& league = state_.League;
   const DraftRound& round = league.DraftRounds[current_.Round];
   const DraftPick& pick = round.Picks[current_.Pick];
@@ -412,7 +413,7 @@ void TwDraft::ShowDraftPick(bool resetClock) {
   ShowPie();
 }
 
-void TwDraft::ShowPie() {
+void DraftBoardDialog::ShowPie() {
   if (ClockSeconds_ > 60) {
     sfClock_->SetColors(Qt::red, Qt::green);
     const int part = ClockSeconds_ % 60;
@@ -423,7 +424,7 @@ void TwDraft::ShowPie() {
   }
 }
 
-void TwDraft::sfCurrentTeamChange() {
+void DraftBoardDialog::sfCurrentTeamChange() {
   const LeagueRecord& league = state_.League;
   const int team = std::max(sfCurrentTeam_->currentIndex(), 0);
   if (league.AuctionDraft) {
@@ -437,7 +438,7 @@ void TwDraft::sfCurrentTeamChange() {
   ShowPositionCounts();
 }
 
-void TwDraft::ShowPositionCounts() {
+void DraftBoardDialog::ShowPositionCounts() {
   const LeagueRecord& league = state_.League;
   const QColor normal = QApplication::palette().color(QPalette::Button);
   for (const PositionLabel& p : kPositionLabels) {
@@ -450,7 +451,7 @@ void TwDraft::ShowPositionCounts() {
   }
 }
 
-bool TwDraft::eventFilter(QObject* watched, QEvent* e) {
+bool DraftBoardDialog::eventFilter(QObject* watched, QEvent* e) {
   if (watched == sfAllPlayers_ && e->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(e);
     const QString text = key->text();
@@ -467,19 +468,19 @@ bool TwDraft::eventFilter(QObject* watched, QEvent* e) {
   return QDialog::eventFilter(watched, e);
 }
 
-void TwDraft::sfAllPlayersCharToItem(char c) {
+void DraftBoardDialog::sfAllPlayersCharToItem(char c) {
   const int found = TypeAheadPlayerSearch(state_, SearchText_, c);
   if (found != 0) sfAllPlayers_->SelectRow(found - 1);
   sfSearchString_->setText(FromCp1252(SearchText_));
 }
 
-int TwDraft::SelectedPlayerLine() const {
+int DraftBoardDialog::SelectedPlayerLine() const {
   const QModelIndex current = sfAllPlayers_->currentIndex();
   if (!current.isValid() || !sfAllPlayers_->selectionModel()->isSelected(current)) return -1;
   return current.row();
 }
 
-void TwDraft::sfDraftPlayerClick() {
+void DraftBoardDialog::sfDraftPlayerClick() {
   const int index = SelectedPlayerLine() + 1;
   const int team = sfCurrentTeam_->currentIndex();
   const DraftRefusal refusal = CheckDraftPick(state_, index, team, PositionCounts_);
@@ -499,33 +500,33 @@ void TwDraft::sfDraftPlayerClick() {
   sfAllPlayers_->Repaint();
 }
 
-void TwDraft::sfUndoPickClick() {
+void DraftBoardDialog::sfUndoPickClick() {
   ClearDraftPick(state_, current_);
   ShowDraftPick(false);
   sfAllPlayers_->Repaint();
 }
 
-void TwDraft::sfPrevPickClick() {
+void DraftBoardDialog::sfPrevPickClick() {
   current_ = prev_;
   ShowDraftPick(true);
 }
 
-void TwDraft::sfNextPickClick() {
+void DraftBoardDialog::sfNextPickClick() {
   current_ = next_;
   ShowDraftPick(true);
 }
 
 // The pick stays empty.
-void TwDraft::sfSkipPickClick() {
+void DraftBoardDialog::sfSkipPickClick() {
   sfNextPickClick();
 }
 
-void TwDraft::sfJumpClick() {
+void DraftBoardDialog::sfJumpClick() {
   auto round = static_cast<std::uint8_t>(current_.Round);
   auto pick = static_cast<std::uint8_t>(current_.Pick);
   bool chosen = false;
   {
-    TwDraftEdit form(this);
+    DraftPickListDialog form(this);
     chosen = SelectDraftPick(form, state_, true, round, pick);
   }
   if (!chosen) return;
@@ -534,38 +535,38 @@ void TwDraft::sfJumpClick() {
 }
 
 // A new league-defined player shows, available, as the list's last line.
-void TwDraft::sfAddPlayerClick() {
+void DraftBoardDialog::sfAddPlayerClick() {
   {
-    TwPlayerAdd form(this);
+    AddPlayerDialog form(this);
     AddManualPlayer(form, state_);
   }
   ShowPlayerList();
 }
 
-void TwDraft::sfAutoNextPickClick() {
+void DraftBoardDialog::sfAutoNextPickClick() {
   AutoAdvance_ = !AutoAdvance_;
 }
 
-void TwDraft::sfTimerToggleClick() {
+void DraftBoardDialog::sfTimerToggleClick() {
   ClockViewShown_ = !ClockViewShown_;
   clockOrRoster_->setCurrentIndex(ClockViewShown_ ? 0 : 1);
   sfTimerToggle_->setText(ClockViewShown_ ? QStringLiteral("Roster") : QStringLiteral("Timer"));
 }
 
-void TwDraft::sfStartTimerClick() {
+void DraftBoardDialog::sfStartTimerClick() {
   TimerRunning_ = !TimerRunning_;
   sfStartTimer_->setText(TimerRunning_ ? QStringLiteral("Stop") : QStringLiteral("Start"));
 }
 
 // Running or stopped; the clock label follows at the next tick.
-void TwDraft::sfResetTimerClick() {
+void DraftBoardDialog::sfResetTimerClick() {
   ClockSeconds_ = state_.League.DraftRounds[current_.Round].PickSeconds;
   ShowPie();
 }
 
 // Alarm beeps sound one a second, also once the clock is stopped or the pick
 // has changed.
-void TwDraft::DraftTimerTimer() {
+void DraftBoardDialog::DraftTimerTimer() {
   slTimer_->setText(ClockText(ClockSeconds_));
   if (ClockSeconds_ > 0 && TimerRunning_) {
     --ClockSeconds_;
@@ -588,7 +589,7 @@ void TwDraft::DraftTimerTimer() {
   }
 }
 
-void RunDraft(TwDraft& form, State& state) {
+void RunDraft(DraftBoardDialog& form, State& state) {
   form.Prepare();
   form.exec();
   state.LeagueChanged = true;

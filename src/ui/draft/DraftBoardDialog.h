@@ -33,12 +33,12 @@ class NeedleGauge;
 class PieGauge;
 class VirtualListBox;
 
-class TwDraft : public QDialog {
+class DraftBoardDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwDraft(State& state, QWidget* parent = nullptr);
-  ~TwDraft() override;
+  explicit DraftBoardDialog(State& state, QWidget* parent = nullptr);
+  ~DraftBoardDialog() override;
 
   // Sets the board afresh for an opening: no pending beeps, no search text,
   // auto advance off, the resume pick shown with the clock at its round's
@@ -83,7 +83,7 @@ class TwDraft : public QDialog {
   QLayout* BuildClockPanel();
   QLayout* BuildPlayersPanel();
   QLayout* BuildMovesPanel();
-  void BindButton(QPushButton* button, void (TwDraft::*handler)());
+  void BindButton(QPushButton* button, void (DraftBoardDialog::*handler)());
   void FormCreate();
   void FindPrevPick();
   void FindNextPick();
@@ -145,6 +145,6 @@ class TwDraft : public QDialog {
 
 // Prepares the board, shows it modally and, however it closes, stores the
 // pick shown last as the resume point and sets LeagueChanged.
-void RunDraft(TwDraft& form, State& state);
+void RunDraft(DraftBoardDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -52,21 +52,21 @@ class PickCountField : public QSpinBox {
 
 }  // namespace
 
-TwDraftOrder::TwDraftOrder(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+DraftOrderDialog::DraftOrderDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wDraftOrder"));
   setWindowTitle(QStringLiteral("Fantasy Draft Order"));
   BuildLayout();
   FormCreate();
 }
 
-TwDraftOrder::~TwDraftOrder() = default;
+DraftOrderDialog::~DraftOrderDialog() = default;
 
-void TwDraftOrder::BuildLayout() {
+void DraftOrderDialog::BuildLayout() {
   slRoundNum_ = MakeLabel("slRoundNum", QStringLiteral("Round #1"), this);
   sfPrevRound_ = MakeButton("sfPrevRound", QStringLiteral("&Prev"), {}, this);
   sfNextRound_ = MakeButton("sfNextRound", QStringLiteral("&Next"), {}, this);
-  ConnectCommand(sfPrevRound_, &QPushButton::clicked, this, &TwDraftOrder::sfPrevRoundClick);
-  ConnectCommand(sfNextRound_, &QPushButton::clicked, this, &TwDraftOrder::sfNextRoundClick);
+  ConnectCommand(sfPrevRound_, &QPushButton::clicked, this, &DraftOrderDialog::sfPrevRoundClick);
+  ConnectCommand(sfNextRound_, &QPushButton::clicked, this, &DraftOrderDialog::sfNextRoundClick);
   auto* roundRow = new QHBoxLayout;
   roundRow->addWidget(sfPrevRound_);
   roundRow->addStretch();
@@ -77,7 +77,7 @@ void TwDraftOrder::BuildLayout() {
   sfNumPicks_ = new PickCountField(this);
   sfNumPicks_->setObjectName(QStringLiteral("sfNumPicks"));
   sfNumPicks_->setRange(1, kMaxPicksPerRound);
-  ConnectCommand(sfNumPicks_, &QSpinBox::valueChanged, this, &TwDraftOrder::sfNumPicksChange);
+  ConnectCommand(sfNumPicks_, &QSpinBox::valueChanged, this, &DraftOrderDialog::sfNumPicksChange);
   auto* picksRow = new QHBoxLayout;
   picksRow->addWidget(MakeLabel("slNumPicks", QStringLiteral("Number of Picks:"), this));
   picksRow->addWidget(sfNumPicks_);
@@ -102,14 +102,14 @@ void TwDraftOrder::BuildLayout() {
     const char* name;
     const char* caption;
     const char* hint;
-    void (TwDraftOrder::*handler)();
+    void (DraftOrderDialog::*handler)();
   };
   const ButtonInfo orderButtons[] = {
-      {"sfRandom", "Random", "Randomize this Round", &TwDraftOrder::sfRandomClick},
-      {"sfCopy", "Copy", "Copy this Round to All Future Rounds", &TwDraftOrder::sfCopyClick},
-      {"sfReverse", "Reverse", "Reverse the Order of This Round", &TwDraftOrder::sfReverseClick},
-      {"sfClear", "Clear", "Clear all Picks for this Round", &TwDraftOrder::sfClearClick},
-      {"sfStandard", "Standard", "Use Standard Picking Order", &TwDraftOrder::sfStandardClick},
+      {"sfRandom", "Random", "Randomize this Round", &DraftOrderDialog::sfRandomClick},
+      {"sfCopy", "Copy", "Copy this Round to All Future Rounds", &DraftOrderDialog::sfCopyClick},
+      {"sfReverse", "Reverse", "Reverse the Order of This Round", &DraftOrderDialog::sfReverseClick},
+      {"sfClear", "Clear", "Clear all Picks for this Round", &DraftOrderDialog::sfClearClick},
+      {"sfStandard", "Standard", "Use Standard Picking Order", &DraftOrderDialog::sfStandardClick},
   };
   auto* buttons = new QVBoxLayout;
   for (std::size_t i = 0; i < std::size(orderButtons); ++i) {
@@ -131,7 +131,7 @@ void TwDraftOrder::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-void TwDraftOrder::FormCreate() {
+void DraftOrderDialog::FormCreate() {
   const LeagueRecord& league = state_.League;
   QStringList items{QStringLiteral("(none)")};
   for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t)
@@ -139,11 +139,11 @@ void TwDraftOrder::FormCreate() {
   for (QComboBox* list : sfPick_) list->addItems(items);
 }
 
-int TwDraftOrder::LastRound() const {
+int DraftOrderDialog::LastRound() const {
   return std::max<int>(state_.League.NumRounds, 1);
 }
 
-void TwDraftOrder::ShowOrderRound(int r) {
+void DraftOrderDialog::ShowOrderRound(int r) {
   const DraftRound& round = state_.League.DraftRounds[r];
   slRoundNum_->setText(QStringLiteral("Round #") + QString::number(r));
   {
@@ -157,7 +157,7 @@ void TwDraftOrder::ShowOrderRound(int r) {
     SelectTeam(sfPick_[static_cast<std::size_t>(k - 1)], round.Picks[k].Team);
 }
 
-void TwDraftOrder::SaveOrderRound(int r) {
+void DraftOrderDialog::SaveOrderRound(int r) {
   DraftRound& round = state_.League.DraftRounds[r];
   round.PickCount = static_cast<std::int8_t>(sfNumPicks_->value());
   for (int k = 1; k <= kMaxPicksPerRound; ++k) {
@@ -167,7 +167,7 @@ void TwDraftOrder::SaveOrderRound(int r) {
   }
 }
 
-void TwDraftOrder::sfNumPicksChange() {
+void DraftOrderDialog::sfNumPicksChange() {
   const int count = std::clamp(sfNumPicks_->value(), 1, kMaxPicksPerRound);
   if (sfNumPicks_->value() != count) sfNumPicks_->setValue(count);
   state_.League.DraftRounds[orderRound_].PickCount = static_cast<std::int8_t>(count);
@@ -176,19 +176,19 @@ void TwDraftOrder::sfNumPicksChange() {
     sfPick_[static_cast<std::size_t>(k - 1)]->setVisible(k <= count);
 }
 
-void TwDraftOrder::sfPrevRoundClick() {
+void DraftOrderDialog::sfPrevRoundClick() {
   SaveOrderRound(orderRound_);
   orderRound_ = orderRound_ <= 1 ? LastRound() : orderRound_ - 1;
   ShowOrderRound(orderRound_);
 }
 
-void TwDraftOrder::sfNextRoundClick() {
+void DraftOrderDialog::sfNextRoundClick() {
   SaveOrderRound(orderRound_);
   orderRound_ = orderRound_ >= LastRound() ? 1 : orderRound_ + 1;
   ShowOrderRound(orderRound_);
 }
 
-void TwDraftOrder::sfRandomClick() {
+void DraftOrderDialog::sfRandomClick() {
   random_->SeedFromClock();
   // Each list shakes while its team is drawn and beeps once it has one.
   QPoint home;
@@ -212,7 +212,7 @@ void TwDraftOrder::sfRandomClick() {
   ShowOrderRound(orderRound_);
 }
 
-void TwDraftOrder::sfCopyClick() {
+void DraftOrderDialog::sfCopyClick() {
   SaveOrderRound(orderRound_);
   if (orderRound_ >= state_.League.NumRounds) {
     ShowNotice(QStringLiteral("This is the Last Round - Cannot Copy to Future Rounds"), this);
@@ -222,18 +222,18 @@ void TwDraftOrder::sfCopyClick() {
   CopyRoundOrderToLaterRounds(state_.League, orderRound_);
 }
 
-void TwDraftOrder::sfReverseClick() {
+void DraftOrderDialog::sfReverseClick() {
   SaveOrderRound(orderRound_);
   ReverseRoundOrder(state_.League.DraftRounds[orderRound_]);
   ShowOrderRound(orderRound_);
 }
 
-void TwDraftOrder::sfClearClick() {
+void DraftOrderDialog::sfClearClick() {
   for (QComboBox* list : sfPick_) list->setCurrentIndex(0);
   SaveOrderRound(orderRound_);
 }
 
-void TwDraftOrder::sfStandardClick() {
+void DraftOrderDialog::sfStandardClick() {
   const int count = state_.League.DraftRounds[orderRound_].PickCount;
   const int teams = state_.League.NumTeams;
   for (int k = 1; k <= kMaxPicksPerRound; ++k) {
@@ -242,7 +242,7 @@ void TwDraftOrder::sfStandardClick() {
   SaveOrderRound(orderRound_);
 }
 
-void EditDraftOrder(TwDraftOrder& form, State& state) {
+void EditDraftOrder(DraftOrderDialog& form, State& state) {
   const auto undo = std::make_unique<LeagueRecord>(state.League);
   form.SetOrderRound(1);
   form.ShowOrderRound(1);

@@ -23,13 +23,13 @@ struct State;
 
 namespace vexa::ui {
 
-class TwDraftOrder : public QDialog {
+class DraftOrderDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The team lists hold the teams of the league as it is now.
-  explicit TwDraftOrder(State& state, QWidget* parent = nullptr);
-  ~TwDraftOrder() override;
+  explicit DraftOrderDialog(State& state, QWidget* parent = nullptr);
+  ~DraftOrderDialog() override;
 
   // The draws of Random come from this source from now on (tests script it).
   void SetRandomSource(RandomSource& random) { random_ = &random; }
@@ -74,6 +74,6 @@ class TwDraftOrder : public QDialog {
 // Shows round 1 first. The round shown is stored however the dialog closes;
 // OK sets LeagueChanged, anything else restores the whole league record as
 // it was when the dialog opened.
-void EditDraftOrder(TwDraftOrder& form, State& state);
+void EditDraftOrder(DraftOrderDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -127,16 +127,16 @@ class DraftPickListModel : public QAbstractListModel {
   int lines_ = 0;
 };
 
-TwDraftEdit::TwDraftEdit(QWidget* parent) : QDialog(parent) {
+DraftPickListDialog::DraftPickListDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wDraftEdit"));
   setWindowTitle(QStringLiteral("Edit Draft Picks"));
   FormCreate();
   FitDialog(*this);
 }
 
-TwDraftEdit::~TwDraftEdit() = default;
+DraftPickListDialog::~DraftPickListDialog() = default;
 
-void TwDraftEdit::FormCreate() {
+void DraftPickListDialog::FormCreate() {
   const QFont listFont = FormFont(QStringLiteral("Courier New"), 13, false);
   slSelectPick_ = new QLabel(QStringLiteral("Select a Draft Pick or Keeper Pick to Delete:"), this);
   slSelectPick_->setObjectName(QStringLiteral("slSelectPick"));
@@ -159,7 +159,7 @@ void TwDraftEdit::FormCreate() {
 
   sfZapTrans_ = new QPushButton(QStringLiteral("Zap Pick!"), this);
   sfZapTrans_->setObjectName(QStringLiteral("sfZapTrans"));
-  ConnectCommand(sfZapTrans_, &QPushButton::clicked, this, &TwDraftEdit::sfZapTransClick);
+  ConnectCommand(sfZapTrans_, &QPushButton::clicked, this, &DraftPickListDialog::sfZapTransClick);
   OKBtn_ = new QPushButton(QStringLiteral("OK"), this);
   OKBtn_->setObjectName(QStringLiteral("OKBtn"));
   OKBtn_->setDefault(true);
@@ -187,7 +187,7 @@ void TwDraftEdit::FormCreate() {
   layout->addLayout(buttons);
 }
 
-void TwDraftEdit::PrepareList(bool jumpMode, int selectedPick) {
+void DraftPickListDialog::PrepareList(bool jumpMode, int selectedPick) {
   jumpMode_ = jumpMode;
   const int picks = CountDraftPicks(*state_);
   topLine_ = -1;
@@ -206,7 +206,7 @@ void TwDraftEdit::PrepareList(bool jumpMode, int selectedPick) {
   }
 }
 
-void TwDraftEdit::showEvent(QShowEvent* e) {
+void DraftPickListDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (topLine_ >= 0) {
     sfDraftPicks_->doItemsLayout();
@@ -214,13 +214,13 @@ void TwDraftEdit::showEvent(QShowEvent* e) {
   }
 }
 
-int TwDraftEdit::SelectedLine() const {
+int DraftPickListDialog::SelectedLine() const {
   const QModelIndex current = sfDraftPicks_->currentIndex();
   if (!current.isValid() || !sfDraftPicks_->selectionModel()->isSelected(current)) return -1;
   return current.row();
 }
 
-bool TwDraftEdit::Execute(State& state, bool jumpMode, std::uint8_t& round, std::uint8_t& pick) {
+bool DraftPickListDialog::Execute(State& state, bool jumpMode, std::uint8_t& round, std::uint8_t& pick) {
   state_ = &state;
   int selectedPick = -1;
   for (int p = 0, r = 0, k = 0; DraftPickAt(state, p, r, k); ++p) {
@@ -241,7 +241,7 @@ bool TwDraftEdit::Execute(State& state, bool jumpMode, std::uint8_t& round, std:
   return true;
 }
 
-void TwDraftEdit::sfZapTransClick() {
+void DraftPickListDialog::sfZapTransClick() {
   if (jumpMode_) {
     accept();
     return;
@@ -270,7 +270,7 @@ void TwDraftEdit::sfZapTransClick() {
   sfDraftPicks_->clearSelection();
 }
 
-bool SelectDraftPick(TwDraftEdit& form, State& state, bool jumpMode, std::uint8_t& round,
+bool SelectDraftPick(DraftPickListDialog& form, State& state, bool jumpMode, std::uint8_t& round,
                      std::uint8_t& pick) {
   return form.Execute(state, jumpMode, round, pick);
 }

@@ -29,12 +29,12 @@ bool DraftPickAt(const State& state, int position, int& round, int& pick);
 // KeeperCount, else a pick line.
 std::string DraftPickListLine(const State& state, bool jumpMode, int line);
 
-class TwDraftEdit : public QDialog {
+class DraftPickListDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwDraftEdit(QWidget* parent = nullptr);
-  ~TwDraftEdit() override;
+  explicit DraftPickListDialog(QWidget* parent = nullptr);
+  ~DraftPickListDialog() override;
 
   // Fills the list for the mode, shows the form modally and, in jump mode
   // after OK, returns the chosen pick in round and pick.
@@ -66,6 +66,7 @@ class TwDraftEdit : public QDialog {
 // Edit mode (jumpMode false): keepers and picks to delete; round and pick are
 // not used and the result is false. Jump mode: round and pick enter as the
 // pick to preselect and return the one chosen; true after OK.
-bool SelectDraftPick(TwDraftEdit& form, State& state, bool jumpMode, std::uint8_t& round, std::uint8_t& pick);
+bool SelectDraftPick(DraftPickListDialog& form, State& state, bool jumpMode, std::uint8_t& round,
+                     std::uint8_t& pick);
 
 }  // namespace vexa::ui

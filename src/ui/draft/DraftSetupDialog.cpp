@@ -92,16 +92,16 @@ void SelectRow(QTableView* view, int row) {
 
 }  // namespace
 
-TwDraftSetup::TwDraftSetup(const State& state, QWidget* parent) : QDialog(parent) {
+DraftSetupDialog::DraftSetupDialog(const State& state, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wDraftSetup"));
   setWindowTitle(QStringLiteral("Setup Fantasy Draft"));
   BuildLayout();
   FormCreate(state.League);
 }
 
-TwDraftSetup::~TwDraftSetup() = default;
+DraftSetupDialog::~DraftSetupDialog() = default;
 
-void TwDraftSetup::BuildLayout() {
+void DraftSetupDialog::BuildLayout() {
   sfNumRounds_ = MakeSpinBox("sfNumRounds", 0, kMaxDraftRounds, this);
   sfNumRounds_->setWrapping(false);
   auto* roundsRow = new QHBoxLayout;
@@ -135,7 +135,7 @@ void TwDraftSetup::BuildLayout() {
   sfAuctionDraft_ = MakeCheckBox("sfAuctionDraft", QStringLiteral("Auction Style Draft"), auction);
   sfTeamSalary_ = MakeCurrencyField("sfTeamSalary", 0, kMaxAmount, auction);
   sfMinimumBid_ = MakeCurrencyField("sfMinimumBid", 0, kMaxAmount, auction);
-  ConnectCommand(sfAuctionDraft_, &QCheckBox::clicked, this, &TwDraftSetup::sfAuctionDraftClick);
+  ConnectCommand(sfAuctionDraft_, &QCheckBox::clicked, this, &DraftSetupDialog::sfAuctionDraftClick);
   auto* auctionGrid = new QGridLayout(auction);
   auctionGrid->addWidget(sfAuctionDraft_, 0, 0, 1, 2);
   auctionGrid->addWidget(MakeLabel("slTeamSalary", QStringLiteral("Total Team Salary:"), auction), 1, 0);
@@ -174,7 +174,7 @@ void TwDraftSetup::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-void TwDraftSetup::FormCreate(const LeagueRecord& league) {
+void DraftSetupDialog::FormCreate(const LeagueRecord& league) {
   sfNumRounds_->setValue(league.NumRounds);
   sfAuctionDraft_->setChecked(league.AuctionDraft);
   sfAuctionDraftClick();
@@ -189,25 +189,25 @@ void TwDraftSetup::FormCreate(const LeagueRecord& league) {
   }
 }
 
-void TwDraftSetup::sfAuctionDraftClick() {
+void DraftSetupDialog::sfAuctionDraftClick() {
   const bool on = sfAuctionDraft_->isChecked();
   sfTeamSalary_->setEnabled(on);
   sfMinimumBid_->setEnabled(on);
 }
 
-void TwDraftSetup::sfRoundSelect(int row) {
+void DraftSetupDialog::sfRoundSelect(int row) {
   SelectRow(sfTime_, row);
 }
 
-void TwDraftSetup::sfTimeSelect(int row) {
+void DraftSetupDialog::sfTimeSelect(int row) {
   SelectRow(sfRound_, row);
 }
 
-void TwDraftSetup::RefreshTimes() {
+void DraftSetupDialog::RefreshTimes() {
   roundTimes_->Refresh();
 }
 
-void TwDraftSetup::Store(State& state) const {
+void DraftSetupDialog::Store(State& state) const {
   LeagueRecord& league = state.League;
   state.LeagueChanged = true;
   const int n = sfNumRounds_->value();
@@ -229,7 +229,7 @@ void TwDraftSetup::Store(State& state) const {
   }
 }
 
-void EditDraftSetup(TwDraftSetup& form, State& state) {
+void EditDraftSetup(DraftSetupDialog& form, State& state) {
   form.RefreshTimes();
   if (form.exec() != QDialog::Accepted) return;
   form.Store(state);

@@ -23,12 +23,12 @@ namespace vexa::ui {
 class ClockField;
 class RoundTimesModel;
 
-class TwDraftSetup : public QDialog {
+class DraftSetupDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwDraftSetup(const State& state, QWidget* parent = nullptr);
-  ~TwDraftSetup() override;
+  explicit DraftSetupDialog(const State& state, QWidget* parent = nullptr);
+  ~DraftSetupDialog() override;
 
   // Stores every field into the league (OK).
   void Store(State& state) const;
@@ -58,6 +58,6 @@ class TwDraftSetup : public QDialog {
 
 // Shows the form modally; on OK stores it and sets LeagueChanged. Raising the
 // number of rounds gives the new rounds the standard order.
-void EditDraftSetup(TwDraftSetup& form, State& state);
+void EditDraftSetup(DraftSetupDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -19,13 +19,13 @@
 
 namespace vexa::ui {
 
-TwKittyEntry::TwKittyEntry(const State& state, QWidget* parent) : QDialog(parent) {
+KittyEntryDialog::KittyEntryDialog(const State& state, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wKittyEntry"));
   setWindowTitle(QStringLiteral("Enter Kitty Transaction or Payment"));
   BuildLayout(state);
 }
 
-void TwKittyEntry::BuildLayout(const State& state) {
+void KittyEntryDialog::BuildLayout(const State& state) {
   sfTeamName_ = MakeTeamChooser("sfTeamName", state, this);
   sfDescription_ = MakeTextField("sfDescription", 30, this);
   sfKittyAmount_ = MakeKittyAmountField("sfKittyAmount", this);
@@ -47,7 +47,7 @@ void TwKittyEntry::BuildLayout(const State& state) {
   AddHiddenHelpButton(*this);
 }
 
-void TwKittyEntry::Load(const KittyEntry& entry) {
+void KittyEntryDialog::Load(const KittyEntry& entry) {
   const int item = entry.Team - 1;
   sfTeamName_->setCurrentIndex(item >= 0 && item < sfTeamName_->count() ? item : -1);
   sfDescription_->setText(FromCp1252(entry.Description.Str()));
@@ -60,12 +60,12 @@ void TwKittyEntry::Load(const KittyEntry& entry) {
   sfPayment_->SetItemIndex(entry.Payment);
 }
 
-void TwKittyEntry::Preset(int payment) {
+void KittyEntryDialog::Preset(int payment) {
   sfPayment_->SetItemIndex(payment);
   if (payment == 1) sfDescription_->setText(QStringLiteral("Player Payment"));
 }
 
-void TwKittyEntry::Store(KittyEntry& entry) const {
+void KittyEntryDialog::Store(KittyEntry& entry) const {
   if (sfTeamName_->currentIndex() >= 0)
     entry.Team = static_cast<std::uint8_t>(sfTeamName_->currentIndex() + 1);
   entry.Description = ToCp1252(sfDescription_->text());
@@ -73,7 +73,7 @@ void TwKittyEntry::Store(KittyEntry& entry) const {
   if (sfPayment_->ItemIndex() >= 0) entry.Payment = static_cast<std::uint8_t>(sfPayment_->ItemIndex());
 }
 
-void EnterKittyTransaction(TwKittyEntry& form, State& state, bool edit, int payment, int n) {
+void EnterKittyTransaction(KittyEntryDialog& form, State& state, bool edit, int payment, int n) {
   if (edit) {
     CheckRange(n, 1, static_cast<int>(state.League.KittyCount));
     form.Load(state.Kitty[n]);

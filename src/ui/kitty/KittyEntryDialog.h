@@ -17,12 +17,12 @@ namespace vexa::ui {
 
 class RadioGroup;
 
-class TwKittyEntry : public QDialog {
+class KittyEntryDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The team list holds the league's teams as they are now, the first chosen.
-  explicit TwKittyEntry(const State& state, QWidget* parent = nullptr);
+  explicit KittyEntryDialog(const State& state, QWidget* parent = nullptr);
 
   // Shows an entry's team, description, amount and kind.
   void Load(const KittyEntry& entry);
@@ -46,6 +46,6 @@ class TwKittyEntry : public QDialog {
 // n unused), appended under the current week on OK, or for changing entry n
 // (edit true), which keeps its week, kind and player. OK sets KittyChanged;
 // any other close changes nothing.
-void EnterKittyTransaction(TwKittyEntry& form, State& state, bool edit, int payment, int n);
+void EnterKittyTransaction(KittyEntryDialog& form, State& state, bool edit, int payment, int n);
 
 }  // namespace vexa::ui

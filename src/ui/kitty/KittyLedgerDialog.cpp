@@ -27,40 +27,40 @@ std::string KittyEntryLine(const State& state, int n) {
   return head + e.Description.Str();
 }
 
-TwZapKitty::TwZapKitty(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+KittyLedgerDialog::KittyLedgerDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wZapKitty"));
   setWindowTitle(QStringLiteral("Edit Kitty Transactions"));
   BuildLayout();
 }
 
-void TwZapKitty::BuildLayout() {
+void KittyLedgerDialog::BuildLayout() {
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(420);
   sfTransactions_->SetLineSource([this](int row) { return KittyEntryLine(state_, row + 1); });
   QPushButton* edit = MakeButton("sfEditKitty", QStringLiteral("Edit"), {}, this);
   QPushButton* remove = MakeButton("sfDeleteKitty", QStringLiteral("Delete"), {}, this);
-  ConnectCommand(edit, &QPushButton::clicked, this, &TwZapKitty::sfEditKittyClick);
-  ConnectCommand(sfTransactions_, &VirtualListBox::RowActivated, this, &TwZapKitty::sfEditKittyClick);
-  ConnectCommand(remove, &QPushButton::clicked, this, &TwZapKitty::sfDeleteKittyClick);
+  ConnectCommand(edit, &QPushButton::clicked, this, &KittyLedgerDialog::sfEditKittyClick);
+  ConnectCommand(sfTransactions_, &VirtualListBox::RowActivated, this, &KittyLedgerDialog::sfEditKittyClick);
+  ConnectCommand(remove, &QPushButton::clicked, this, &KittyLedgerDialog::sfDeleteKittyClick);
   LayOutListDialog(*this, QStringLiteral("Select a Kitty Transaction to Edit or Delete:"),
                    QStringLiteral("Wk-Tm $ Amount  Description"), *sfTransactions_, {edit, remove});
 }
 
-void TwZapKitty::ShowEntries() {
+void KittyLedgerDialog::ShowEntries() {
   sfTransactions_->SetItemCount(EntryCount(state_));
 }
 
-void TwZapKitty::sfEditKittyClick() {
+void KittyLedgerDialog::sfEditKittyClick() {
   const int row = sfTransactions_->SelectedRow();
   if (row < 0 || row >= EntryCount(state_)) return;
   {
-    TwKittyEntry form(state_, this);
+    KittyEntryDialog form(state_, this);
     EnterKittyTransaction(form, state_, true, 0, row + 1);
   }
   sfTransactions_->Repaint();
 }
 
-void TwZapKitty::sfDeleteKittyClick() {
+void KittyLedgerDialog::sfDeleteKittyClick() {
   const int row = sfTransactions_->SelectedRow();
   if (row < 0 || row >= EntryCount(state_)) return;
   state_.KittyChanged = true;
@@ -70,7 +70,7 @@ void TwZapKitty::sfDeleteKittyClick() {
   sfTransactions_->clearSelection();
 }
 
-void EditKittyTransactions(TwZapKitty& form) {
+void EditKittyTransactions(KittyLedgerDialog& form) {
   form.ShowEntries();
   form.exec();
 }

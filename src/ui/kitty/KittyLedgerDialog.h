@@ -17,11 +17,11 @@ class VirtualListBox;
 // decimals and the description. Debits and payments look alike.
 std::string KittyEntryLine(const State& state, int n);
 
-class TwZapKitty : public QDialog {
+class KittyLedgerDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwZapKitty(State& state, QWidget* parent = nullptr);
+  explicit KittyLedgerDialog(State& state, QWidget* parent = nullptr);
 
   // Lists the entries as the kitty holds them now.
   void ShowEntries();
@@ -39,6 +39,6 @@ class TwZapKitty : public QDialog {
 
 // Shows the list over the kitty; edits and deletions are final at once, OK
 // only closes it.
-void EditKittyTransactions(TwZapKitty& form);
+void EditKittyTransactions(KittyLedgerDialog& form);
 
 }  // namespace vexa::ui

@@ -9,13 +9,13 @@
 
 namespace vexa::ui {
 
-TwAboutBox::TwAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wAboutBox"));
   setWindowTitle(QStringLiteral("About"));
   BuildLayout();
 }
 
-void TwAboutBox::BuildLayout() {
+void AboutBox::BuildLayout() {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -37,7 +37,7 @@ void TwAboutBox::BuildLayout() {
   layout->addLayout(OkButton(*this));
 }
 
-void ShowAboutBox(TwAboutBox& form) {
+void ShowAboutBox(AboutBox& form) {
   form.Vers().setText(QStringLiteral("1995 Edition, Version A"));
   form.exec();
 }

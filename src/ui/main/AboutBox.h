@@ -7,11 +7,11 @@ class QLabel;
 
 namespace vexa::ui {
 
-class TwAboutBox : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwAboutBox(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   QLabel& Vers() { return *Vers_; }
 
@@ -22,6 +22,6 @@ class TwAboutBox : public QDialog {
 };
 
 // Shows the box with the program's version.
-void ShowAboutBox(TwAboutBox& form);
+void ShowAboutBox(AboutBox& form);
 
 }  // namespace vexa::ui

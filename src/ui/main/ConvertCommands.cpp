@@ -13,15 +13,15 @@
 
 namespace vexa::ui {
 
-void TwMain::ConnectConversion() {
-  Connect("mFileConvert1994", &TwMain::mFileConvert1994Click);
-  Connect("mImportASCII", &TwMain::mImportASCIIClick);
-  Connect("mExportASCII", &TwMain::mExportASCIIClick);
+void MainWindow::ConnectConversion() {
+  Connect("mFileConvert1994", &MainWindow::mFileConvert1994Click);
+  Connect("mImportASCII", &MainWindow::mImportASCIIClick);
+  Connect("mExportASCII", &MainWindow::mExportASCIIClick);
 }
 
 // The conversion writes into the league in memory; nothing reaches the disk
 // before the commissioner saves, so there is no save question first.
-void TwMain::mFileConvert1994Click() {
+void MainWindow::mFileConvert1994Click() {
   auto chosen = GetOpenFileName({QStringLiteral("Convert 1994 VEXA League File"),
                                  QStringLiteral("FFL"),
                                  QStringLiteral("1994 League Files (*.FFL)|*.FFL"),
@@ -32,7 +32,7 @@ void TwMain::mFileConvert1994Click() {
   bool importDraftOrder = false;
   bool importKeepersAndPicks = false;
   {
-    TwConvert1994 form(this);
+    ConvertLeagueDialog form(this);
     if (!ConfirmConvert1994(form, *chosen, importDraftOrder, importKeepersAndPicks)) return;
   }
   // Also after a refused or failed file: the menus follow the league as it
@@ -48,13 +48,13 @@ void TwMain::mFileConvert1994Click() {
   UpdateMenus();
 }
 
-void TwMain::mImportASCIIClick() {
+void MainWindow::mImportASCIIClick() {
   if (!AskYesNo(QStringLiteral("Are you Sure? Current Info will be Overwritten"), this)) return;
   ImportAscii(state_);
   UpdateMenus();
 }
 
-void TwMain::mExportASCIIClick() {
+void MainWindow::mExportASCIIClick() {
   ExportAscii(state_);
   ShowNotice(QStringLiteral("ASCII file was created"), this);
 }

@@ -28,13 +28,13 @@ QLabel* Note(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TwConvert1994::TwConvert1994(QWidget* parent) : QDialog(parent) {
+ConvertLeagueDialog::ConvertLeagueDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wConvert1994"));
   setWindowTitle(QStringLiteral("Convert 1994 VEXA League File"));
   BuildLayout();
 }
 
-void TwConvert1994::BuildLayout() {
+void ConvertLeagueDialog::BuildLayout() {
   slLeagueFile_ = MakeLabel("slLeagueFile", {}, this);
   SetTextColor(*slLeagueFile_, QColor(128, 0, 0));
   auto* fileRow = new QHBoxLayout;
@@ -62,7 +62,8 @@ void TwConvert1994::BuildLayout() {
   sfConvertDraftPicks_ =
       MakeCheckBox("sfConvertDraftPicks", QStringLiteral("Import Keepers and Draft Picks"), options);
   sfConvertDraftPicks_->setEnabled(false);
-  ConnectCommand(sfConvertDraftOrder_, &QCheckBox::toggled, this, &TwConvert1994::sfConvertDraftOrderClick);
+  ConnectCommand(sfConvertDraftOrder_, &QCheckBox::toggled, this,
+                 &ConvertLeagueDialog::sfConvertDraftOrderClick);
   auto* optionsColumn = new QVBoxLayout(options);
   optionsColumn->addWidget(sfConvertDraftOrder_);
   optionsColumn->addWidget(
@@ -84,28 +85,28 @@ void TwConvert1994::BuildLayout() {
   setMinimumWidth(440);
 }
 
-void TwConvert1994::showEvent(QShowEvent* e) {
+void ConvertLeagueDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void TwConvert1994::SetFileName(const QString& fileName) {
+void ConvertLeagueDialog::SetFileName(const QString& fileName) {
   slLeagueFile_->setText(fileName);
 }
 
-bool TwConvert1994::ImportDraftOrder() const {
+bool ConvertLeagueDialog::ImportDraftOrder() const {
   return sfConvertDraftOrder_->isChecked();
 }
 
-bool TwConvert1994::ImportKeepersAndPicks() const {
+bool ConvertLeagueDialog::ImportKeepersAndPicks() const {
   return sfConvertDraftPicks_->isChecked();
 }
 
-void TwConvert1994::sfConvertDraftOrderClick() {
+void ConvertLeagueDialog::sfConvertDraftOrderClick() {
   sfConvertDraftPicks_->setEnabled(sfConvertDraftOrder_->isChecked());
 }
 
-bool ConfirmConvert1994(TwConvert1994& form, const QString& fileName, bool& importDraftOrder,
+bool ConfirmConvert1994(ConvertLeagueDialog& form, const QString& fileName, bool& importDraftOrder,
                         bool& importKeepersAndPicks) {
   form.SetFileName(fileName);
   const bool ok = form.exec() == QDialog::Accepted;

@@ -11,11 +11,11 @@ class QLabel;
 
 namespace vexa::ui {
 
-class TwConvert1994 : public QDialog {
+class ConvertLeagueDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwConvert1994(QWidget* parent = nullptr);
+  explicit ConvertLeagueDialog(QWidget* parent = nullptr);
 
   void SetFileName(const QString& fileName);
   bool ImportDraftOrder() const;
@@ -38,7 +38,7 @@ class TwConvert1994 : public QDialog {
 
 // Shows the form on `fileName`; true when it was closed with OK. The two
 // options receive the states of their boxes however the form was closed.
-bool ConfirmConvert1994(TwConvert1994& form, const QString& fileName, bool& importDraftOrder,
+bool ConfirmConvert1994(ConvertLeagueDialog& form, const QString& fileName, bool& importDraftOrder,
                         bool& importKeepersAndPicks);
 
 }  // namespace vexa::ui

@@ -13,7 +13,7 @@ namespace {
 
 // The steps between the week test and the menus. The form is released and
 // the pointer restored by their scopes, so an error leaves neither behind.
-void RunForm(const DialogCommand& row, State& state, TwMain& window) {
+void RunForm(const DialogCommand& row, State& state, MainWindow& window) {
   const bool replay = (row.steps & kRosterReplay) && !(row.steps & kReplayFirst);
   std::unique_ptr<QWidget> form;
   {
@@ -27,7 +27,7 @@ void RunForm(const DialogCommand& row, State& state, TwMain& window) {
 
 }  // namespace
 
-void RunDialogCommand(const DialogCommand& row, State& state, TwMain& window) {
+void RunDialogCommand(const DialogCommand& row, State& state, MainWindow& window) {
   if ((row.steps & kRosterReplay) && (row.steps & kReplayFirst)) RebuildRosterStatus(state);
   if ((row.steps & kWeekOneOnly) && state.CurrentWeek != 1) {
     ShowInformation(QString::fromLatin1(row.refusal), &window);
@@ -58,7 +58,7 @@ const DialogCommand* FindDialogCommand(std::string_view item) {
   return nullptr;
 }
 
-void TwMain::ConnectDialogCommands() {
+void MainWindow::ConnectDialogCommands() {
   for (auto rows :
        {LeagueDialogCommands(), ScoringDialogCommands(), PlayerDialogCommands(), HelpDialogCommands()}) {
     for (const DialogCommand& row : rows) {

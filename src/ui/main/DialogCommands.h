@@ -8,8 +8,8 @@
 //
 // Adding a dialog command: give its row a form, e.g.
 //   {"mSetupTeams", kHourglass,
-//    Form([](State& s, TwMain& w) { return std::make_unique<TwTeams>(s, &w); },
-//         [](TwTeams& f, State& s) { EditTeams(f, s); })},
+//    Form([](State& s, MainWindow& w) { return std::make_unique<TeamsDialog>(s, &w); },
+//         [](TeamsDialog& f, State& s) { EditTeams(f, s); })},
 // The form is owned by the main window; the execute lambda may also take the
 // window as a third argument.
 
@@ -30,7 +30,7 @@ struct State;
 
 namespace vexa::ui {
 
-class TwMain;
+class MainWindow;
 
 // The optional steps of a dialog command.
 enum DialogStep : unsigned {
@@ -45,27 +45,27 @@ enum DialogStep : unsigned {
 // How a command makes its form and runs it. Empty while the dialog is not
 // built: its item stays disabled.
 struct DialogForm {
-  std::function<std::unique_ptr<QWidget>(State&, TwMain& owner)> create;
-  std::function<void(QWidget& form, State&, TwMain&)> execute;
+  std::function<std::unique_ptr<QWidget>(State&, MainWindow& owner)> create;
+  std::function<void(QWidget& form, State&, MainWindow&)> execute;
 
   explicit operator bool() const { return create && execute; }
 };
 
-// A form from two callables: `create(State&, TwMain& owner)` returns a
+// A form from two callables: `create(State&, MainWindow& owner)` returns a
 // std::unique_ptr to the form; `execute(Form&, State&)` or
-// `execute(Form&, State&, TwMain&)` runs its execute routine.
+// `execute(Form&, State&, MainWindow&)` runs its execute routine.
 template <class Create, class Execute>
 DialogForm Form(Create create, Execute execute) {
-  using FormPtr = std::invoke_result_t<Create&, State&, TwMain&>;
+  using FormPtr = std::invoke_result_t<Create&, State&, MainWindow&>;
   using FormType = typename FormPtr::element_type;
   static_assert(std::is_base_of_v<QWidget, FormType>, "a dialog form is a widget");
   DialogForm form;
-  form.create = [create = std::move(create)](State& state, TwMain& owner) -> std::unique_ptr<QWidget> {
+  form.create = [create = std::move(create)](State& state, MainWindow& owner) -> std::unique_ptr<QWidget> {
     return create(state, owner);
   };
-  form.execute = [execute = std::move(execute)](QWidget& widget, State& state, TwMain& window) {
+  form.execute = [execute = std::move(execute)](QWidget& widget, State& state, MainWindow& window) {
     auto& typed = static_cast<FormType&>(widget);
-    if constexpr (std::is_invocable_v<Execute&, FormType&, State&, TwMain&>) {
+    if constexpr (std::is_invocable_v<Execute&, FormType&, State&, MainWindow&>) {
       execute(typed, state, window);
     } else {
       execute(typed, state);
@@ -86,7 +86,7 @@ struct DialogCommand {
 // form is released on every path out, also when the replay or the execute
 // routine throws; a row that recomputes the menus recomputes them then too,
 // before the error goes on to the command boundary.
-void RunDialogCommand(const DialogCommand& row, State& state, TwMain& window);
+void RunDialogCommand(const DialogCommand& row, State& state, MainWindow& window);
 
 // The rows of each menu (the files of the menus hold them).
 std::span<const DialogCommand> LeagueDialogCommands();

@@ -34,17 +34,17 @@ bool HasLeagueExtension(const std::string& path) {
 
 }  // namespace
 
-void TwMain::ConnectFileMenu() {
-  Connect("mFileNew", &TwMain::mFileNewClick);
-  Connect("mFileOpen", &TwMain::mFileOpenClick, SpeedButton4_);
-  Connect("mFileSave", &TwMain::mFileSaveClick, SpeedButton3_);
-  Connect("mFileSaveAs", &TwMain::mFileSaveAsClick);
-  Connect("mFileUpdate", &TwMain::mFileUpdateClick);
-  Connect("mFileDefaults", &TwMain::mFileDefaultsClick);
-  Connect("mExit", &TwMain::mExitClick);
+void MainWindow::ConnectFileMenu() {
+  Connect("mFileNew", &MainWindow::mFileNewClick);
+  Connect("mFileOpen", &MainWindow::mFileOpenClick, SpeedButton4_);
+  Connect("mFileSave", &MainWindow::mFileSaveClick, SpeedButton3_);
+  Connect("mFileSaveAs", &MainWindow::mFileSaveAsClick);
+  Connect("mFileUpdate", &MainWindow::mFileUpdateClick);
+  Connect("mFileDefaults", &MainWindow::mFileDefaultsClick);
+  Connect("mExit", &MainWindow::mExitClick);
 }
 
-bool TwMain::SaveQuestion(const char* question) {
+bool MainWindow::SaveQuestion(const char* question) {
   const State& s = state_;
   const bool exists = s.LeagueOpen || s.NewLeague;
   const bool changed =
@@ -62,7 +62,7 @@ bool TwMain::SaveQuestion(const char* question) {
   }
 }
 
-void TwMain::mFileNewClick() {
+void MainWindow::mFileNewClick() {
   if (!SaveQuestion("Save Current League before Creating a New League?")) return;
   CreateNewLeague(state_);
   setWindowTitle(QStringLiteral("Vexadesk - [New League]"));
@@ -70,7 +70,7 @@ void TwMain::mFileNewClick() {
   UpdateMenus();
 }
 
-void TwMain::mFileOpenClick() {
+void MainWindow::mFileOpenClick() {
   if (!SaveQuestion("Save Current League before Opening a New League?")) return;
   auto chosen = GetOpenFileName({QStringLiteral("Open VEXA League File"),
                                  QStringLiteral("FL5"),
@@ -87,21 +87,21 @@ void TwMain::mFileOpenClick() {
   UpdateMenus();
 }
 
-void TwMain::mFileSaveClick() {
+void MainWindow::mFileSaveClick() {
   SaveCurrentLeague();
 }
 
-bool TwMain::SaveCurrentLeague() {
+bool MainWindow::SaveCurrentLeague() {
   if (state_.LeagueFileName.empty()) return SaveLeagueAs();
   SaveLeague(state_);
   return true;
 }
 
-void TwMain::mFileSaveAsClick() {
+void MainWindow::mFileSaveAsClick() {
   SaveLeagueAs();
 }
 
-bool TwMain::SaveLeagueAs() {
+bool MainWindow::SaveLeagueAs() {
   auto chosen = GetSaveFileName({QStringLiteral("Save VEXA League File"),
                                  QStringLiteral("FL5"),
                                  QString::fromLatin1(kLeagueFilter),
@@ -130,7 +130,7 @@ bool TwMain::SaveLeagueAs() {
   return true;
 }
 
-void TwMain::mFileUpdateClick() {
+void MainWindow::mFileUpdateClick() {
   ShowNotice(QStringLiteral("This function will allow you to import the stats each week.\n"
                             "It will be activated with the next release of VEXA during\n"
                             "the week of August 20th, and you'll be able to test it with\n"
@@ -138,21 +138,21 @@ void TwMain::mFileUpdateClick() {
              this);
 }
 
-void TwMain::mFileDefaultsClick() {
+void MainWindow::mFileDefaultsClick() {
   ShowNotice(QStringLiteral("To be Developed"), this);
 }
 
-void TwMain::mExitClick() {
+void MainWindow::mExitClick() {
   close();
 }
 
-void TwMain::ShowLeagueCaption() {
+void MainWindow::ShowLeagueCaption() {
   setWindowTitle(QStringLiteral("Vexadesk - [") + FromPath(state_.LeagueFileName) + QLatin1Char(']'));
 }
 
 // FormCloseQuery: the window closes unless the question is cancelled or the
 // save it asked for failed. Nothing is saved without a Yes.
-void TwMain::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   bool mayClose = false;
   RunCommand([&] { mayClose = FormCloseQuery(); }, this);
   if (mayClose) {
@@ -164,7 +164,7 @@ void TwMain::closeEvent(QCloseEvent* e) {
   }
 }
 
-bool TwMain::FormCloseQuery() {
+bool MainWindow::FormCloseQuery() {
   return SaveQuestion("Save League before Exiting?");
 }
 

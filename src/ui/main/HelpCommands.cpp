@@ -18,18 +18,18 @@ constexpr const char* kReleaseNotes = "VEXAW95A.DOC";
 std::span<const DialogCommand> HelpDialogCommands() {
   static const std::vector<DialogCommand> rows = {
       {"mAbout", kNoSteps,
-       Form([](State&, TwMain& owner) { return std::make_unique<TwAboutBox>(&owner); },
-            [](TwAboutBox& f, State&) { ShowAboutBox(f); })},
+       Form([](State&, MainWindow& owner) { return std::make_unique<AboutBox>(&owner); },
+            [](AboutBox& f, State&) { ShowAboutBox(f); })},
   };
   return rows;
 }
 
-void TwMain::ConnectHelpMenu() {
-  if (ReportIsBuilt(kReleaseNotesReport)) Connect("mNotes", &TwMain::mNotesClick);
+void MainWindow::ConnectHelpMenu() {
+  if (ReportIsBuilt(kReleaseNotesReport)) Connect("mNotes", &MainWindow::mNotesClick);
   Connect("mNews", [] {});
 }
 
-void TwMain::mNotesClick() {
+void MainWindow::mNotesClick() {
   if (!FileExists(state_.ProgramDir + kReleaseNotes)) {
     Beep();
     ShowError(QStringLiteral("Cannot find \"VEXAW95A.DOC\" file in the VEXA directory"), false, this);

@@ -32,82 +32,83 @@ namespace vexa::ui {
 std::span<const DialogCommand> LeagueDialogCommands() {
   static const std::vector<DialogCommand> rows = {
       {"mKittyEntry", kUpdateMenus,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwKittyEntry>(s, &w); },
-            [](TwKittyEntry& f, State& s) { EnterKittyTransaction(f, s, false, 0, 0); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<KittyEntryDialog>(s, &w); },
+            [](KittyEntryDialog& f, State& s) { EnterKittyTransaction(f, s, false, 0, 0); })},
       {"mKittyPayment", kUpdateMenus,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwKittyEntry>(s, &w); },
-            [](TwKittyEntry& f, State& s) { EnterKittyTransaction(f, s, false, 1, 0); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<KittyEntryDialog>(s, &w); },
+            [](KittyEntryDialog& f, State& s) { EnterKittyTransaction(f, s, false, 1, 0); })},
       {"mKittyEdit", kHourglass | kUpdateMenus,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwZapKitty>(s, &w); },
-            [](TwZapKitty& f, State&) { EditKittyTransactions(f); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<KittyLedgerDialog>(s, &w); },
+            [](KittyLedgerDialog& f, State&) { EditKittyTransactions(f); })},
       {"mSetupBasicInfo", kHourglass | kUpdateMenus,
-       Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueInfo>(&owner); },
-            [](TwLeagueInfo& f, State& s) { EditLeagueInfo(f, s); })},
+       Form([](State&, MainWindow& owner) { return std::make_unique<LeagueInfoDialog>(&owner); },
+            [](LeagueInfoDialog& f, State& s) { EditLeagueInfo(f, s); })},
       {"mSetupDivisions", kHourglass,
-       Form([](State&, TwMain& owner) { return std::make_unique<TwDivisions>(&owner); },
-            [](TwDivisions& f, State& s) { EditDivisions(f, s); })},
+       Form([](State&, MainWindow& owner) { return std::make_unique<DivisionNamesDialog>(&owner); },
+            [](DivisionNamesDialog& f, State& s) { EditDivisions(f, s); })},
       {"mSetupTeams", kHourglass,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwTeams>(s, &owner); },
-            [](TwTeams& f, State& s) { EditTeams(f, s); })},
+       Form([](State& s, MainWindow& owner) { return std::make_unique<TeamsDialog>(s, &owner); },
+            [](TeamsDialog& f, State& s) { EditTeams(f, s); })},
       {"mSetupPositions", kHourglass | kUpdateMenus,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwPositions>(s.League, &owner); },
-            [](TwPositions& f, State& s) { EditPositionRules(f, s); })},
+       Form([](State& s, MainWindow& owner) { return std::make_unique<PositionsDialog>(s.League, &owner); },
+            [](PositionsDialog& f, State& s) { EditPositionRules(f, s); })},
       {"mSetupStarters", kHourglass,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwStarters>(s.League, &owner); },
-            [](TwStarters& f, State& s) { EditStarterLimits(f, s); })},
+       Form([](State& s,
+               MainWindow& owner) { return std::make_unique<StarterLimitsDialog>(s.League, &owner); },
+            [](StarterLimitsDialog& f, State& s) { EditStarterLimits(f, s); })},
       // The schedule decides none of the menus.
       {"mSetupSchedule", kHourglass,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwSchedule>(s, &owner); },
-            [](TwSchedule& f, State& s) { EditSchedule(f, s); })},
+       Form([](State& s, MainWindow& owner) { return std::make_unique<ScheduleDialog>(s, &owner); },
+            [](ScheduleDialog& f, State& s) { EditSchedule(f, s); })},
       // Keepers come from last season, so they are chosen before the first week.
       {"mDraftKeepPlayers", kWeekOneOnly | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::Keeper),
        "You can only Select Keepers during Fantasy Week #1"},
       {"mDraftSetup", kHourglass | kUpdateMenus,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwDraftSetup>(s, &owner); },
-            [](TwDraftSetup& f, State& s) { EditDraftSetup(f, s); })},
+       Form([](State& s, MainWindow& owner) { return std::make_unique<DraftSetupDialog>(s, &owner); },
+            [](DraftSetupDialog& f, State& s) { EditDraftSetup(f, s); })},
       {"mDraftOrder", kHourglass,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwDraftOrder>(s, &owner); },
-            [](TwDraftOrder& f, State& s) { EditDraftOrder(f, s); })},
+       Form([](State& s, MainWindow& owner) { return std::make_unique<DraftOrderDialog>(s, &owner); },
+            [](DraftOrderDialog& f, State& s) { EditDraftOrder(f, s); })},
       // Deleting a keeper lowers the transaction count, yet the enabling waits
       // for the next command that recomputes it.
       {"mDraftEdit", kNoSteps,
-       Form([](State&, TwMain& owner) { return std::make_unique<TwDraftEdit>(&owner); },
-            [](TwDraftEdit& f, State& s) {
+       Form([](State&, MainWindow& owner) { return std::make_unique<DraftPickListDialog>(&owner); },
+            [](DraftPickListDialog& f, State& s) {
               std::uint8_t round = 0;
               std::uint8_t pick = 0;
               SelectDraftPick(f, s, false, round, pick);
             })},
       {"mLeagueOptions", kNoSteps,
-       Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueOptions>(&owner); },
-            [](TwLeagueOptions& f, State&) { ShowLeagueOptions(f); })},
+       Form([](State&, MainWindow& owner) { return std::make_unique<LeagueOptionsDialog>(&owner); },
+            [](LeagueOptionsDialog& f, State&) { ShowLeagueOptions(f); })},
       {"mLeagueInfo", kNoSteps,
-       Form([](State&, TwMain& owner) { return std::make_unique<TwLeagueInfoBox>(&owner); },
-            [](TwLeagueInfoBox& f, State& s) { ShowLeagueInfoBox(f, s); })},
+       Form([](State&, MainWindow& owner) { return std::make_unique<LeagueInfoBox>(&owner); },
+            [](LeagueInfoBox& f, State& s) { ShowLeagueInfoBox(f, s); })},
       // The rosters are replayed before the week test, so even a refused
       // draft leaves them up to date.
       {"mDraftPlayers", kRosterReplay | kReplayFirst | kWeekOneOnly | kHourglass,
-       Form([](State& s, TwMain& owner) { return std::make_unique<TwDraft>(s, &owner); },
-            [](TwDraft& f, State& s) { RunDraft(f, s); }),
+       Form([](State& s, MainWindow& owner) { return std::make_unique<DraftBoardDialog>(s, &owner); },
+            [](DraftBoardDialog& f, State& s) { RunDraft(f, s); }),
        "You can only Draft Players during Fantasy Week #1"},
   };
   return rows;
 }
 
-void TwMain::ConnectLeagueMenu() {
-  Connect("mNextWeek", &TwMain::mNextWeekClick, SpeedButton2_);
-  Connect("mPrevWeek", &TwMain::mPrevWeekClick, SpeedButton1_);
+void MainWindow::ConnectLeagueMenu() {
+  Connect("mNextWeek", &MainWindow::mNextWeekClick, SpeedButton2_);
+  Connect("mPrevWeek", &MainWindow::mPrevWeekClick, SpeedButton1_);
   Connect("mLeagueNotes", [this] { ShowUnderConstruction(); });
 }
 
 // The week is saved with the league, so moving it counts as a change. The
 // enabling does not depend on the week and is left as it is.
-void TwMain::mNextWeekClick() {
+void MainWindow::mNextWeekClick() {
   state_.LeagueChanged = true;
   SetCurrentWeek(state_, state_.CurrentWeek >= kMaxWeeks ? 1 : state_.CurrentWeek + 1);
   ShowWeek();
 }
 
-void TwMain::mPrevWeekClick() {
+void MainWindow::mPrevWeekClick() {
   state_.LeagueChanged = true;
   SetCurrentWeek(state_, state_.CurrentWeek <= 1 ? kMaxWeeks : state_.CurrentWeek - 1);
   ShowWeek();

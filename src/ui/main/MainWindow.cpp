@@ -60,7 +60,7 @@ MenuInputs ReadMenuInputs(const State& state) {
   return in;
 }
 
-TwMain::TwMain(State& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+MainWindow::MainWindow(State& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName(QStringLiteral("wMain"));
   BuildForm();
   ConnectCommands();
@@ -70,9 +70,9 @@ TwMain::TwMain(State& state, QWidget* parent) : QMainWindow(parent), state_(stat
   reports_ = std::make_unique<ReportForms>(this);
 }
 
-TwMain::~TwMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TwMain::BuildForm() {
+void MainWindow::BuildForm() {
   setWindowTitle(QStringLiteral("Vexadesk"));
   setFont(FormFont(QStringLiteral("MS Sans Serif"), 13, true));
   resize(640, 480);
@@ -93,11 +93,11 @@ void TwMain::BuildForm() {
   Timer1_ = new QTimer(this);
   Timer1_->setObjectName(QStringLiteral("Timer1"));
   Timer1_->setInterval(1000);
-  ConnectCommand(Timer1_, &QTimer::timeout, this, &TwMain::Timer1Timer);
+  ConnectCommand(Timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
   Timer1_->start();
 }
 
-QWidget* TwMain::BuildSpeedBar() {
+QWidget* MainWindow::BuildSpeedBar() {
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -121,7 +121,7 @@ QWidget* TwMain::BuildSpeedBar() {
   return panel;
 }
 
-QWidget* TwMain::BuildLabels() {
+QWidget* MainWindow::BuildLabels() {
   auto* area = new QWidget(this);
   auto* column = new QVBoxLayout(area);
   column->addStretch(1);
@@ -166,7 +166,7 @@ QWidget* TwMain::BuildLabels() {
   return area;
 }
 
-QWidget* TwMain::BuildStatusBar() {
+QWidget* MainWindow::BuildStatusBar() {
   auto* bar = new QFrame(this);
   bar->setObjectName(QStringLiteral("StatusBar1"));
   bar->setFixedHeight(25);
@@ -190,17 +190,17 @@ QWidget* TwMain::BuildStatusBar() {
   return bar;
 }
 
-QAction* TwMain::MenuItem(std::string_view name) const {
+QAction* MainWindow::MenuItem(std::string_view name) const {
   return menuBar()->findChild<QAction*>(
       QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void TwMain::Connect(std::string_view item, Handler handler, QToolButton* button) {
+void MainWindow::Connect(std::string_view item, Handler handler, QToolButton* button) {
   Connect(
       item, [this, handler] { (this->*handler)(); }, button);
 }
 
-void TwMain::Connect(std::string_view item, std::function<void()> command, QToolButton* button) {
+void MainWindow::Connect(std::string_view item, std::function<void()> command, QToolButton* button) {
   QAction* action = MenuItem(item);
   Q_ASSERT(action);
   wired_.insert(action);
@@ -208,7 +208,7 @@ void TwMain::Connect(std::string_view item, std::function<void()> command, QTool
   ConnectCommand(action, &QAction::triggered, this, std::move(command));
 }
 
-void TwMain::SetItemEnabled(std::string_view name, bool enabled) {
+void MainWindow::SetItemEnabled(std::string_view name, bool enabled) {
   QAction* action = MenuItem(name);
   if (!action) return;
   const bool isSubmenu = action->menu() != nullptr;
@@ -216,7 +216,7 @@ void TwMain::SetItemEnabled(std::string_view name, bool enabled) {
   if (name == "mDraftPlayers") mSpeedDraft_->setEnabled(action->isEnabled());
 }
 
-void TwMain::FormCreate() {
+void MainWindow::FormCreate() {
   // Items that have no command yet are disabled for good; submenus open.
   for (const MenuEntry& e : MainMenuEntries()) {
     if (!(e.flags & MenuEntry::Submenu)) SetItemEnabled(e.name, !(e.flags & MenuEntry::NoAction));
@@ -230,18 +230,18 @@ void TwMain::FormCreate() {
   ShowWeek();
 }
 
-void TwMain::ShowWeek() {
+void MainWindow::ShowWeek() {
   slWeekNum_->setText(QStringLiteral("Week #") + FromCp1252(state_.WeekText));
 }
 
-void TwMain::UpdateMenus() {
+void MainWindow::UpdateMenus() {
   for (const ItemEnabling& item : ComputeMenuEnabling(ReadMenuInputs(state_))) {
     SetItemEnabled(item.name, item.enabled);
   }
   ShowWeek();
 }
 
-void TwMain::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!shown_) {
     shown_ = true;
@@ -249,28 +249,28 @@ void TwMain::showEvent(QShowEvent* e) {
   }
 }
 
-void TwMain::FormShow() {
+void MainWindow::FormShow() {
   emit FirstShown();
   SetBusyCursor(false);
 }
 
 // The hint panel is the status line of the whole program: the hints of the
 // dialogs' controls show there too.
-bool TwMain::eventFilter(QObject* watched, QEvent* e) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::StatusTip) DoShowHint(static_cast<QStatusTipEvent*>(e)->tip());
   return QMainWindow::eventFilter(watched, e);
 }
 
-bool TwMain::event(QEvent* e) {
+bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::StatusTip) return true;  // shown by the filter already
   return QMainWindow::event(e);
 }
 
-void TwMain::DoShowHint(const QString& hint) {
+void MainWindow::DoShowHint(const QString& hint) {
   HintPanel_->setText(hint);
 }
 
-void TwMain::ConnectCommands() {
+void MainWindow::ConnectCommands() {
   ConnectFileMenu();
   ConnectConversion();
   ConnectLeagueMenu();
@@ -281,7 +281,7 @@ void TwMain::ConnectCommands() {
   ConnectHelpMenu();
 }
 
-void TwMain::ShowUnderConstruction() {
+void MainWindow::ShowUnderConstruction() {
   ShowNotice(QStringLiteral("Under Construction"), this);
 }
 

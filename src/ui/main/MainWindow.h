@@ -26,12 +26,12 @@ struct MenuInputs;
 // What the menu enabling reads from the state.
 MenuInputs ReadMenuInputs(const State& state);
 
-class TwMain : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TwMain(State& state, QWidget* parent = nullptr);
-  ~TwMain() override;
+  explicit MainWindow(State& state, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The report forms that live as long as the window.
   ReportForms& Reports() { return *reports_; }
@@ -97,7 +97,7 @@ class TwMain : public QMainWindow {
 
   // Wires an item (and the speed button that runs the same command) to its
   // handler. Items left unwired stay disabled whatever the enabling says.
-  using Handler = void (TwMain::*)();
+  using Handler = void (MainWindow::*)();
   void Connect(std::string_view item, Handler handler, QToolButton* button = nullptr);
   void Connect(std::string_view item, std::function<void()> command, QToolButton* button = nullptr);
   void ConnectCommands();

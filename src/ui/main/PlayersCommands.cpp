@@ -19,13 +19,15 @@ namespace vexa::ui {
 
 DialogForm PickUpForm(TransactionKind kind) {
   return Form(
-      [](State& s, TwMain& w) { return std::make_unique<TwPlayerPickUp>(s, w.PickUpSearchText(), &w); },
-      [kind](TwPlayerPickUp& f, State& s) { ShowPlayerPickUp(f, s, kind); });
+      [](State& s, MainWindow& w) {
+        return std::make_unique<PickUpPlayersDialog>(s, w.PickUpSearchText(), &w);
+      },
+      [kind](PickUpPlayersDialog& f, State& s) { ShowPlayerPickUp(f, s, kind); });
 }
 
 DialogForm DropForm(TransactionKind kind) {
-  return Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerDrop>(s, &w); },
-              [kind](TwPlayerDrop& f, State& s) { ShowPlayerDrop(f, s, kind); });
+  return Form([](State& s, MainWindow& w) { return std::make_unique<DropPlayersDialog>(s, &w); },
+              [kind](DropPlayersDialog& f, State& s) { ShowPlayerDrop(f, s, kind); });
 }
 
 // The roster moves replay the rosters first, so their dialogs list each team
@@ -36,24 +38,24 @@ std::span<const DialogCommand> PlayerDialogCommands() {
       // The browser shows each player's fantasy team and status of the current
       // week.
       {"mPlayerBrowse", kHourglass | kRosterReplay,
-       Form(
-           [](State& s, TwMain& w) { return std::make_unique<TwBrowsePlayers>(s, w.BrowseSearchText(), &w); },
-           [](TwBrowsePlayers& f, State& s) { BrowsePlayers(f, s); })},
+       Form([](State& s,
+               MainWindow& w) { return std::make_unique<PlayerBrowserDialog>(s, w.BrowseSearchText(), &w); },
+            [](PlayerBrowserDialog& f, State& s) { BrowsePlayers(f, s); })},
       {"mPlayerDatabase", kHourglass,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerDatabase>(s.League, &w); },
-            [](TwPlayerDatabase& f, State& s) { EditPlayerDatabase(f, s); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<PlayerDatabaseDialog>(s.League, &w); },
+            [](PlayerDatabaseDialog& f, State& s) { EditPlayerDatabase(f, s); })},
       {"mAddPlayer", kNoSteps,
-       Form([](State&, TwMain& w) { return std::make_unique<TwPlayerAdd>(&w); },
-            [](TwPlayerAdd& f, State& s) { AddManualPlayer(f, s); })},
+       Form([](State&, MainWindow& w) { return std::make_unique<AddPlayerDialog>(&w); },
+            [](AddPlayerDialog& f, State& s) { AddManualPlayer(f, s); })},
       // The editor lists each team's roster as of the current week.
       {"mPlayerStarters", kHourglass | kRosterReplay,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerStarters>(s, &w); },
-            [](TwPlayerStarters& f, State& s) { EditStartingLineups(f, s); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<LineUpEditorDialog>(s, &w); },
+            [](LineUpEditorDialog& f, State& s) { EditStartingLineups(f, s); })},
       // A trade leaves the menus as they were: Zap Trans waits for the next
       // command that recomputes them.
       {"mPlayerTrade", kHourglass | kRosterReplay,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwPlayerTrade>(s, &w); },
-            [](TwPlayerTrade& f, State&) { ShowPlayerTrade(f); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<TradeDialog>(s, &w); },
+            [](TradeDialog& f, State&) { ShowPlayerTrade(f); })},
       {"mPlayerDrop", kHourglass | kRosterReplay | kUpdateMenus, DropForm(TransactionKind::Dropped)},
       {"mPlayerPickUp", kHourglass | kRosterReplay | kUpdateMenus, PickUpForm(TransactionKind::PickedUp)},
       {"mPlayerIR", kHourglass | kRosterReplay | kUpdateMenus, DropForm(TransactionKind::PutOnIR)},
@@ -65,13 +67,13 @@ std::span<const DialogCommand> PlayerDialogCommands() {
       {"mPlayerProtectActivate", kHourglass | kRosterReplay | kUpdateMenus,
        DropForm(TransactionKind::ReactivatedFromProtectedPool)},
       {"mPlayerZapTrans", kHourglass | kUpdateMenus,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwZapTrans>(s, &w); },
-            [](TwZapTrans& f, State&) { ExecuteZapTrans(f); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<DeleteTransactionsDialog>(s, &w); },
+            [](DeleteTransactionsDialog& f, State&) { ExecuteZapTrans(f); })},
   };
   return rows;
 }
 
-void TwMain::ConnectPlayersMenu() {
+void MainWindow::ConnectPlayersMenu() {
   Connect("N19", [this] { ShowUnderConstruction(); });
 }
 

@@ -13,7 +13,7 @@
 
 namespace vexa::ui {
 
-std::unique_ptr<TwMain> StartProgram(State& state, const std::string& programFilePath) {
+std::unique_ptr<MainWindow> StartProgram(State& state, const std::string& programFilePath) {
   bool ready = false;
   try {
     ready = InitGlobals(state, programFilePath);
@@ -26,23 +26,23 @@ std::unique_ptr<TwMain> StartProgram(State& state, const std::string& programFil
     SetBusyCursor(false);
     return nullptr;
   }
-  return std::make_unique<TwMain>(state);
+  return std::make_unique<MainWindow>(state);
 }
 
 int RunProgram(int argc, char** argv) {
   QApplication app(argc, argv);
 
-  auto splash = std::make_unique<TSplashForm>();
+  auto splash = std::make_unique<Splash>();
   splash->show();
   QApplication::processEvents();
 
   QtHost host;
   auto state = std::make_unique<State>(host);
-  std::unique_ptr<TwMain> wMain =
+  std::unique_ptr<MainWindow> wMain =
       StartProgram(*state, QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
   if (!wMain) return 1;
 
-  QObject::connect(wMain.get(), &TwMain::FirstShown, [&splash] { splash.reset(); });
+  QObject::connect(wMain.get(), &MainWindow::FirstShown, [&splash] { splash.reset(); });
   wMain->show();
   return app.exec();
 }

@@ -9,7 +9,7 @@ struct State;
 
 namespace vexa::ui {
 
-class TwMain;
+class MainWindow;
 
 // Runs the whole program and returns its exit status.
 int RunProgram(int argc, char** argv);
@@ -17,6 +17,6 @@ int RunProgram(int argc, char** argv);
 // Start-up once the application and the splash exist: the state is
 // initialised, the application named and the main window created (hidden).
 // Nothing when start-up failed: its messages were shown and the run must end.
-std::unique_ptr<TwMain> StartProgram(State& state, const std::string& programFilePath);
+std::unique_ptr<MainWindow> StartProgram(State& state, const std::string& programFilePath);
 
 }  // namespace vexa::ui

@@ -36,7 +36,7 @@ bool ReportIsBuilt(std::int8_t number) {
   return false;
 }
 
-void TwMain::ConnectReports() {
+void MainWindow::ConnectReports() {
   for (const ReportItem& r : kReportItems) {
     if (!ReportIsBuilt(r.number)) continue;  // stays disabled
     Connect(r.item, [this, r] {

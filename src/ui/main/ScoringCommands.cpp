@@ -18,8 +18,8 @@ namespace {
 // A standard system: confirmed in its form, applied and announced; Cancel
 // does nothing.
 DialogForm StandardScoringForm(const char* title, void (*apply)(State&, bool), const char* notice) {
-  return Form([](State&, TwMain& w) { return std::make_unique<TwStandardScoring>(&w); },
-              [title, apply, notice](TwStandardScoring& f, State& s, TwMain& w) {
+  return Form([](State&, MainWindow& w) { return std::make_unique<StandardScoringDialog>(&w); },
+              [title, apply, notice](StandardScoringDialog& f, State& s, MainWindow& w) {
                 bool resetFirst = false;
                 if (!ExecuteStandardScoring(f, resetFirst, QString::fromLatin1(title))) return;
                 apply(s, resetFirst);
@@ -43,25 +43,25 @@ std::span<const DialogCommand> ScoringDialogCommands() {
        StandardScoringForm("CompuServe HTH Scoring System", &SetHthScoring,
                            "The CompuServe HTH Scoring Definition has been Set")},
       {"mScoringMisc", kHourglass,
-       Form([](State&, TwMain& w) { return std::make_unique<TwScoringMisc>(&w); },
-            [](TwScoringMisc& f, State& s) { EditScoringOptions(f, s); })},
+       Form([](State&, MainWindow& w) { return std::make_unique<MiscScoringDialog>(&w); },
+            [](MiscScoringDialog& f, State& s) { EditScoringOptions(f, s); })},
       {"mScoringPlayers", kHourglass,
-       Form([](State& s, TwMain& w) { return std::make_unique<TwScoringPositions>(s, &w); },
-            [](TwScoringPositions& f, State&) { EditScoringRules(f); })},
+       Form([](State& s, MainWindow& w) { return std::make_unique<ScoringRuleEditorDialog>(s, &w); },
+            [](ScoringRuleEditorDialog& f, State&) { EditScoringRules(f); })},
   };
   return rows;
 }
 
-void TwMain::ConnectScoringMenu() {
+void MainWindow::ConnectScoringMenu() {
   for (const char* item :
        {"R3", "mScoreManualPlayer", "mScoreManualTeam", "mScoreManualTieBreak", "mScoringTeams"})
     Connect(item, [this] { ShowUnderConstruction(); });
-  Connect("mScoringReset", &TwMain::mScoringResetClick);
+  Connect("mScoringReset", &MainWindow::mScoringResetClick);
 }
 
 // Only the rules go; the miscellaneous settings and the category bonuses stay.
 // Nothing is saved, so leaving without saving brings the rules back.
-void TwMain::mScoringResetClick() {
+void MainWindow::mScoringResetClick() {
   if (AskYesNoCancel(
           QStringLiteral("Are you Absolutely Sure?\nthis will erase all of your scoring settings!"), this) !=
       Answer::Yes)

@@ -10,8 +10,7 @@
 
 namespace vexa::ui {
 
-TSplashForm::TSplashForm()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("SplashForm"));
   setFixedSize(365, 165);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

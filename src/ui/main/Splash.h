@@ -5,11 +5,11 @@
 
 namespace vexa::ui {
 
-class TSplashForm : public QWidget {
+class Splash : public QWidget {
   Q_OBJECT
 
  public:
-  TSplashForm();
+  Splash();
 };
 
 }  // namespace vexa::ui

@@ -19,7 +19,7 @@ QString LongTimeFormat() {
 
 }  // namespace
 
-void TwMain::Timer1Timer() {
+void MainWindow::Timer1Timer() {
   const QDateTime now = QDateTime::currentDateTime();
   sfStatusDateTime_->setText(now.date().toString(QStringLiteral("MM/dd/yy")) + QLatin1Char(' ') +
                              now.time().toString(LongTimeFormat()));

@@ -15,14 +15,14 @@
 #include "ui/widgets/FormControls.h"
 
 namespace vexa::ui {
-TwPlayerAdd::TwPlayerAdd(QWidget* parent) : QDialog(parent) {
+AddPlayerDialog::AddPlayerDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wPlayerAdd"));
   setWindowTitle(QStringLiteral("Add Player"));
   BuildLayout();
   FormCreate();
 }
 
-void TwPlayerAdd::BuildLayout() {
+void AddPlayerDialog::BuildLayout() {
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -58,24 +58,24 @@ void TwPlayerAdd::BuildLayout() {
   findChild<QWidget*>(QStringLiteral("OKBtn"))->setFocus();
 }
 
-void TwPlayerAdd::FormCreate() {
+void AddPlayerDialog::FormCreate() {
   sfNFLTeam_->setCurrentIndex(0);
   sfPosition_->setCurrentIndex(0);
 }
 
-std::string TwPlayerAdd::Name() const {
+std::string AddPlayerDialog::Name() const {
   return ToCp1252(sfName_->text());
 }
 
-int TwPlayerAdd::NflTeam() const {
+int AddPlayerDialog::NflTeam() const {
   return sfNFLTeam_->currentIndex();
 }
 
-int TwPlayerAdd::Position() const {
+int AddPlayerDialog::Position() const {
   return sfPosition_->currentIndex();
 }
 
-void AddManualPlayer(TwPlayerAdd& form, State& state) {
+void AddManualPlayer(AddPlayerDialog& form, State& state) {
   if (form.exec() != QDialog::Accepted) return;
   const std::string name = form.Name();
   if (name.empty()) return;

@@ -15,11 +15,11 @@ struct State;
 
 namespace vexa::ui {
 
-class TwPlayerAdd : public QDialog {
+class AddPlayerDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwPlayerAdd(QWidget* parent = nullptr);
+  explicit AddPlayerDialog(QWidget* parent = nullptr);
 
   // The name as typed (upper case), in code page 1252.
   std::string Name() const;
@@ -38,6 +38,6 @@ class TwPlayerAdd : public QDialog {
 // Shows the form modally; on OK with a name, gives the player the first free
 // slot and his record at the end of the player table. With all 50 slots used
 // a notice says so and nothing is added.
-void AddManualPlayer(TwPlayerAdd& form, State& state);
+void AddManualPlayer(AddPlayerDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -78,30 +78,32 @@ std::string ZapTransLine(const State& state, int n) {
   return line;
 }
 
-TwZapTrans::TwZapTrans(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+DeleteTransactionsDialog::DeleteTransactionsDialog(State& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wZapTrans"));
   setWindowTitle(QStringLiteral("Zap Player Transactions"));
   BuildLayout();
 }
 
-void TwZapTrans::BuildLayout() {
+void DeleteTransactionsDialog::BuildLayout() {
   sfTransactions_ = new VirtualListBox("sfTransactions", this);
   sfTransactions_->setMinimumWidth(560);
   sfTransactions_->SetLineSource(
       [this](int row) { return ZapTransLine(state_, FirstListedEntry(state_) + row); });
   sfZapTrans_ = MakeButton("sfZapTrans", QStringLiteral("Zap It!"), {}, this);
-  ConnectCommand(sfZapTrans_, &QPushButton::clicked, this, &TwZapTrans::sfZapTransClick);
-  ConnectCommand(sfTransactions_, &VirtualListBox::RowActivated, this, &TwZapTrans::sfZapTransClick);
+  ConnectCommand(sfZapTrans_, &QPushButton::clicked, this, &DeleteTransactionsDialog::sfZapTransClick);
+  ConnectCommand(sfTransactions_, &VirtualListBox::RowActivated, this,
+                 &DeleteTransactionsDialog::sfZapTransClick);
   LayOutListDialog(*this, QStringLiteral("Select a Transaction to Delete:"),
                    QStringLiteral("Wk-Tm-Player               (NFL Team) Transaction Type"), *sfTransactions_,
                    {sfZapTrans_});
 }
 
-void TwZapTrans::ShowTransactions() {
+void DeleteTransactionsDialog::ShowTransactions() {
   sfTransactions_->SetItemCount(ListedCount(state_));
 }
 
-void TwZapTrans::sfZapTransClick() {
+void DeleteTransactionsDialog::sfZapTransClick() {
   const int row = sfTransactions_->SelectedRow();
   if (row < 0 || row >= ListedCount(state_)) return;
   DeleteTransaction(state_, FirstListedEntry(state_) + row);
@@ -110,7 +112,7 @@ void TwZapTrans::sfZapTransClick() {
   sfTransactions_->clearSelection();
 }
 
-void ExecuteZapTrans(TwZapTrans& form) {
+void ExecuteZapTrans(DeleteTransactionsDialog& form) {
   form.ShowTransactions();
   form.exec();
 }

@@ -27,11 +27,11 @@ std::string TransactionKindText(TransactionKind kind);
 // names the teams of its trade records.
 std::string ZapTransLine(const State& state, int n);
 
-class TwZapTrans : public QDialog {
+class DeleteTransactionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwZapTrans(State& state, QWidget* parent = nullptr);
+  explicit DeleteTransactionsDialog(State& state, QWidget* parent = nullptr);
 
   // Lists the moves after the keepers.
   void ShowTransactions();
@@ -47,6 +47,6 @@ class TwZapTrans : public QDialog {
 };
 
 // Shows the dialog over the current log; every deletion is final at once.
-void ExecuteZapTrans(TwZapTrans& form);
+void ExecuteZapTrans(DeleteTransactionsDialog& form);
 
 }  // namespace vexa::ui

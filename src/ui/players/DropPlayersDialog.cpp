@@ -20,13 +20,13 @@
 
 namespace vexa::ui {
 
-TwPlayerDrop::TwPlayerDrop(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+DropPlayersDialog::DropPlayersDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wPlayerDrop"));
   setWindowTitle(QStringLiteral("Drop Players"));
   BuildLayout();
 }
 
-void TwPlayerDrop::BuildLayout() {
+void DropPlayersDialog::BuildLayout() {
   sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
   slSelectPlayer_ = MakeLabel("slSelectPlayer", QString(), this);
   sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
@@ -45,9 +45,9 @@ void TwPlayerDrop::BuildLayout() {
   });
   sfTeamPlayers_->SetStatusSource([this](int row) { return !Eligible(row); }, Qt::red, Qt::gray);
 
-  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerDrop::sfTeamNameChange);
-  ConnectCommand(sfButton_, &QPushButton::clicked, this, &TwPlayerDrop::sfButtonClick);
-  ConnectCommand(sfTeamPlayers_, &VirtualListBox::RowActivated, this, &TwPlayerDrop::sfButtonClick);
+  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &DropPlayersDialog::sfTeamNameChange);
+  ConnectCommand(sfButton_, &QPushButton::clicked, this, &DropPlayersDialog::sfButtonClick);
+  ConnectCommand(sfTeamPlayers_, &VirtualListBox::RowActivated, this, &DropPlayersDialog::sfButtonClick);
 
   auto* team = new QHBoxLayout;
   team->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this));
@@ -64,7 +64,7 @@ void TwPlayerDrop::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwPlayerDrop::SetKind(TransactionKind kind) {
+void DropPlayersDialog::SetKind(TransactionKind kind) {
   kind_ = kind;
   const MoveCaptions captions = CaptionsOfMove(kind);
   setWindowTitle(captions.caption);
@@ -74,16 +74,16 @@ void TwPlayerDrop::SetKind(TransactionKind kind) {
   sfTeamNameChange();
 }
 
-int TwPlayerDrop::SelectedTeam() const {
+int DropPlayersDialog::SelectedTeam() const {
   return sfTeamName_->currentIndex() + 1;
 }
 
-bool TwPlayerDrop::Eligible(int row) const {
+bool DropPlayersDialog::Eligible(int row) const {
   const PlayerRecord& p = state_.Players[FindPlayerIndex(state_, roster_[row + 1].PlayerId)];
   return EligibleForMove(kind_, p.RosterStatus);
 }
 
-void TwPlayerDrop::sfTeamNameChange() {
+void DropPlayersDialog::sfTeamNameChange() {
   roster_ = BuildTeamRoster(state_, SelectedTeam());
   const int count = roster_.Count;
   sfTeamPlayers_->SetItemCount(count);
@@ -93,7 +93,7 @@ void TwPlayerDrop::sfTeamNameChange() {
   sfTeamPlayers_->setEnabled(count > 0);
 }
 
-void TwPlayerDrop::sfButtonClick() {
+void DropPlayersDialog::sfButtonClick() {
   const int row = sfTeamPlayers_->SelectedRow();
   const int team = SelectedTeam();
   if (row < 0 || team < 1) return;
@@ -106,7 +106,7 @@ void TwPlayerDrop::sfButtonClick() {
   sfTeamPlayers_->clearSelection();
 }
 
-void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind) {
+void ShowPlayerDrop(DropPlayersDialog& form, State& state, TransactionKind kind) {
   form.SetKind(kind);
   if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
 }

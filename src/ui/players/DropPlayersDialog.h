@@ -24,11 +24,11 @@ namespace vexa::ui {
 class KittyFeeGroup;
 class VirtualListBox;
 
-class TwPlayerDrop : public QDialog {
+class DropPlayersDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwPlayerDrop(State& state, QWidget* parent = nullptr);
+  explicit DropPlayersDialog(State& state, QWidget* parent = nullptr);
 
   // The move the dialog makes (3, 4, 6, 7 or 8), with its captions and the
   // league's fee setting for it; shows the selected team's roster.
@@ -61,6 +61,6 @@ class TwPlayerDrop : public QDialog {
 // Runs the dialog for transaction kind 3, 4, 6, 7 or 8, showing the first
 // team's roster. OK keeps the fee settings shown as the league's for the
 // kind; closing it otherwise keeps the moves made but not the fee settings.
-void ShowPlayerDrop(TwPlayerDrop& form, State& state, TransactionKind kind);
+void ShowPlayerDrop(DropPlayersDialog& form, State& state, TransactionKind kind);
 
 }  // namespace vexa::ui

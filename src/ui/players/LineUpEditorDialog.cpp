@@ -18,14 +18,14 @@
 
 namespace vexa::ui {
 
-TwPlayerStarters::TwPlayerStarters(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+LineUpEditorDialog::LineUpEditorDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wPlayerStarters"));
   setWindowTitle(QStringLiteral("Select Starting Line-Ups"));
   BuildLayout();
   FormCreate();
 }
 
-void TwPlayerStarters::BuildLayout() {
+void LineUpEditorDialog::BuildLayout() {
   sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
   sfStarters_ = new VirtualListBox("sfStarters", this);
   sfBench_ = new VirtualListBox("sfBench", this);
@@ -40,11 +40,11 @@ void TwPlayerStarters::BuildLayout() {
       MakeButton("sfCopyStarters", QStringLiteral("Copy"), QStringLiteral("|") + copyHint, this);
   sfCopyStarters_->setToolTip(copyHint);
 
-  ConnectCommand(sfStartPlayer_, &QPushButton::clicked, this, &TwPlayerStarters::sfStartPlayerClick);
-  ConnectCommand(sfBench_, &VirtualListBox::RowActivated, this, &TwPlayerStarters::sfStartPlayerClick);
-  ConnectCommand(sfBenchPlayer_, &QPushButton::clicked, this, &TwPlayerStarters::sfBenchPlayerClick);
-  ConnectCommand(sfStarters_, &VirtualListBox::RowActivated, this, &TwPlayerStarters::sfBenchPlayerClick);
-  ConnectCommand(sfCopyStarters_, &QPushButton::clicked, this, &TwPlayerStarters::sfCopyStartersClick);
+  ConnectCommand(sfStartPlayer_, &QPushButton::clicked, this, &LineUpEditorDialog::sfStartPlayerClick);
+  ConnectCommand(sfBench_, &VirtualListBox::RowActivated, this, &LineUpEditorDialog::sfStartPlayerClick);
+  ConnectCommand(sfBenchPlayer_, &QPushButton::clicked, this, &LineUpEditorDialog::sfBenchPlayerClick);
+  ConnectCommand(sfStarters_, &VirtualListBox::RowActivated, this, &LineUpEditorDialog::sfBenchPlayerClick);
+  ConnectCommand(sfCopyStarters_, &QPushButton::clicked, this, &LineUpEditorDialog::sfCopyStartersClick);
 
   auto* teamRow = new QHBoxLayout;
   teamRow->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this));
@@ -76,19 +76,19 @@ void TwPlayerStarters::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwPlayerStarters::FormCreate() {
+void LineUpEditorDialog::FormCreate() {
   roster_ = BuildTeamRoster(state_, ChosenTeam());
   BuildLineupLists();
   sfCopyStarters_->setEnabled(state_.CurrentWeek > 1);
   // Connected only now, so that filling the list writes nothing.
-  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerStarters::sfTeamNameChange);
+  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &LineUpEditorDialog::sfTeamNameChange);
 }
 
-int TwPlayerStarters::ChosenTeam() const {
+int LineUpEditorDialog::ChosenTeam() const {
   return sfTeamName_->currentIndex() + 1;
 }
 
-void TwPlayerStarters::BuildLineupLists() {
+void LineUpEditorDialog::BuildLineupLists() {
   const RosterList& roster = roster_;
   lists_.StarterIdCount = 0;
   lists_.BenchIdCount = 0;
@@ -105,19 +105,19 @@ void TwPlayerStarters::BuildLineupLists() {
   sfBench_->setEnabled(lists_.BenchIdCount > 0);
 }
 
-std::string TwPlayerStarters::sfStartersGetItem(int row) const {
+std::string LineUpEditorDialog::sfStartersGetItem(int row) const {
   if (row < 0 || row >= lists_.StarterIdCount) return {};
   return RosterPlayerLine(state_, lists_.StarterIds[row + 1]);
 }
 
-std::string TwPlayerStarters::sfBenchGetItem(int row) const {
+std::string LineUpEditorDialog::sfBenchGetItem(int row) const {
   if (row < 0 || row >= lists_.BenchIdCount) return {};
   const int id = lists_.BenchIds[row + 1];
   const PlayerRecord& player = state_.Players[FindPlayerIndex(state_, id)];
   return PositionAbbr(player.Position) + ' ' + UnpackStr(player.Name);
 }
 
-void TwPlayerStarters::MarkStarter(std::int16_t playerId, std::uint8_t isStarter) {
+void LineUpEditorDialog::MarkStarter(std::int16_t playerId, std::uint8_t isStarter) {
   RosterList& roster = roster_;
   for (int k = 1; k <= roster.Count; ++k) {
     if (roster[k].PlayerId == playerId) roster[k].IsStarter = isStarter;
@@ -126,19 +126,19 @@ void TwPlayerStarters::MarkStarter(std::int16_t playerId, std::uint8_t isStarter
 }
 
 // A move needs a chosen player; without one the button does nothing.
-void TwPlayerStarters::sfStartPlayerClick() {
+void LineUpEditorDialog::sfStartPlayerClick() {
   const int row = sfBench_->SelectedRow();
   if (row < 0 || row >= lists_.BenchIdCount) return;
   MarkStarter(lists_.BenchIds[row + 1], 1);
 }
 
-void TwPlayerStarters::sfBenchPlayerClick() {
+void LineUpEditorDialog::sfBenchPlayerClick() {
   const int row = sfStarters_->SelectedRow();
   if (row < 0 || row >= lists_.StarterIdCount) return;
   MarkStarter(lists_.StarterIds[row + 1], 0);
 }
 
-void TwPlayerStarters::sfTeamNameChange() {
+void LineUpEditorDialog::sfTeamNameChange() {
   const int week = state_.CurrentWeek;
   for (int k = 1; k <= lists_.StarterIdCount; ++k)
     state_.Players[FindPlayerIndex(state_, lists_.StarterIds[k])].StarterFlags[week] = 1;
@@ -152,7 +152,7 @@ void TwPlayerStarters::sfTeamNameChange() {
 }
 
 // Moves not yet written for the shown team give way to last week's line-up.
-void TwPlayerStarters::sfCopyStartersClick() {
+void LineUpEditorDialog::sfCopyStartersClick() {
   const int week = state_.CurrentWeek;
   const RosterList& roster = roster_;
   for (int k = 1; k <= roster.Count; ++k) {
@@ -166,7 +166,7 @@ void TwPlayerStarters::sfCopyStartersClick() {
 
 // The form has no Cancel: the close box and Escape keep the shown team's
 // moves as OK does, like those of the teams shown before.
-void EditStartingLineups(TwPlayerStarters& form, State& /*state*/) {
+void EditStartingLineups(LineUpEditorDialog& form, State& /*state*/) {
   form.exec();
   form.sfTeamNameChange();
 }

@@ -30,12 +30,12 @@ struct LineupLists {
   std::uint8_t BenchIdCount = 0;
 };
 
-class TwPlayerStarters : public QDialog {
+class LineUpEditorDialog : public QDialog {
   Q_OBJECT
 
  public:
   // Shows the first team of the league; the rosters must be replayed.
-  explicit TwPlayerStarters(State& state, QWidget* parent = nullptr);
+  explicit LineUpEditorDialog(State& state, QWidget* parent = nullptr);
 
   const LineupLists& Lists() const { return lists_; }
 
@@ -78,6 +78,6 @@ class TwPlayerStarters : public QDialog {
 // Shows the form. However it closes, the shown team's line-up is written into
 // the player records like those of the teams shown before; every such write
 // sets StartersChanged.
-void EditStartingLineups(TwPlayerStarters& form, State& state);
+void EditStartingLineups(LineUpEditorDialog& form, State& state);
 
 }  // namespace vexa::ui

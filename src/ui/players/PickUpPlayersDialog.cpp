@@ -35,7 +35,7 @@ std::string PickUpPlayerLine(const State& state, int entry) {
   return UnpackStr(player.Name) + ' ' + PositionAbbr(player.Position) + ' ' + NflNickname(player.NflTeam);
 }
 
-TwPlayerPickUp::TwPlayerPickUp(State& state, std::string& searchText, QWidget* parent)
+PickUpPlayersDialog::PickUpPlayersDialog(State& state, std::string& searchText, QWidget* parent)
     : QDialog(parent), state_(state), searchText_(searchText) {
   setObjectName(QStringLiteral("wPlayerPickUp"));
   setWindowTitle(QStringLiteral("Pick Up a Player"));
@@ -46,7 +46,7 @@ TwPlayerPickUp::TwPlayerPickUp(State& state, std::string& searchText, QWidget* p
   FormCreate();
 }
 
-void TwPlayerPickUp::BuildLayout() {
+void PickUpPlayersDialog::BuildLayout() {
   sfTeamName_ = MakeTeamChooser("sfTeamName", state_, this);
   sfTeamPlayers_ = new VirtualListBox("sfTeamPlayers", this);
   sfTeamPlayers_->setMinimumWidth(280);
@@ -68,9 +68,9 @@ void TwPlayerPickUp::BuildLayout() {
       Qt::gray, Qt::white);
   sfAllPlayers_->SetCharHandler([this](const QString& typed) { sfAllPlayersCharToItem(typed); });
 
-  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &TwPlayerPickUp::sfTeamNameChange);
-  ConnectCommand(sfButton_, &QPushButton::clicked, this, &TwPlayerPickUp::sfButtonClick);
-  ConnectCommand(sfAllPlayers_, &VirtualListBox::RowActivated, this, &TwPlayerPickUp::sfButtonClick);
+  ConnectCommand(sfTeamName_, &QComboBox::currentIndexChanged, this, &PickUpPlayersDialog::sfTeamNameChange);
+  ConnectCommand(sfButton_, &QPushButton::clicked, this, &PickUpPlayersDialog::sfButtonClick);
+  ConnectCommand(sfAllPlayers_, &VirtualListBox::RowActivated, this, &PickUpPlayersDialog::sfButtonClick);
 
   auto* grid = new QGridLayout;
   grid->addWidget(MakeLabel("slTeam", QStringLiteral("Team:"), this), 0, 0);
@@ -90,14 +90,14 @@ void TwPlayerPickUp::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwPlayerPickUp::FormCreate() {
+void PickUpPlayersDialog::FormCreate() {
   // The list shows the table in name order.
   SortPlayers(state_, PlayerSortOrder::Name);
   sfAllPlayers_->SetItemCount(TableCount(state_));
   sfTeamNameChange();
 }
 
-void TwPlayerPickUp::SetKind(TransactionKind kind) {
+void PickUpPlayersDialog::SetKind(TransactionKind kind) {
   kind_ = kind;
   const MoveCaptions captions = CaptionsOfMove(kind);
   setWindowTitle(captions.caption);
@@ -106,23 +106,23 @@ void TwPlayerPickUp::SetKind(TransactionKind kind) {
   fee_->Load(state_, kind);
 }
 
-int TwPlayerPickUp::SelectedTeam() const {
+int PickUpPlayersDialog::SelectedTeam() const {
   return sfTeamName_->currentIndex() + 1;
 }
 
-void TwPlayerPickUp::sfTeamNameChange() {
+void PickUpPlayersDialog::sfTeamNameChange() {
   roster_ = BuildTeamRoster(state_, SelectedTeam());
   sfTeamPlayers_->SetItemCount(roster_.Count);
 }
 
-void TwPlayerPickUp::sfAllPlayersCharToItem(const QString& typed) {
+void PickUpPlayersDialog::sfAllPlayersCharToItem(const QString& typed) {
   const std::string key = ToCp1252(typed);
   if (key.empty()) return;
   sfAllPlayers_->SelectRow(TypeAheadPlayerSearch(state_, searchText_, key[0]) - 1);
   slSearchString_->setText(FromCp1252(searchText_));
 }
 
-void TwPlayerPickUp::sfButtonClick() {
+void PickUpPlayersDialog::sfButtonClick() {
   const int row = sfAllPlayers_->SelectedRow();
   const int team = SelectedTeam();
   if (row < 0 || team < 1) return;
@@ -134,7 +134,7 @@ void TwPlayerPickUp::sfButtonClick() {
   sfAllPlayers_->Repaint();
 }
 
-void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, TransactionKind kind) {
+void ShowPlayerPickUp(PickUpPlayersDialog& form, State& state, TransactionKind kind) {
   form.SetKind(kind);
   if (form.exec() == QDialog::Accepted) form.Fee().Store(state, kind);
 }

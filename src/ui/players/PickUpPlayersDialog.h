@@ -28,13 +28,13 @@ class VirtualListBox;
 // abbreviation and NFL team nickname.
 std::string PickUpPlayerLine(const State& state, int entry);
 
-class TwPlayerPickUp : public QDialog {
+class PickUpPlayersDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `searchText` is the player list's type-ahead text; it outlives the form,
   // so that it carries over from one opening to the next.
-  TwPlayerPickUp(State& state, std::string& searchText, QWidget* parent = nullptr);
+  PickUpPlayersDialog(State& state, std::string& searchText, QWidget* parent = nullptr);
 
   // The move the dialog makes (1, 2 or 5), with its captions and the league's
   // fee setting for it.
@@ -74,6 +74,6 @@ class TwPlayerPickUp : public QDialog {
 // Runs the dialog for transaction kind 1 (keeper), 2 (pick-up) or 5 (IR
 // replacement). OK keeps the fee settings shown as the league's for the kind;
 // closing it otherwise keeps the moves made but not the fee settings.
-void ShowPlayerPickUp(TwPlayerPickUp& form, State& state, TransactionKind kind);
+void ShowPlayerPickUp(PickUpPlayersDialog& form, State& state, TransactionKind kind);
 
 }  // namespace vexa::ui

@@ -48,18 +48,18 @@ int AgeInYears(int birthYear, int birthMonth, int birthDay, const QDate& today) 
   return age;
 }
 
-void TwBrowsePlayers::Field::Show(const QString& text) {
+void PlayerBrowserDialog::Field::Show(const QString& text) {
   edit->setText(text);
   edit->setVisible(true);
   if (caption) caption->setVisible(true);
 }
 
-void TwBrowsePlayers::Field::Hide() {
+void PlayerBrowserDialog::Field::Hide() {
   edit->setVisible(false);
   if (caption) caption->setVisible(false);
 }
 
-TwBrowsePlayers::TwBrowsePlayers(State& state, std::string& searchText, QWidget* parent)
+PlayerBrowserDialog::PlayerBrowserDialog(State& state, std::string& searchText, QWidget* parent)
     : QDialog(parent), state_(state), searchText_(searchText) {
   setObjectName(QStringLiteral("wBrowsePlayers"));
   setWindowTitle(QStringLiteral("Browse Players"));
@@ -67,8 +67,8 @@ TwBrowsePlayers::TwBrowsePlayers(State& state, std::string& searchText, QWidget*
   FormCreate();
 }
 
-TwBrowsePlayers::Field TwBrowsePlayers::MakeField(const char* name, const char* caption, bool readOnly,
-                                                  QWidget* parent) {
+PlayerBrowserDialog::Field PlayerBrowserDialog::MakeField(const char* name, const char* caption,
+                                                          bool readOnly, QWidget* parent) {
   Field f;
   if (caption) f.caption = MakeLabel(nullptr, QString::fromLatin1(caption), parent);
   f.edit = new QLineEdit(parent);
@@ -77,7 +77,7 @@ TwBrowsePlayers::Field TwBrowsePlayers::MakeField(const char* name, const char* 
   return f;
 }
 
-QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
+QGroupBox* PlayerBrowserDialog::BuildPlayerGroup() {
   slPlayerInfo_ = new QGroupBox(QStringLiteral("Player"), this);
   slPlayerInfo_->setObjectName(QStringLiteral("slPlayerInfo"));
   sfPlayerName_ = MakePlayerNameField("sfPlayerName", slPlayerInfo_);
@@ -88,7 +88,7 @@ QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
   slJersey_->setVisible(false);
   sfZap_ = MakeButton("sfZap", QStringLiteral("Zap!"), QStringLiteral("|Delete a Manually Entered Player"),
                       slPlayerInfo_, AutoDefault::Off);
-  ConnectCommand(sfZap_, &QPushButton::clicked, this, &TwBrowsePlayers::sfZapClick);
+  ConnectCommand(sfZap_, &QPushButton::clicked, this, &PlayerBrowserDialog::sfZapClick);
 
   auto* grid = new QGridLayout(slPlayerInfo_);
   grid->addWidget(MakeLabel(nullptr, QStringLiteral("Name:"), slPlayerInfo_), 0, 0);
@@ -103,7 +103,7 @@ QGroupBox* TwBrowsePlayers::BuildPlayerGroup() {
   return slPlayerInfo_;
 }
 
-QGroupBox* TwBrowsePlayers::BuildDraftGroup() {
+QGroupBox* PlayerBrowserDialog::BuildDraftGroup() {
   auto* group = new QGroupBox(QStringLiteral("NFL Draft Info:"), this);
   sfDraftYear_ = MakeField("sfDraftYear", "Year:", true, group);
   sfDraftRound_ = MakeField("sfDraftRound", "Round:", true, group);
@@ -121,7 +121,7 @@ QGroupBox* TwBrowsePlayers::BuildDraftGroup() {
   return group;
 }
 
-QGroupBox* TwBrowsePlayers::BuildSpecsGroup() {
+QGroupBox* PlayerBrowserDialog::BuildSpecsGroup() {
   auto* group = new QGroupBox(QStringLiteral("Player Specs:"), this);
   sfCollege_ = MakeField("sfCollege", "College:", true, group);
   sfHeight_ = MakeField("sfHeight", "Height:", true, group);
@@ -144,7 +144,7 @@ QGroupBox* TwBrowsePlayers::BuildSpecsGroup() {
   return group;
 }
 
-QGroupBox* TwBrowsePlayers::BuildFantasyGroup() {
+QGroupBox* PlayerBrowserDialog::BuildFantasyGroup() {
   auto* group = new QGroupBox(QStringLiteral("Fantasy Team Info:"), this);
   sfFantasyTeam_ = MakeField("sfFantasyTeam", "Team:", false, group);
   sfFantasyStatus_ = MakeField("sfFantasyStatus", "Status:", false, group);
@@ -169,7 +169,7 @@ QGroupBox* TwBrowsePlayers::BuildFantasyGroup() {
   return group;
 }
 
-void TwBrowsePlayers::BuildLayout() {
+void PlayerBrowserDialog::BuildLayout() {
   // The picture and the statistics are not there yet.
   auto* picture = new QFrame(this);
   picture->setObjectName(QStringLiteral("Picture"));
@@ -199,18 +199,18 @@ void TwBrowsePlayers::BuildLayout() {
     const char* name;
     const char* caption;
     const char* hint;
-    void (TwBrowsePlayers::*handler)();
+    void (PlayerBrowserDialog::*handler)();
   };
   for (const ButtonInfo& b :
-       {ButtonInfo{"sfPrevPlayer", "&Prev", "Previous Player", &TwBrowsePlayers::sfPrevPlayerClick},
-        ButtonInfo{"sfNextPlayer", "&Next", "Next Player", &TwBrowsePlayers::sfNextPlayerClick},
-        ButtonInfo{"sfFind", "&Find", "Find a Player based on the Name", &TwBrowsePlayers::sfFindClick},
+       {ButtonInfo{"sfPrevPlayer", "&Prev", "Previous Player", &PlayerBrowserDialog::sfPrevPlayerClick},
+        ButtonInfo{"sfNextPlayer", "&Next", "Next Player", &PlayerBrowserDialog::sfNextPlayerClick},
+        ButtonInfo{"sfFind", "&Find", "Find a Player based on the Name", &PlayerBrowserDialog::sfFindClick},
         ButtonInfo{"sfFindAgain", "&Again", "Find Next Player with Same Name",
-                   &TwBrowsePlayers::sfFindAgainClick},
+                   &PlayerBrowserDialog::sfFindAgainClick},
         ButtonInfo{"sfFindPos", "P&os", "Find Next Player with Same Position",
-                   &TwBrowsePlayers::sfFindPosClick},
+                   &PlayerBrowserDialog::sfFindPosClick},
         ButtonInfo{"sfFindNFL", "&Team", "Find Next Player with Same NFL Team",
-                   &TwBrowsePlayers::sfFindNFLClick}}) {
+                   &PlayerBrowserDialog::sfFindNFLClick}}) {
     QPushButton* button = MakeButton(b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.hint),
                                      this, AutoDefault::Off);
     ConnectCommand(button, &QPushButton::clicked, this, b.handler);
@@ -229,12 +229,12 @@ void TwBrowsePlayers::BuildLayout() {
   ok->setFocus();
 }
 
-void TwBrowsePlayers::FormCreate() {
+void PlayerBrowserDialog::FormCreate() {
   sfPosition_->addItems(PositionItems());
   sfNFLTeam_->addItems(NflTeamItems());
 }
 
-void TwBrowsePlayers::BuildDraftLookup() {
+void PlayerBrowserDialog::BuildDraftLookup() {
   draftLookup_.assign(kMaxPlayers + 1, DraftMark{});
   const LeagueRecord& league = state_.League;
   for (int t = 1; t <= state_.KeeperCount; ++t) {
@@ -252,7 +252,7 @@ void TwBrowsePlayers::BuildDraftLookup() {
   }
 }
 
-void TwBrowsePlayers::ShowPlayerRecord(int index) {
+void PlayerBrowserDialog::ShowPlayerRecord(int index) {
   const PlayerRecord& p = state_.Players[index];
   const NflTeamTableArray& nfl = NflTeamTable();
   sfZap_->setVisible(IsLeagueDefinedPlayerId(p.Id));
@@ -326,7 +326,7 @@ void TwBrowsePlayers::ShowPlayerRecord(int index) {
   }
 }
 
-void TwBrowsePlayers::SavePlayerChanges(int index) {
+void PlayerBrowserDialog::SavePlayerChanges(int index) {
   const PlayerRecord& p = state_.Players[index];
   // A code the list has no item for (position 13) shows no item; it is kept.
   const int position = sfPosition_->currentIndex() < 0 ? p.Position : sfPosition_->currentIndex();
@@ -337,26 +337,26 @@ void TwBrowsePlayers::SavePlayerChanges(int index) {
   StorePlayerEdit(state_, index, ToCp1252(name), position, nflTeam);
 }
 
-void TwBrowsePlayers::sfPrevPlayerClick() {
+void PlayerBrowserDialog::sfPrevPlayerClick() {
   SavePlayerChanges(state_.BrowseIndex);
   if (--state_.BrowseIndex < 1) state_.BrowseIndex = state_.PlayerCount;
   ShowPlayerRecord(state_.BrowseIndex);
 }
 
-void TwBrowsePlayers::sfNextPlayerClick() {
+void PlayerBrowserDialog::sfNextPlayerClick() {
   SavePlayerChanges(state_.BrowseIndex);
   if (++state_.BrowseIndex > state_.PlayerCount) state_.BrowseIndex = 1;
   ShowPlayerRecord(state_.BrowseIndex);
 }
 
-void TwBrowsePlayers::ShowSearchResult(int found) {
+void PlayerBrowserDialog::ShowSearchResult(int found) {
   if (found != 0) state_.BrowseIndex = static_cast<std::int16_t>(found);
   ShowPlayerRecord(state_.BrowseIndex);
   if (found == 0) ShowNotice(QStringLiteral("No more Players meet your Search Criteria"), this);
 }
 
 template <class Match>
-void TwBrowsePlayers::FindNext(int from, Match match) {
+void PlayerBrowserDialog::FindNext(int from, Match match) {
   int found = 0;
   for (int i = from + 1; i <= state_.PlayerCount && found == 0; ++i) {
     if (match(state_.Players[i])) found = i;
@@ -364,7 +364,7 @@ void TwBrowsePlayers::FindNext(int from, Match match) {
   ShowSearchResult(found);
 }
 
-void TwBrowsePlayers::sfFindClick() {
+void PlayerBrowserDialog::sfFindClick() {
   SavePlayerChanges(state_.BrowseIndex);
   auto answer = InputQuery(QStringLiteral("Find Player"), QStringLiteral("Enter Player Name:"),
                            FromCp1252(searchText_), this);
@@ -374,24 +374,24 @@ void TwBrowsePlayers::sfFindClick() {
   ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_));
 }
 
-void TwBrowsePlayers::sfFindAgainClick() {
+void PlayerBrowserDialog::sfFindAgainClick() {
   SavePlayerChanges(state_.BrowseIndex);
   ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_, state_.BrowseIndex + 1));
 }
 
-void TwBrowsePlayers::sfFindPosClick() {
+void PlayerBrowserDialog::sfFindPosClick() {
   SavePlayerChanges(state_.BrowseIndex);
   const int position = state_.Players[state_.BrowseIndex].Position;
   FindNext(state_.BrowseIndex, [position](const PlayerRecord& p) { return p.Position == position; });
 }
 
-void TwBrowsePlayers::sfFindNFLClick() {
+void PlayerBrowserDialog::sfFindNFLClick() {
   SavePlayerChanges(state_.BrowseIndex);
   const int team = state_.Players[state_.BrowseIndex].NflTeam;
   FindNext(state_.BrowseIndex, [team](const PlayerRecord& p) { return p.NflTeam == team; });
 }
 
-void TwBrowsePlayers::sfZapClick() {
+void PlayerBrowserDialog::sfZapClick() {
   if (!AskYesNo(QStringLiteral("Are you Sure you want to Delete this Manually Entered Player?"), this))
     return;
   const int index = state_.BrowseIndex;
@@ -403,7 +403,7 @@ void TwBrowsePlayers::sfZapClick() {
   ShowPlayerRecord(state_.BrowseIndex);
 }
 
-void BrowsePlayers(TwBrowsePlayers& form, State& state) {
+void BrowsePlayers(PlayerBrowserDialog& form, State& state) {
   form.BuildDraftLookup();
   form.ShowPlayerRecord(state.BrowseIndex);
   // Cancel is hidden: the close box and Escape end the browse as OK does, so

@@ -35,12 +35,12 @@ struct DraftMark {
 // Age in whole years on `today` of someone born on the given day.
 int AgeInYears(int birthYear, int birthMonth, int birthDay, const QDate& today);
 
-class TwBrowsePlayers : public QDialog {
+class PlayerBrowserDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `searchText` is the name start of the last search; it outlives the form.
-  TwBrowsePlayers(State& state, std::string& searchText, QWidget* parent = nullptr);
+  PlayerBrowserDialog(State& state, std::string& searchText, QWidget* parent = nullptr);
 
   // Marks every keeper and every player picked in the draft.
   void BuildDraftLookup();
@@ -105,6 +105,6 @@ class TwBrowsePlayers : public QDialog {
 // modally; however it closes, stores the edits shown (after their question)
 // and, when any player was changed, asks whether to write the changes to the
 // player database.
-void BrowsePlayers(TwBrowsePlayers& form, State& state);
+void BrowsePlayers(PlayerBrowserDialog& form, State& state);
 
 }  // namespace vexa::ui

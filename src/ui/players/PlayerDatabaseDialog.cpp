@@ -25,7 +25,7 @@ struct BoxInfo {
 
 // Boxes 0..12 stand for the positions of the same code; the last two for the
 // team entries.
-constexpr std::array<BoxInfo, TwPlayerDatabase::kBoxes> kBoxTable{{
+constexpr std::array<BoxInfo, PlayerDatabaseDialog::kBoxes> kBoxTable{{
     {"sfUnassigned", "Unassigned Positions"},
     {"sfQuarterback", "Quarterback"},
     {"sfRunningBack", "Running Back"},
@@ -53,14 +53,14 @@ void ShowApplicationHint(QWidget& from, const QString& hint) {
 
 }  // namespace
 
-TwPlayerDatabase::TwPlayerDatabase(const LeagueRecord& league, QWidget* parent) : QDialog(parent) {
+PlayerDatabaseDialog::PlayerDatabaseDialog(const LeagueRecord& league, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wPlayerDatabase"));
   setWindowTitle(QStringLiteral("Select Players for the League"));
   BuildLayout();
   FormCreate(league);
 }
 
-void TwPlayerDatabase::BuildLayout() {
+void PlayerDatabaseDialog::BuildLayout() {
   QLabel* prompt = MakeLabel(
       "Label1",
       QStringLiteral("Select the Positions that you want to Include in the Player Database for this League"),
@@ -86,14 +86,14 @@ void TwPlayerDatabase::BuildLayout() {
   findChild<QWidget*>(QStringLiteral("OKBtn"))->setFocus();
 }
 
-void TwPlayerDatabase::FormCreate(const LeagueRecord& league) {
+void PlayerDatabaseDialog::FormCreate(const LeagueRecord& league) {
   for (int p = 0; p < kTeamQBBox; ++p)
     boxes_[static_cast<std::size_t>(p)]->setChecked(league.PlayerDbPositions[p]);
   boxes_[kTeamQBBox]->setChecked(league.UseTeamQB);
   boxes_[kTeamKickerBox]->setChecked(league.UseTeamKicker);
 }
 
-bool TwPlayerDatabase::AnyChecked() const {
+bool PlayerDatabaseDialog::AnyChecked() const {
   for (const QCheckBox* box : boxes_) {
     if (box->isChecked()) return true;
   }
@@ -101,14 +101,14 @@ bool TwPlayerDatabase::AnyChecked() const {
 }
 
 // Position 13 has no box and keeps what it holds.
-void TwPlayerDatabase::Store(LeagueRecord& league) const {
+void PlayerDatabaseDialog::Store(LeagueRecord& league) const {
   for (int p = 0; p < kTeamQBBox; ++p)
     league.PlayerDbPositions[p] = boxes_[static_cast<std::size_t>(p)]->isChecked();
   league.UseTeamQB = boxes_[kTeamQBBox]->isChecked();
   league.UseTeamKicker = boxes_[kTeamKickerBox]->isChecked();
 }
 
-void EditPlayerDatabase(TwPlayerDatabase& form, State& state) {
+void EditPlayerDatabase(PlayerDatabaseDialog& form, State& state) {
   if (form.exec() != QDialog::Accepted) return;
   if (!form.AnyChecked()) {
     ShowNotice(

@@ -15,13 +15,13 @@ struct State;
 
 namespace vexa::ui {
 
-class TwPlayerDatabase : public QDialog {
+class PlayerDatabaseDialog : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr int kBoxes = 15;  // positions 0..12, team QB, team kicker
 
-  explicit TwPlayerDatabase(const LeagueRecord& league, QWidget* parent = nullptr);
+  explicit PlayerDatabaseDialog(const LeagueRecord& league, QWidget* parent = nullptr);
 
   bool AnyChecked() const;
   void Store(LeagueRecord& league) const;
@@ -36,6 +36,6 @@ class TwPlayerDatabase : public QDialog {
 // Shows the form modally. On OK with at least one box checked, stores the
 // choice, marks the league changed and reloads the player table under the
 // hourglass; with none checked a notice says the settings are not saved.
-void EditPlayerDatabase(TwPlayerDatabase& form, State& state);
+void EditPlayerDatabase(PlayerDatabaseDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -30,14 +30,14 @@ QPushButton* MakeTradeButton(const char* name, QStyle::StandardPixmap arrow, QWi
 
 }  // namespace
 
-TwPlayerTrade::TwPlayerTrade(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TradeDialog::TradeDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wPlayerTrade"));
   setWindowTitle(QStringLiteral("Trade Players"));
   BuildLayout();
   FormCreate();
 }
 
-void TwPlayerTrade::BuildLayout() {
+void TradeDialog::BuildLayout() {
   a_.teamName = MakeTeamChooser("sfTeam1Name", state_, this);
   b_.teamName = MakeTeamChooser("sfTeam2Name", state_, this);
   a_.players = new VirtualListBox("sfTeam1Players", this);
@@ -54,12 +54,12 @@ void TwPlayerTrade::BuildLayout() {
         [this, side](int row) { return RosterPlayerLine(state_, side->roster[row + 1].PlayerId); });
   }
 
-  ConnectCommand(a_.teamName, &QComboBox::currentIndexChanged, this, &TwPlayerTrade::sfTeam1NameChange);
-  ConnectCommand(b_.teamName, &QComboBox::currentIndexChanged, this, &TwPlayerTrade::sfTeam2NameChange);
-  ConnectCommand(a_.trade, &QPushButton::clicked, this, &TwPlayerTrade::sfTradeAClick);
-  ConnectCommand(b_.trade, &QPushButton::clicked, this, &TwPlayerTrade::sfTradeBClick);
-  ConnectCommand(a_.players, &VirtualListBox::RowActivated, this, &TwPlayerTrade::sfTradeAClick);
-  ConnectCommand(b_.players, &VirtualListBox::RowActivated, this, &TwPlayerTrade::sfTradeBClick);
+  ConnectCommand(a_.teamName, &QComboBox::currentIndexChanged, this, &TradeDialog::sfTeam1NameChange);
+  ConnectCommand(b_.teamName, &QComboBox::currentIndexChanged, this, &TradeDialog::sfTeam2NameChange);
+  ConnectCommand(a_.trade, &QPushButton::clicked, this, &TradeDialog::sfTradeAClick);
+  ConnectCommand(b_.trade, &QPushButton::clicked, this, &TradeDialog::sfTradeBClick);
+  ConnectCommand(a_.players, &VirtualListBox::RowActivated, this, &TradeDialog::sfTradeAClick);
+  ConnectCommand(b_.players, &VirtualListBox::RowActivated, this, &TradeDialog::sfTradeBClick);
 
   auto* grid = new QGridLayout;
   grid->addWidget(MakeLabel("slTeam1", QStringLiteral("Team A:"), this), 0, 0);
@@ -78,7 +78,7 @@ void TwPlayerTrade::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwPlayerTrade::FormCreate() {
+void TradeDialog::FormCreate() {
   if (b_.teamName->count() > 1) {
     const QSignalBlocker quiet(b_.teamName);
     b_.teamName->setCurrentIndex(1);
@@ -87,30 +87,30 @@ void TwPlayerTrade::FormCreate() {
   sfTeam2NameChange();
 }
 
-int TwPlayerTrade::TeamA() const {
+int TradeDialog::TeamA() const {
   return a_.teamName->currentIndex() + 1;
 }
 
-int TwPlayerTrade::TeamB() const {
+int TradeDialog::TeamB() const {
   return b_.teamName->currentIndex() + 1;
 }
 
-void TwPlayerTrade::TeamChange(Side& side, int team) {
+void TradeDialog::TeamChange(Side& side, int team) {
   side.roster = BuildTeamRoster(state_, team);
   side.players->SetItemCount(side.roster.Count);
   side.trade->setEnabled(side.roster.Count > 0);
   side.players->setEnabled(side.roster.Count > 0);
 }
 
-void TwPlayerTrade::sfTeam1NameChange() {
+void TradeDialog::sfTeam1NameChange() {
   TeamChange(a_, TeamA());
 }
 
-void TwPlayerTrade::sfTeam2NameChange() {
+void TradeDialog::sfTeam2NameChange() {
   TeamChange(b_, TeamB());
 }
 
-void TwPlayerTrade::Trade(const Side& from, const Side& to, bool refuseWithErrorBox) {
+void TradeDialog::Trade(const Side& from, const Side& to, bool refuseWithErrorBox) {
   const int fromTeam = from.teamName->currentIndex() + 1;
   const int toTeam = to.teamName->currentIndex() + 1;
   if (fromTeam == toTeam) {
@@ -130,15 +130,15 @@ void TwPlayerTrade::Trade(const Side& from, const Side& to, bool refuseWithError
   sfTeam2NameChange();
 }
 
-void TwPlayerTrade::sfTradeAClick() {
+void TradeDialog::sfTradeAClick() {
   Trade(a_, b_, false);
 }
 
-void TwPlayerTrade::sfTradeBClick() {
+void TradeDialog::sfTradeBClick() {
   Trade(b_, a_, true);
 }
 
-void ShowPlayerTrade(TwPlayerTrade& form) {
+void ShowPlayerTrade(TradeDialog& form) {
   form.exec();
 }
 

@@ -19,11 +19,11 @@ namespace vexa::ui {
 
 class VirtualListBox;
 
-class TwPlayerTrade : public QDialog {
+class TradeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwPlayerTrade(State& state, QWidget* parent = nullptr);
+  explicit TradeDialog(State& state, QWidget* parent = nullptr);
 
   // The teams chosen for sides A and B, 1..NumTeams (0 when there is none).
   int TeamA() const;
@@ -59,6 +59,6 @@ class TwPlayerTrade : public QDialog {
 };
 
 // Shows the dialog; every trade was recorded when it was made.
-void ShowPlayerTrade(TwPlayerTrade& form);
+void ShowPlayerTrade(TradeDialog& form);
 
 }  // namespace vexa::ui

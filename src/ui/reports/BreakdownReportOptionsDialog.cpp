@@ -9,7 +9,7 @@
 
 namespace vexa::ui {
 
-TwScoringBreakdownOptions::TwScoringBreakdownOptions(QWidget* parent) : QDialog(parent) {
+BreakdownReportOptionsDialog::BreakdownReportOptionsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wScoringBreakdownOptions"));
   setWindowTitle(QStringLiteral("Scoring Breakdown Report Options"));
   // "&&" shows one ampersand.
@@ -24,26 +24,26 @@ TwScoringBreakdownOptions::TwScoringBreakdownOptions(QWidget* parent) : QDialog(
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TwScoringBreakdownOptions::Load(const BreakdownReportOptions& options) {
+void BreakdownReportOptionsDialog::Load(const BreakdownReportOptions& options) {
   sfSelectPlayers_->SetItemIndex(options.BreakdownSelect);
   sfStatsDetail_->setChecked(options.BreakdownStatsDetail);
 }
 
-void TwScoringBreakdownOptions::Store(BreakdownReportOptions& options) const {
+void BreakdownReportOptionsDialog::Store(BreakdownReportOptions& options) const {
   // A stored choice outside the two items shows none checked and is kept.
   if (sfSelectPlayers_->ItemIndex() >= 0)
     options.BreakdownSelect = static_cast<std::int8_t>(sfSelectPlayers_->ItemIndex());
   options.BreakdownStatsDetail = sfStatsDetail_->isChecked();
 }
 
-bool TwScoringBreakdownOptions::Execute(BreakdownReportOptions& options) {
+bool BreakdownReportOptionsDialog::Execute(BreakdownReportOptions& options) {
   Load(options);
   if (exec() != QDialog::Accepted) return false;
   Store(options);
   return true;
 }
 
-bool ExecuteScoringBreakdownOptions(TwScoringBreakdownOptions& form, State& state) {
+bool ExecuteScoringBreakdownOptions(BreakdownReportOptionsDialog& form, State& state) {
   return form.Execute(state.League.BreakdownOptions);
 }
 

@@ -16,11 +16,11 @@ namespace vexa::ui {
 
 class RadioGroup;
 
-class TwScoringBreakdownOptions : public QDialog {
+class BreakdownReportOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwScoringBreakdownOptions(QWidget* parent = nullptr);
+  explicit BreakdownReportOptionsDialog(QWidget* parent = nullptr);
 
   void Load(const BreakdownReportOptions& options);
   void Store(BreakdownReportOptions& options) const;
@@ -34,6 +34,6 @@ class TwScoringBreakdownOptions : public QDialog {
 };
 
 // The options of the open league; sets no change flag. True after OK.
-bool ExecuteScoringBreakdownOptions(TwScoringBreakdownOptions& form, State& state);
+bool ExecuteScoringBreakdownOptions(BreakdownReportOptionsDialog& form, State& state);
 
 }  // namespace vexa::ui

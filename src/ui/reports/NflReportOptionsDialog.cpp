@@ -28,14 +28,14 @@ int PlayerLines(const State& state) {
 // A player list that hands its type-ahead to the form instead of Qt's own.
 class PlayerListView : public QListView {
  public:
-  PlayerListView(TwNFLReportOptions& form, QWidget* parent) : QListView(parent), form_(form) {}
+  PlayerListView(NflReportOptionsDialog& form, QWidget* parent) : QListView(parent), form_(form) {}
   void keyboardSearch(const QString& search) override {
     for (const QChar c : search)
       if (c.isPrint()) form_.sfPlayerCharToItem(QString(c));
   }
 
  private:
-  TwNFLReportOptions& form_;
+  NflReportOptionsDialog& form_;
 };
 
 }  // namespace
@@ -73,16 +73,16 @@ class PlayerListModel : public QAbstractListModel {
   int count_ = 0;
 };
 
-TwNFLReportOptions::TwNFLReportOptions(const State& state, std::string& searchText, QWidget* parent)
+NflReportOptionsDialog::NflReportOptionsDialog(const State& state, std::string& searchText, QWidget* parent)
     : QDialog(parent), state_(state), searchText_(searchText) {
   setObjectName(QStringLiteral("wNFLReportOptions"));
   setWindowTitle(QStringLiteral("NFL Report Options"));
   FormCreate();
 }
 
-TwNFLReportOptions::~TwNFLReportOptions() = default;
+NflReportOptionsDialog::~NflReportOptionsDialog() = default;
 
-void TwNFLReportOptions::FormCreate() {
+void NflReportOptionsDialog::FormCreate() {
   QStringList teams = {QStringLiteral("(All Teams)")};
   for (int t = 1; t <= kNflTeamCount; ++t) teams.append(FromCp1252(NflTeamTable()[t].FullName.Str()));
   QStringList positions = {QStringLiteral("(All Positions)")};
@@ -127,8 +127,8 @@ void TwNFLReportOptions::FormCreate() {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TwNFLReportOptions::Execute(std::uint8_t& team, std::int8_t& position, std::int16_t& player,
-                                 std::int8_t& playersToSelect) {
+bool NflReportOptionsDialog::Execute(std::uint8_t& team, std::int8_t& position, std::int16_t& player,
+                                     std::int8_t& playersToSelect) {
   slNFLTeam_->setVisible(team != 0);
   sfNFLTeam_->setVisible(team != 0);
   slPosition_->setVisible(position != 0);
@@ -152,25 +152,25 @@ bool TwNFLReportOptions::Execute(std::uint8_t& team, std::int8_t& position, std:
   return true;
 }
 
-int TwNFLReportOptions::PlayerLine() const {
+int NflReportOptionsDialog::PlayerLine() const {
   const QModelIndex current = sfPlayer_->currentIndex();
   return current.isValid() ? current.row() : -1;
 }
 
-void TwNFLReportOptions::ChoosePlayerLine(int line) {
+void NflReportOptionsDialog::ChoosePlayerLine(int line) {
   if (line < 0 || line >= players_->rowCount()) return;
   const QModelIndex index = players_->index(line);
   sfPlayer_->setCurrentIndex(index);
   sfPlayer_->scrollTo(index);
 }
 
-void TwNFLReportOptions::sfPlayerCharToItem(const QString& typed) {
+void NflReportOptionsDialog::sfPlayerCharToItem(const QString& typed) {
   const std::string key = ToCp1252(typed);
   if (key.empty()) return;
   ChoosePlayerLine(TypeAheadPlayerSearch(state_, searchText_, key[0]) - 1);
 }
 
-bool ExecuteNFLReportOptions(TwNFLReportOptions& form, std::uint8_t& team, std::int8_t& position,
+bool ExecuteNFLReportOptions(NflReportOptionsDialog& form, std::uint8_t& team, std::int8_t& position,
                              std::int16_t& player, std::int8_t& playersToSelect) {
   return form.Execute(team, position, player, playersToSelect);
 }

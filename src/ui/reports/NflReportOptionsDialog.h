@@ -25,14 +25,14 @@ class RadioGroup;
 // (code page 1252).
 std::string PlayerListLine(const State& state, int entry);
 
-class TwNFLReportOptions : public QDialog {
+class NflReportOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `searchText` is the player list's type-ahead text; it outlives the form,
   // so that it carries over from one run to the next.
-  TwNFLReportOptions(const State& state, std::string& searchText, QWidget* parent = nullptr);
-  ~TwNFLReportOptions() override;
+  NflReportOptionsDialog(const State& state, std::string& searchText, QWidget* parent = nullptr);
+  ~NflReportOptionsDialog() override;
 
   // Shows the controls whose value is non-zero, runs the form modally and on
   // OK passes back every control's value; true for OK.
@@ -62,7 +62,7 @@ class TwNFLReportOptions : public QDialog {
 };
 
 // Creates nothing: runs the form given with the four values by reference.
-bool ExecuteNFLReportOptions(TwNFLReportOptions& form, std::uint8_t& team, std::int8_t& position,
+bool ExecuteNFLReportOptions(NflReportOptionsDialog& form, std::uint8_t& team, std::int8_t& position,
                              std::int16_t& player, std::int8_t& playersToSelect);
 
 }  // namespace vexa::ui

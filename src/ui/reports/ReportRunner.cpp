@@ -16,10 +16,10 @@
 namespace vexa::ui {
 
 ReportForms::ReportForms(QWidget* parent)
-    : nflStats_(new TwNFLStatsOptions(parent)),
-      viewer_(new TwReportText(parent)),
-      breakdown_(new TwScoringBreakdownOptions(parent)),
-      scoresStandings_(new TwScoresStandingsOptions(parent)) {}
+    : nflStats_(new StatsReportOptionsDialog(parent)),
+      viewer_(new ReportViewer(parent)),
+      breakdown_(new BreakdownReportOptionsDialog(parent)),
+      scoresStandings_(new ScoresReportOptionsDialog(parent)) {}
 
 ReportForms::~ReportForms() {
   delete scoresStandings_.data();
@@ -28,16 +28,16 @@ ReportForms::~ReportForms() {
   delete nflStats_.data();
 }
 
-TwNFLStatsOptions& ReportForms::NflStatsOptions() {
+StatsReportOptionsDialog& ReportForms::NflStatsOptions() {
   return *nflStats_;
 }
-TwReportText& ReportForms::Viewer() {
+ReportViewer& ReportForms::Viewer() {
   return *viewer_;
 }
-TwScoringBreakdownOptions& ReportForms::BreakdownOptions() {
+BreakdownReportOptionsDialog& ReportForms::BreakdownOptions() {
   return *breakdown_;
 }
-TwScoresStandingsOptions& ReportForms::ScoresStandingsOptions() {
+ScoresReportOptionsDialog& ReportForms::ScoresStandingsOptions() {
   return *scoresStandings_;
 }
 
@@ -51,7 +51,7 @@ const ReportEntry* FindReport(std::span<const ReportEntry> table, int number) {
 
 // Runs the entry's options dialog; false when the user cancelled it.
 bool RunOptions(const ReportEntry& entry, State& state, ReportForms& forms, NflReportChoice& choice,
-                TwNFLReportOptions& nflOptions) {
+                NflReportOptionsDialog& nflOptions) {
   switch (entry.options) {
     case ReportOptions::None:
       return true;
@@ -88,7 +88,7 @@ bool RunOptions(const ReportEntry& entry, State& state, ReportForms& forms, NflR
 std::optional<std::string> ProduceReport(State& state, ReportForms& forms, std::int8_t number,
                                          QWidget* parent, std::span<const ReportEntry> table) {
   // Created for every report, whatever it is, and released on every path.
-  TwNFLReportOptions nflOptions(state, forms.PlayerSearchText(), parent);
+  NflReportOptionsDialog nflOptions(state, forms.PlayerSearchText(), parent);
   NflReportChoice choice;
   const ReportEntry* entry = FindReport(table, number);
   if (!entry) return ReportFilePath(state.ProgramDir);
@@ -108,7 +108,7 @@ void RunReport(State& state, ReportForms& forms, std::int8_t number, QWidget* pa
       [&] {
         const std::optional<std::string> file = ProduceReport(state, forms, number, parent, table);
         if (!file) return;
-        TwReportText& viewer = forms.Viewer();
+        ReportViewer& viewer = forms.Viewer();
         viewer.LoadFile(QFile::decodeName(QByteArray::fromStdString(*file)));
         viewer.ShowModal();
       },

@@ -17,10 +17,10 @@ struct State;
 
 namespace vexa::ui {
 
-class TwNFLStatsOptions;
-class TwReportText;
-class TwScoringBreakdownOptions;
-class TwScoresStandingsOptions;
+class StatsReportOptionsDialog;
+class ReportViewer;
+class BreakdownReportOptionsDialog;
+class ScoresReportOptionsDialog;
 
 // The four report forms that live for the whole run, so that each keeps its
 // settings between reports (the viewer its font). Created at start-up, after
@@ -33,19 +33,19 @@ class ReportForms {
   ReportForms(const ReportForms&) = delete;
   ReportForms& operator=(const ReportForms&) = delete;
 
-  TwNFLStatsOptions& NflStatsOptions();
-  TwReportText& Viewer();
-  TwScoringBreakdownOptions& BreakdownOptions();
-  TwScoresStandingsOptions& ScoresStandingsOptions();
+  StatsReportOptionsDialog& NflStatsOptions();
+  ReportViewer& Viewer();
+  BreakdownReportOptionsDialog& BreakdownOptions();
+  ScoresReportOptionsDialog& ScoresStandingsOptions();
   // The type-ahead text of the NFL report options' player list, kept for the run.
   std::string& PlayerSearchText() { return playerSearch_; }
 
  private:
   // Guarded pointers: the parent window may delete the forms first.
-  QPointer<TwNFLStatsOptions> nflStats_;
-  QPointer<TwReportText> viewer_;
-  QPointer<TwScoringBreakdownOptions> breakdown_;
-  QPointer<TwScoresStandingsOptions> scoresStandings_;
+  QPointer<StatsReportOptionsDialog> nflStats_;
+  QPointer<ReportViewer> viewer_;
+  QPointer<BreakdownReportOptionsDialog> breakdown_;
+  QPointer<ScoresReportOptionsDialog> scoresStandings_;
   std::string playerSearch_;
 };
 
@@ -65,9 +65,9 @@ enum class ReportOptions : std::uint8_t {
   NflPosition,         // NFL report options with the position list
   NflPlayer,           // NFL report options with the player list
   NflPlayersToSelect,  // NFL report options with the players-to-select group
-  NflStats,            // TwNFLStatsOptions
-  ScoresStandings,     // TwScoresStandingsOptions
-  ScoringBreakdown,    // TwScoringBreakdownOptions
+  NflStats,            // StatsReportOptionsDialog
+  ScoresStandings,     // ScoresReportOptionsDialog
+  ScoringBreakdown,    // BreakdownReportOptionsDialog
 };
 
 using ReportWriter = void (*)(State& state, Report& out, const NflReportChoice& choice);

@@ -43,7 +43,7 @@ QFont DefaultReportFont() {
   return fallback;
 }
 
-TwReportText::TwReportText(QWidget* parent)
+ReportViewer::ReportViewer(QWidget* parent)
     : QDialog(parent),
       viewerFont_{DefaultReportFont(), Qt::black},
       fontDialogChoice_{QFontDatabase::systemFont(QFontDatabase::GeneralFont), Qt::black} {
@@ -53,9 +53,9 @@ TwReportText::TwReportText(QWidget* parent)
   ShowFont();
 }
 
-TwReportText::~TwReportText() = default;
+ReportViewer::~ReportViewer() = default;
 
-void TwReportText::BuildLayout() {
+void ReportViewer::BuildLayout() {
   sfReportWindow_ = new QPlainTextEdit(this);
   sfReportWindow_->setObjectName(QStringLiteral("sfReportWindow"));
   sfReportWindow_->setReadOnly(true);
@@ -79,9 +79,9 @@ void TwReportText::BuildLayout() {
   helpBtn->hide();
 
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
-  ConnectCommand(sfFont_, &QPushButton::clicked, this, &TwReportText::sfFontClick);
-  ConnectCommand(sfPrintFile_, &QPushButton::clicked, this, &TwReportText::sfPrintFileClick);
-  ConnectCommand(sfSaveFile_, &QPushButton::clicked, this, &TwReportText::sfSaveFileClick);
+  ConnectCommand(sfFont_, &QPushButton::clicked, this, &ReportViewer::sfFontClick);
+  ConnectCommand(sfPrintFile_, &QPushButton::clicked, this, &ReportViewer::sfPrintFileClick);
+  ConnectCommand(sfSaveFile_, &QPushButton::clicked, this, &ReportViewer::sfSaveFileClick);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(okBtn_);
@@ -98,7 +98,7 @@ void TwReportText::BuildLayout() {
   FitDialog(*this, {621, 397});
 }
 
-void TwReportText::LoadFile(const QString& path) {
+void ReportViewer::LoadFile(const QString& path) {
   ReleaseText();
   const std::vector<std::uint8_t> bytes = ReadWholeFile(LocalPath(path));
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -110,19 +110,19 @@ void TwReportText::LoadFile(const QString& path) {
   sfReportWindow_->moveCursor(QTextCursor::Start);
 }
 
-void TwReportText::ShowModal() {
+void ReportViewer::ShowModal() {
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   exec();
   ReleaseText();
 }
 
-void TwReportText::ReleaseText() {
+void ReportViewer::ReleaseText() {
   sfReportWindow_->clear();
   lines_.clear();
   fileName_.clear();
 }
 
-std::optional<TextRange> TwReportText::Selection() const {
+std::optional<TextRange> ReportViewer::Selection() const {
   const QTextCursor cursor = sfReportWindow_->textCursor();
   if (!cursor.hasSelection()) return std::nullopt;
   const QTextDocument* document = sfReportWindow_->document();
@@ -132,7 +132,7 @@ std::optional<TextRange> TwReportText::Selection() const {
                    cursor.selectionEnd() - last.position()};
 }
 
-void TwReportText::SetViewerFont(const ReportFont& chosen) {
+void ReportViewer::SetViewerFont(const ReportFont& chosen) {
   if (IsFixedPitch(chosen.font)) {
     viewerFont_ = chosen;
   } else {
@@ -150,19 +150,19 @@ void TwReportText::SetViewerFont(const ReportFont& chosen) {
   ShowFont();
 }
 
-void TwReportText::ShowFont() {
+void ReportViewer::ShowFont() {
   sfReportWindow_->setFont(viewerFont_.font);
   QPalette palette = sfReportWindow_->palette();
   palette.setColor(QPalette::Text, viewerFont_.color);
   sfReportWindow_->setPalette(palette);
 }
 
-QPrinter& TwReportText::Printer() {
+QPrinter& ReportViewer::Printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
 }
 
-void TwReportText::sfSaveFileClick() {
+void ReportViewer::sfSaveFileClick() {
   FileDialogRequest request;
   request.defaultExtension = QStringLiteral("txt");
   request.filter = QStringLiteral("Text File (*.TXT)|*.TXT");
@@ -173,7 +173,7 @@ void TwReportText::sfSaveFileClick() {
   ShowNotice(*target + QStringLiteral(" was saved."), this);
 }
 
-void TwReportText::sfPrintFileClick() {
+void ReportViewer::sfPrintFileClick() {
   const std::optional<TextRange> selection = Selection();
   const std::optional<PrintRange> range = RunPrintDialog(Printer(), selection.has_value(), this);
   if (!range) return;
@@ -181,7 +181,7 @@ void TwReportText::sfPrintFileClick() {
   PrintTextLines(Printer(), viewerFont_.font, viewerFont_.color, lines);
 }
 
-void TwReportText::sfFontClick() {
+void ReportViewer::sfFontClick() {
   const std::optional<ReportFont> chosen = ChooseReportFont(fontDialogChoice_, this);
   if (!chosen) return;
   fontDialogChoice_ = *chosen;

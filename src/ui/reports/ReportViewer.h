@@ -18,12 +18,12 @@ class QPushButton;
 
 namespace vexa::ui {
 
-class TwReportText : public QDialog {
+class ReportViewer : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwReportText(QWidget* parent = nullptr);
-  ~TwReportText() override;
+  explicit ReportViewer(QWidget* parent = nullptr);
+  ~ReportViewer() override;
 
   // Reads the whole file (code page 1252) and shows it. A file that cannot be
   // read is a RunError and leaves the viewer empty.

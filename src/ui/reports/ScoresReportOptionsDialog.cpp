@@ -10,13 +10,13 @@
 
 namespace vexa::ui {
 
-TwScoresStandingsOptions::TwScoresStandingsOptions(QWidget* parent) : QDialog(parent) {
+ScoresReportOptionsDialog::ScoresReportOptionsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wScoresStandingsOptions"));
   setWindowTitle(QStringLiteral("Weekly Scores and Standings Report Options"));
   BuildLayout();
 }
 
-void TwScoresStandingsOptions::BuildLayout() {
+void ScoresReportOptionsDialog::BuildLayout() {
   sfWeeklyScores_ = MakeCheckBox("sfWeeklyScores", QStringLiteral("Include Weekly Scores"), this);
   sfStandings_ = MakeCheckBox("sfStandings", QStringLiteral("Include Standings"), this);
   sfTeamName_ = new RadioGroup(QStringLiteral("sfTeamName"), QStringLiteral("How to List the Team Names"),
@@ -48,7 +48,7 @@ void TwScoresStandingsOptions::BuildLayout() {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TwScoresStandingsOptions::Load(const ResultsReportOptions& options) {
+void ScoresReportOptionsDialog::Load(const ResultsReportOptions& options) {
   sfWeeklyScores_->setChecked(options.PrintWeeklyScores);
   sfStandings_->setChecked(options.PrintStandings);
   sfTeamName_->SetItemIndex(options.TeamLabel);
@@ -57,7 +57,7 @@ void TwScoresStandingsOptions::Load(const ResultsReportOptions& options) {
   sfSchedule_->setChecked(options.PrintSchedule);
 }
 
-void TwScoresStandingsOptions::Store(ResultsReportOptions& options) const {
+void ScoresReportOptionsDialog::Store(ResultsReportOptions& options) const {
   options.PrintWeeklyScores = sfWeeklyScores_->isChecked();
   options.PrintStandings = sfStandings_->isChecked();
   // A stored label outside the four items shows none checked and is kept.
@@ -67,14 +67,14 @@ void TwScoresStandingsOptions::Store(ResultsReportOptions& options) const {
   options.PrintSchedule = sfSchedule_->isChecked();
 }
 
-bool TwScoresStandingsOptions::Execute(ResultsReportOptions& options) {
+bool ScoresReportOptionsDialog::Execute(ResultsReportOptions& options) {
   Load(options);
   if (exec() != QDialog::Accepted) return false;
   Store(options);
   return true;
 }
 
-bool ExecuteScoresStandingsOptions(TwScoresStandingsOptions& form, State& state) {
+bool ExecuteScoresStandingsOptions(ScoresReportOptionsDialog& form, State& state) {
   return form.Execute(state.League.ResultsOptions);
 }
 

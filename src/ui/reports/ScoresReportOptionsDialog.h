@@ -16,11 +16,11 @@ namespace vexa::ui {
 
 class RadioGroup;
 
-class TwScoresStandingsOptions : public QDialog {
+class ScoresReportOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwScoresStandingsOptions(QWidget* parent = nullptr);
+  explicit ScoresReportOptionsDialog(QWidget* parent = nullptr);
 
   void Load(const ResultsReportOptions& options);
   void Store(ResultsReportOptions& options) const;
@@ -41,6 +41,6 @@ class TwScoresStandingsOptions : public QDialog {
 
 // The options of the open league; sets no change flag (they reach the league
 // file with the next save). True after OK.
-bool ExecuteScoresStandingsOptions(TwScoresStandingsOptions& form, State& state);
+bool ExecuteScoresStandingsOptions(ScoresReportOptionsDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -104,13 +104,13 @@ QRadioButton* MakeRadio(const char* name, const QString& text, QWidget* parent) 
 
 }  // namespace
 
-TwNFLStatsOptions::TwNFLStatsOptions(QWidget* parent) : QDialog(parent) {
+StatsReportOptionsDialog::StatsReportOptionsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wNFLStatsOptions"));
   setWindowTitle(QStringLiteral("Player Stats Report Options"));
   BuildLayout();
 }
 
-void TwNFLStatsOptions::BuildLayout() {
+void StatsReportOptionsDialog::BuildLayout() {
   sfSelectPlayers_ = new RadioGroup(
       QStringLiteral("sfSelectPlayers"), QStringLiteral("Select Players"),
       {QStringLiteral("Active Players"), QStringLiteral("Free Agents"), QStringLiteral("Both")}, this);
@@ -207,7 +207,7 @@ void TwNFLStatsOptions::BuildLayout() {
   sfCurrentWeekClick();
 }
 
-void TwNFLStatsOptions::sfCurrentWeekClick() {
+void StatsReportOptionsDialog::sfCurrentWeekClick() {
   sfPastWeekNum_->setEnabled(sfPastWeek_->isChecked());
   const bool starting = sfStartingWeek_->isChecked();
   sfStartingYear_->setEnabled(starting);
@@ -217,7 +217,7 @@ void TwNFLStatsOptions::sfCurrentWeekClick() {
     w->setEnabled(range);
 }
 
-void TwNFLStatsOptions::Load(const NflStatsReportOptions& options) {
+void StatsReportOptionsDialog::Load(const NflStatsReportOptions& options) {
   sfSelectPlayers_->SetItemIndex(options.SelectPlayers);
   sfNumPlayers_->setValue(options.NumPlayers < 1 ? kDefaultNumPlayers : options.NumPlayers);
 
@@ -251,7 +251,7 @@ void TwNFLStatsOptions::Load(const NflStatsReportOptions& options) {
   }
 }
 
-void TwNFLStatsOptions::Store(NflStatsReportOptions& options) const {
+void StatsReportOptionsDialog::Store(NflStatsReportOptions& options) const {
   if (sfSelectPlayers_->ItemIndex() >= 0)
     options.SelectPlayers = static_cast<std::int8_t>(sfSelectPlayers_->ItemIndex());
   options.NumPlayers = static_cast<std::int16_t>(sfNumPlayers_->value());
@@ -283,14 +283,14 @@ void TwNFLStatsOptions::Store(NflStatsReportOptions& options) const {
   options.Sort3[4] = options.Sort3[3];
 }
 
-bool TwNFLStatsOptions::Execute(NflStatsReportOptions& options) {
+bool StatsReportOptionsDialog::Execute(NflStatsReportOptions& options) {
   Load(options);
   if (exec() != QDialog::Accepted) return false;
   Store(options);
   return true;
 }
 
-bool ShowNflStatsOptions(TwNFLStatsOptions& form, State& state) {
+bool ShowNflStatsOptions(StatsReportOptionsDialog& form, State& state) {
   return form.Execute(state.League.NflStatsOptions);
 }
 

@@ -26,11 +26,11 @@ const QStringList& StatsSortKeyItems();
 // The items of the year lists, index 0 for 1990.
 const QStringList& StatsYearItems();
 
-class TwNFLStatsOptions : public QDialog {
+class StatsReportOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwNFLStatsOptions(QWidget* parent = nullptr);
+  explicit StatsReportOptionsDialog(QWidget* parent = nullptr);
 
   void Load(const NflStatsReportOptions& options);
   void Store(NflStatsReportOptions& options) const;
@@ -70,6 +70,6 @@ class TwNFLStatsOptions : public QDialog {
 };
 
 // The options of the open league; sets no change flag. True after OK.
-bool ShowNflStatsOptions(TwNFLStatsOptions& form, State& state);
+bool ShowNflStatsOptions(StatsReportOptionsDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -62,13 +62,13 @@ NumberField* MakeScoreField(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TwScoringMisc::TwScoringMisc(QWidget* parent) : QDialog(parent) {
+MiscScoringDialog::MiscScoringDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wScoringMisc"));
   setWindowTitle(QStringLiteral("Miscellaneous Scoring Definitions"));
   BuildLayout();
 }
 
-void TwScoringMisc::BuildLayout() {
+void MiscScoringDialog::BuildLayout() {
   sfDecimalScoring_ =
       MakeCheckBox("sfDecimalScoring", QStringLiteral("Use Decimal Scoring for Fantasy Points"), this);
   OvcNotebook1_ = new QTabWidget(this);
@@ -86,7 +86,7 @@ void TwScoringMisc::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-QWidget* TwScoringMisc::BuildYardagePage() {
+QWidget* MiscScoringDialog::BuildYardagePage() {
   auto* page = new QWidget(this);
   auto* group = new QGroupBox(QStringLiteral("Total Yardage Definitions for Each Position "), page);
   group->setObjectName(QStringLiteral("sfTotalYardage"));
@@ -111,7 +111,7 @@ QWidget* TwScoringMisc::BuildYardagePage() {
   return page;
 }
 
-QWidget* TwScoringMisc::BuildTieBreakerPage() {
+QWidget* MiscScoringDialog::BuildTieBreakerPage() {
   auto* page = new QWidget(this);
   sfTieBreakers_ = new RadioGroup(
       QStringLiteral("sfTieBreakers"), QStringLiteral("Tie Breakers"),
@@ -122,7 +122,7 @@ QWidget* TwScoringMisc::BuildTieBreakerPage() {
   return page;
 }
 
-QWidget* TwScoringMisc::BuildMinimumsPage() {
+QWidget* MiscScoringDialog::BuildMinimumsPage() {
   auto* page = new QWidget(this);
   auto* grid = new QGridLayout(page);
   for (int i = 0; i < kMinimums; ++i) {
@@ -136,7 +136,7 @@ QWidget* TwScoringMisc::BuildMinimumsPage() {
   return page;
 }
 
-QWidget* TwScoringMisc::BuildOtherPage() {
+QWidget* MiscScoringDialog::BuildOtherPage() {
   auto* page = new QWidget(this);
   sfDefPointsAgainst_ = MakeCheckBox(
       "sfDefPointsAgainst",
@@ -152,8 +152,9 @@ QWidget* TwScoringMisc::BuildOtherPage() {
   sfUseTeamMinScore_ =
       MakeCheckBox("sfUseTeamMinScore", QStringLiteral("Minimum Weekly Score for a Fantasy Team"), page);
   sfTeamMinScore_ = MakeScoreField("sfTeamMinScore", page);
-  ConnectCommand(sfUsePlayerMinScore_, &QCheckBox::toggled, this, &TwScoringMisc::sfUsePlayerMinScoreClick);
-  ConnectCommand(sfUseTeamMinScore_, &QCheckBox::toggled, this, &TwScoringMisc::sfUseTeamMinScoreClick);
+  ConnectCommand(sfUsePlayerMinScore_, &QCheckBox::toggled, this,
+                 &MiscScoringDialog::sfUsePlayerMinScoreClick);
+  ConnectCommand(sfUseTeamMinScore_, &QCheckBox::toggled, this, &MiscScoringDialog::sfUseTeamMinScoreClick);
 
   auto* grid = new QGridLayout(page);
   grid->addWidget(sfDefPointsAgainst_, 0, 0, 1, 2);
@@ -170,13 +171,13 @@ QWidget* TwScoringMisc::BuildOtherPage() {
   return page;
 }
 
-void TwScoringMisc::showEvent(QShowEvent* e) {
+void MiscScoringDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   OvcNotebook1_->setCurrentIndex(3);
   sfDefPointsAgainst_->setFocus();
 }
 
-void TwScoringMisc::Load(const MiscScoringSettings& s) {
+void MiscScoringDialog::Load(const MiscScoringSettings& s) {
   sfDecimalScoring_->setChecked(s.DecimalScoring);
   for (int p = 0; p < kYardagePositions; ++p)
     for (int k = 0; k < kYardageKindsShown; ++k)
@@ -196,7 +197,7 @@ void TwScoringMisc::Load(const MiscScoringSettings& s) {
   sfUseTeamMinScoreClick();
 }
 
-void TwScoringMisc::Store(MiscScoringSettings& s) const {
+void MiscScoringDialog::Store(MiscScoringSettings& s) const {
   s.DecimalScoring = sfDecimalScoring_->isChecked();
   for (int p = 0; p < kYardagePositions; ++p)
     for (int k = 0; k < kYardageKindsShown; ++k)
@@ -216,15 +217,15 @@ void TwScoringMisc::Store(MiscScoringSettings& s) const {
   s.TeamMinScore = sfTeamMinScore_->Value();
 }
 
-void TwScoringMisc::sfUsePlayerMinScoreClick() {
+void MiscScoringDialog::sfUsePlayerMinScoreClick() {
   sfPlayerMinScore_->setEnabled(sfUsePlayerMinScore_->isChecked());
 }
 
-void TwScoringMisc::sfUseTeamMinScoreClick() {
+void MiscScoringDialog::sfUseTeamMinScoreClick() {
   sfTeamMinScore_->setEnabled(sfUseTeamMinScore_->isChecked());
 }
 
-void EditScoringOptions(TwScoringMisc& form, State& state) {
+void EditScoringOptions(MiscScoringDialog& form, State& state) {
   form.Load(state.MiscScoring);
   if (form.exec() != QDialog::Accepted) return;
   state.ScoringChanged = true;

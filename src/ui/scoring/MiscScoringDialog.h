@@ -22,11 +22,11 @@ namespace vexa::ui {
 class NumberField;
 class RadioGroup;
 
-class TwScoringMisc : public QDialog {
+class MiscScoringDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwScoringMisc(QWidget* parent = nullptr);
+  explicit MiscScoringDialog(QWidget* parent = nullptr);
 
   void Load(const MiscScoringSettings& settings);
   void Store(MiscScoringSettings& settings) const;
@@ -65,6 +65,6 @@ class TwScoringMisc : public QDialog {
 
 // Fills the form from the league's settings and shows it; on OK marks the
 // scoring changed and stores every control. Cancel changes nothing.
-void EditScoringOptions(TwScoringMisc& form, State& state);
+void EditScoringOptions(MiscScoringDialog& form, State& state);
 
 }  // namespace vexa::ui

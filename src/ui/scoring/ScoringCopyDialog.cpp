@@ -13,13 +13,13 @@
 
 namespace vexa::ui {
 
-TwScoringCopy::TwScoringCopy(QWidget* parent) : QDialog(parent) {
+ScoringCopyDialog::ScoringCopyDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wScoringCopy"));
   setWindowTitle(QStringLiteral("Copy Scoring Definition"));
   BuildLayout();
 }
 
-void TwScoringCopy::BuildLayout() {
+void ScoringCopyDialog::BuildLayout() {
   sfPos_ = MakeComboBox("sfPos", {}, this);
   sfCat_ = new RadioGroup(QStringLiteral("sfCat"), QString(),
                           {QStringLiteral("This Category"), QStringLiteral("All Categories")}, this);
@@ -33,7 +33,7 @@ void TwScoringCopy::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, ScoringCopyScope& scope) {
+bool SelectCopySource(ScoringCopyDialog& form, int& sourcePosition, ScoringCopyScope& scope) {
   const std::vector<int> sources = ScoringCopySources(sourcePosition);
   form.sfPos()->clear();
   for (int p : sources) form.sfPos()->addItem(FromCp1252(PositionTable()[p].Abbr.Str()));

@@ -12,11 +12,11 @@ namespace vexa::ui {
 
 class RadioGroup;
 
-class TwScoringCopy : public QDialog {
+class ScoringCopyDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwScoringCopy(QWidget* parent = nullptr);
+  explicit ScoringCopyDialog(QWidget* parent = nullptr);
 
   QComboBox* sfPos() const { return sfPos_; }
   RadioGroup* sfCat() const { return sfCat_; }
@@ -31,6 +31,6 @@ class TwScoringCopy : public QDialog {
 // Offers the positions that `sourcePosition` (the position being edited on
 // entry) can copy from (ScoringCopySources). On OK sets the position chosen
 // and the scope and returns true; on Cancel changes nothing.
-bool SelectCopySource(TwScoringCopy& form, int& sourcePosition, ScoringCopyScope& scope);
+bool SelectCopySource(ScoringCopyDialog& form, int& sourcePosition, ScoringCopyScope& scope);
 
 }  // namespace vexa::ui

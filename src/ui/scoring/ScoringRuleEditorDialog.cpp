@@ -216,7 +216,8 @@ NumberField* MakeNumberField(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TwScoringPositions::TwScoringPositions(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+ScoringRuleEditorDialog::ScoringRuleEditorDialog(State& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wScoringPositions"));
   setWindowTitle(QStringLiteral("Setup Scoring for Positions"));
   BuildLayout();
@@ -224,9 +225,9 @@ TwScoringPositions::TwScoringPositions(State& state, QWidget* parent) : QDialog(
   ConnectHandlers();
 }
 
-TwScoringPositions::~TwScoringPositions() = default;
+ScoringRuleEditorDialog::~ScoringRuleEditorDialog() = default;
 
-void TwScoringPositions::BuildLayout() {
+void ScoringRuleEditorDialog::BuildLayout() {
   sfNotebook_ = new QTabBar(this);
   sfNotebook_->setObjectName(QStringLiteral("sfNotebook"));
   for (const TabInfo& tab : kTabs) {
@@ -288,7 +289,7 @@ void TwScoringPositions::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-QGroupBox* TwScoringPositions::BuildFormula() {
+QGroupBox* ScoringRuleEditorDialog::BuildFormula() {
   sfScoringFormula_ = new QGroupBox(QStringLiteral("Scoring Formula"), this);
   sfScoringFormula_->setObjectName(QStringLiteral("sfScoringFormula"));
   // The quantities come first in the tab order, then the points.
@@ -312,7 +313,7 @@ QGroupBox* TwScoringPositions::BuildFormula() {
   return sfScoringFormula_;
 }
 
-QGroupBox* TwScoringPositions::BuildTable() {
+QGroupBox* ScoringRuleEditorDialog::BuildTable() {
   sfScoringTable_ = new QGroupBox(QStringLiteral("Scoring Table"), this);
   sfScoringTable_->setObjectName(QStringLiteral("sfScoringTable"));
   qtyModel_ = new ScoringStepsModel(table_, &ScoringStep::Qty, this);
@@ -328,11 +329,11 @@ QGroupBox* TwScoringPositions::BuildTable() {
   return sfScoringTable_;
 }
 
-QLayout* TwScoringPositions::BuildTest() {
+QLayout* ScoringRuleEditorDialog::BuildTest() {
   auto* test = new QPushButton(QStringLiteral("Test"), this);
   test->setObjectName(QStringLiteral("sfTest"));
   SetTwoPartHint(*test, QStringLiteral("|Calculate Test Value for this Scoring Category"));
-  ConnectCommand(test, &QPushButton::clicked, this, &TwScoringPositions::sfTestClick);
+  ConnectCommand(test, &QPushButton::clicked, this, &ScoringRuleEditorDialog::sfTestClick);
   sfTestQty_ = MakeNumberField("sfTestQty", this);
   sfTestPts_ = MakeNumberField("sfTestPts", this);
   sfTestPts_->setReadOnly(true);
@@ -347,7 +348,7 @@ QLayout* TwScoringPositions::BuildTest() {
   return row;
 }
 
-void TwScoringPositions::FormCreate() {
+void ScoringRuleEditorDialog::FormCreate() {
   sfNotebook_->setCurrentIndex(0);
   slPosition_->setText(QLatin1Char(' ') + FromCp1252(PositionTable()[kPosQB].Name.Str()) + QLatin1Char(' '));
   FillCategories(kPosQB, 0);
@@ -367,21 +368,21 @@ void TwScoringPositions::FormCreate() {
 }
 
 // Connected only once the form is filled, so that building it stores nothing.
-void TwScoringPositions::ConnectHandlers() {
-  ConnectCommand(sfNotebook_, &QTabBar::currentChanged, this, &TwScoringPositions::sfNotebookPageChange);
+void ScoringRuleEditorDialog::ConnectHandlers() {
+  ConnectCommand(sfNotebook_, &QTabBar::currentChanged, this, &ScoringRuleEditorDialog::sfNotebookPageChange);
   ConnectCommand(sfCategory_, &QComboBox::currentIndexChanged, this, [this] {
     if (!filling_) sfCategoryChange();
   });
   ConnectCommand(&sfScoringMethod_->Buttons(), &QButtonGroup::idClicked, this,
-                 &TwScoringPositions::sfScoringMethodClick);
+                 &ScoringRuleEditorDialog::sfScoringMethodClick);
   ConnectCommand(sfTableQty_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                  [this](const QModelIndex& current) { sfTableQtySelect(current.row()); });
   ConnectCommand(sfTablePts_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                  [this](const QModelIndex& current) { sfTablePtsSelect(current.row()); });
-  ConnectCommand(sfCopy_, &QPushButton::clicked, this, &TwScoringPositions::sfCopyClick);
+  ConnectCommand(sfCopy_, &QPushButton::clicked, this, &ScoringRuleEditorDialog::sfCopyClick);
 }
 
-void TwScoringPositions::FillCategories(int group, int selected) {
+void ScoringRuleEditorDialog::FillCategories(int group, int selected) {
   filling_ = true;
   sfCategory_->clear();
   for (std::string_view name : ScoringCategoryNames(group)) sfCategory_->addItem(FromCp1252(name));
@@ -389,7 +390,7 @@ void TwScoringPositions::FillCategories(int group, int selected) {
   filling_ = false;
 }
 
-void TwScoringPositions::LoadScoringRule(int position, int category) {
+void ScoringRuleEditorDialog::LoadScoringRule(int position, int category) {
   if (position >= kFirstScoringGroup && position <= kLastScoringGroup) {
     const ScoringRule& rule = state_.ScoringRules.At(position, category);
     sfScoringMethod_->SetItemIndex(rule.UseTable != 0 ? 0 : 1);
@@ -405,7 +406,7 @@ void TwScoringPositions::LoadScoringRule(int position, int category) {
   ptsModel_->Refresh();
 }
 
-void TwScoringPositions::StoreScoringRule(int position, int category) {
+void ScoringRuleEditorDialog::StoreScoringRule(int position, int category) {
   for (std::size_t r = 0; r < qtyFields_.size(); ++r) {
     formula_.*kFormulaRows[r].qty = qtyFields_[r]->Value();
     formula_.*kFormulaRows[r].pts = ptsFields_[r]->Value();
@@ -418,7 +419,7 @@ void TwScoringPositions::StoreScoringRule(int position, int category) {
   rule.Formula = formula_;
 }
 
-void TwScoringPositions::sfNotebookPageChange(int index) {
+void ScoringRuleEditorDialog::sfNotebookPageChange(int index) {
   StoreScoringRule(editPosition_, editCategory_);
   const int group = index + 1;
   // Between the tabs of one kind of player the category carries over.
@@ -431,7 +432,7 @@ void TwScoringPositions::sfNotebookPageChange(int index) {
   sfCategoryChange();
 }
 
-void TwScoringPositions::sfCategoryChange() {
+void ScoringRuleEditorDialog::sfCategoryChange() {
   StoreScoringRule(editPosition_, editCategory_);
   editCategory_ = sfCategory_->currentIndex();
   const NumberMask qty = IsFractionalCategory(editPosition_, editCategory_) ? kTwoDecimalsMask : kWholeMask;
@@ -443,7 +444,7 @@ void TwScoringPositions::sfCategoryChange() {
   for (const QString& line : ScoringClue(editPosition_, editCategory_)) sfClue_->appendPlainText(line);
 }
 
-void TwScoringPositions::sfScoringMethodClick() {
+void ScoringRuleEditorDialog::sfScoringMethodClick() {
   const bool table = sfScoringMethod_->ItemIndex() == 0;
   ShowActive(sfScoringFormula_, !table);
   for (QWidget* w : {static_cast<QWidget*>(sfScoringTable_), static_cast<QWidget*>(sfTableQty_),
@@ -451,16 +452,16 @@ void TwScoringPositions::sfScoringMethodClick() {
     ShowActive(w, table);
 }
 
-void TwScoringPositions::sfTableQtySelect(int row) {
+void ScoringRuleEditorDialog::sfTableQtySelect(int row) {
   SelectRow(sfTablePts_, row);
 }
 
-void TwScoringPositions::sfTablePtsSelect(int row) {
+void ScoringRuleEditorDialog::sfTablePtsSelect(int row) {
   SelectRow(sfTableQty_, row);
 }
 
-void TwScoringPositions::sfCopyClick() {
-  TwScoringCopy copy(this);
+void ScoringRuleEditorDialog::sfCopyClick() {
+  ScoringCopyDialog copy(this);
   int source = editPosition_;
   ScoringCopyScope scope = ScoringCopyScope::ThisCategory;
   if (!SelectCopySource(copy, source, scope)) return;
@@ -469,7 +470,7 @@ void TwScoringPositions::sfCopyClick() {
   LoadScoringRule(editPosition_, editCategory_);
 }
 
-void TwScoringPositions::sfTestClick() {
+void ScoringRuleEditorDialog::sfTestClick() {
   StoreScoringRule(editPosition_, editCategory_);
   // The rule as shown, whatever method the block held before.
   ScoringRule rule;
@@ -479,7 +480,7 @@ void TwScoringPositions::sfTestClick() {
   sfTestPts_->SetValue(EvaluateScoringRule(rule, sfTestQty_->Value(), state_.MiscScoring.DecimalScoring));
 }
 
-void EditScoringRules(TwScoringPositions& form) {
+void EditScoringRules(ScoringRuleEditorDialog& form) {
   State& state = form.state_;
   const auto undo = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
   form.editPosition_ = kPosQB;

@@ -28,13 +28,13 @@ class NumberField;
 class RadioGroup;
 class ScoringStepsModel;
 
-class TwScoringPositions : public QDialog {
+class ScoringRuleEditorDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The form edits `state`'s rules while it lives.
-  explicit TwScoringPositions(State& state, QWidget* parent = nullptr);
-  ~TwScoringPositions() override;
+  explicit ScoringRuleEditorDialog(State& state, QWidget* parent = nullptr);
+  ~ScoringRuleEditorDialog() override;
 
   int EditPosition() const { return editPosition_; }
   int EditCategory() const { return editCategory_; }
@@ -53,7 +53,7 @@ class TwScoringPositions : public QDialog {
   void sfTestClick();
 
  private:
-  friend void EditScoringRules(TwScoringPositions& form);
+  friend void EditScoringRules(ScoringRuleEditorDialog& form);
 
   void BuildLayout();
   QGroupBox* BuildFormula();
@@ -93,6 +93,6 @@ class TwScoringPositions : public QDialog {
 // Runs the editor on its state's rules: opens on the quarterbacks' first
 // category; OK marks the scoring changed, Cancel puts back every rule as it
 // was when the dialog opened.
-void EditScoringRules(TwScoringPositions& form);
+void EditScoringRules(ScoringRuleEditorDialog& form);
 
 }  // namespace vexa::ui

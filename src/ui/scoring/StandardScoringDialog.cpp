@@ -10,13 +10,13 @@
 
 namespace vexa::ui {
 
-TwStandardScoring::TwStandardScoring(QWidget* parent) : QDialog(parent) {
+StandardScoringDialog::StandardScoringDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wStandardScoring"));
   setWindowTitle(QStringLiteral("Use Standard Scoring Definition"));
   BuildLayout();
 }
 
-void TwStandardScoring::BuildLayout() {
+void StandardScoringDialog::BuildLayout() {
   slScoringSystem_ = MakeLabel("slScoringSystem", QString(), this);
   QFont font = slScoringSystem_->font();
   font.setBold(true);
@@ -54,7 +54,7 @@ void TwStandardScoring::BuildLayout() {
   findChild<QPushButton*>(QStringLiteral("OKBtn"))->setFocus();
 }
 
-bool ExecuteStandardScoring(TwStandardScoring& form, bool& resetFirst, const QString& title) {
+bool ExecuteStandardScoring(StandardScoringDialog& form, bool& resetFirst, const QString& title) {
   form.slScoringSystem()->setText(title);
   if (form.exec() != QDialog::Accepted) return false;
   resetFirst = form.sfResetScoring()->isChecked();

@@ -9,11 +9,11 @@ class QLabel;
 
 namespace vexa::ui {
 
-class TwStandardScoring : public QDialog {
+class StandardScoringDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwStandardScoring(QWidget* parent = nullptr);
+  explicit StandardScoringDialog(QWidget* parent = nullptr);
 
   QLabel* slScoringSystem() const { return slScoringSystem_; }
   QCheckBox* sfResetScoring() const { return sfResetScoring_; }
@@ -27,6 +27,6 @@ class TwStandardScoring : public QDialog {
 
 // Shows the system's title and the form; on OK sets `resetFirst` from the
 // box and returns true. On Cancel returns false and leaves `resetFirst`.
-bool ExecuteStandardScoring(TwStandardScoring& form, bool& resetFirst, const QString& title);
+bool ExecuteStandardScoring(StandardScoringDialog& form, bool& resetFirst, const QString& title);
 
 }  // namespace vexa::ui

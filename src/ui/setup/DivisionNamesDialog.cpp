@@ -11,13 +11,13 @@
 
 namespace vexa::ui {
 
-TwDivisions::TwDivisions(QWidget* parent) : QDialog(parent) {
+DivisionNamesDialog::DivisionNamesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wDivisions"));
   setWindowTitle(QStringLiteral("Division Names"));
   BuildLayout();
 }
 
-void TwDivisions::BuildLayout() {
+void DivisionNamesDialog::BuildLayout() {
   auto* fields = new QFormLayout;
   for (int d = 1; d <= kMaxDivisions; ++d) {
     const QByteArray n = QByteArray::number(d);
@@ -32,7 +32,7 @@ void TwDivisions::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-void TwDivisions::Load(const LeagueRecord& league) {
+void DivisionNamesDialog::Load(const LeagueRecord& league) {
   const int used = league.NumDivisions;
   // Division 1 always shows; division 4 only when all four are in use.
   const std::array<bool, kMaxDivisions> visible{true, used >= 2, used >= 3, used == 4};
@@ -43,11 +43,11 @@ void TwDivisions::Load(const LeagueRecord& league) {
   }
 }
 
-void TwDivisions::Store(LeagueRecord& league) const {
+void DivisionNamesDialog::Store(LeagueRecord& league) const {
   for (int d = 1; d <= kMaxDivisions; ++d) league.DivisionNames[d] = ToCp1252(sfDivisionName_[d - 1]->text());
 }
 
-void EditDivisions(TwDivisions& form, State& state) {
+void EditDivisions(DivisionNamesDialog& form, State& state) {
   form.Load(state.League);
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;

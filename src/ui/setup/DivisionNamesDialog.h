@@ -15,11 +15,11 @@ struct State;
 
 namespace vexa::ui {
 
-class TwDivisions : public QDialog {
+class DivisionNamesDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwDivisions(QWidget* parent = nullptr);
+  explicit DivisionNamesDialog(QWidget* parent = nullptr);
 
   // Fills all four names and shows the fields of the divisions in use.
   void Load(const LeagueRecord& league);
@@ -35,6 +35,6 @@ class TwDivisions : public QDialog {
 
 // Shows the form filled from the league; on OK stores the names and sets
 // LeagueChanged.
-void EditDivisions(TwDivisions& form, State& state);
+void EditDivisions(DivisionNamesDialog& form, State& state);
 
 }  // namespace vexa::ui

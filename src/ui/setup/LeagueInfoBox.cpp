@@ -22,13 +22,13 @@ QLabel* CountLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TwLeagueInfoBox::TwLeagueInfoBox(QWidget* parent) : QDialog(parent) {
+LeagueInfoBox::LeagueInfoBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wLeagueInfoBox"));
   setWindowTitle(QStringLiteral("League Information"));
   BuildLayout();
 }
 
-void TwLeagueInfoBox::BuildLayout() {
+void LeagueInfoBox::BuildLayout() {
   slLeagueName_ = MakeLabel("slLeagueName", QString(), this);
   slLeagueName_->setAlignment(Qt::AlignCenter);
   slCommissioner_ = MakeLabel("slCommissioner", QString(), this);
@@ -64,7 +64,7 @@ void TwLeagueInfoBox::BuildLayout() {
   layout->addLayout(OkButton(*this));
 }
 
-void TwLeagueInfoBox::Load(const State& state) {
+void LeagueInfoBox::Load(const State& state) {
   const LeagueRecord& league = state.League;
   slLeagueName_->setText(FromCp1252(league.LeagueName.Str()));
   slCommissioner_->setText(QStringLiteral("Commissioner: ") + FromCp1252(league.Commissioner.Str()));
@@ -76,7 +76,7 @@ void TwLeagueInfoBox::Load(const State& state) {
   slTeamsQty_->setText(QString::number(league.NumTeams));
 }
 
-void ShowLeagueInfoBox(TwLeagueInfoBox& form, const State& state) {
+void ShowLeagueInfoBox(LeagueInfoBox& form, const State& state) {
   form.Load(state);
   form.exec();
 }

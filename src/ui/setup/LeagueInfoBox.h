@@ -12,11 +12,11 @@ struct State;
 
 namespace vexa::ui {
 
-class TwLeagueInfoBox : public QDialog {
+class LeagueInfoBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwLeagueInfoBox(QWidget* parent = nullptr);
+  explicit LeagueInfoBox(QWidget* parent = nullptr);
 
   void Load(const State& state);
 
@@ -34,6 +34,6 @@ class TwLeagueInfoBox : public QDialog {
 };
 
 // Fills the box from the state as it stands and shows it; nothing changes.
-void ShowLeagueInfoBox(TwLeagueInfoBox& form, const State& state);
+void ShowLeagueInfoBox(LeagueInfoBox& form, const State& state);
 
 }  // namespace vexa::ui

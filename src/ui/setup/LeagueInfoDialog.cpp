@@ -16,13 +16,13 @@
 
 namespace vexa::ui {
 
-TwLeagueInfo::TwLeagueInfo(QWidget* parent) : QDialog(parent) {
+LeagueInfoDialog::LeagueInfoDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wLeagueInfo"));
   setWindowTitle(QStringLiteral("Setup League - Basic Information"));
   BuildLayout();
 }
 
-void TwLeagueInfo::BuildLayout() {
+void LeagueInfoDialog::BuildLayout() {
   sfLeagueName_ = MakeTextField("sfLeagueName", 60, this);
   sfCommissioner_ = MakeTextField("sfCommissioner", 60, this);
   sfNumTeams_ = MakeSpinBox("sfNumTeams", 0, kMaxTeams, this);
@@ -53,7 +53,7 @@ void TwLeagueInfo::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-void TwLeagueInfo::Load(const LeagueRecord& league) {
+void LeagueInfoDialog::Load(const LeagueRecord& league) {
   sfLeagueName_->setText(FromCp1252(league.LeagueName.Str()));
   sfCommissioner_->setText(FromCp1252(league.Commissioner.Str()));
   sfNumTeams_->setValue(league.NumTeams);
@@ -65,15 +65,15 @@ void TwLeagueInfo::Load(const LeagueRecord& league) {
   sfTeamFee_->setValue(static_cast<float>(league.TeamFee.ToDouble()));
 }
 
-float TwLeagueInfo::TeamFee() const {
+float LeagueInfoDialog::TeamFee() const {
   return static_cast<float>(sfTeamFee_->value());
 }
 
-int TwLeagueInfo::NumTeams() const {
+int LeagueInfoDialog::NumTeams() const {
   return sfNumTeams_->value();
 }
 
-void TwLeagueInfo::Store(LeagueRecord& league) const {
+void LeagueInfoDialog::Store(LeagueRecord& league) const {
   league.LeagueName = ToCp1252(sfLeagueName_->text());
   league.Commissioner = ToCp1252(sfCommissioner_->text());
   league.NumTeams = static_cast<std::uint8_t>(sfNumTeams_->value());
@@ -86,7 +86,7 @@ void TwLeagueInfo::Store(LeagueRecord& league) const {
   league.TeamFee = Real6::FromDouble(TeamFee());
 }
 
-void EditLeagueInfo(TwLeagueInfo& form, State& state) {
+void EditLeagueInfo(LeagueInfoDialog& form, State& state) {
   form.Load(state.League);
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;

@@ -19,11 +19,11 @@ struct State;
 
 namespace vexa::ui {
 
-class TwLeagueInfo : public QDialog {
+class LeagueInfoDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwLeagueInfo(QWidget* parent = nullptr);
+  explicit LeagueInfoDialog(QWidget* parent = nullptr);
 
   void Load(const LeagueRecord& league);
   void Store(LeagueRecord& league) const;
@@ -47,6 +47,6 @@ class TwLeagueInfo : public QDialog {
 // Shows the form filled from the league; on OK sets LeagueChanged, brings
 // the team fees of the kitty in line with the new fee and number of teams
 // (with a notice of how many entries were added), then stores the fields.
-void EditLeagueInfo(TwLeagueInfo& form, State& state);
+void EditLeagueInfo(LeagueInfoDialog& form, State& state);
 
 }  // namespace vexa::ui

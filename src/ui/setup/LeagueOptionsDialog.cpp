@@ -9,13 +9,13 @@
 
 namespace vexa::ui {
 
-TwLeagueOptions::TwLeagueOptions(QWidget* parent) : QDialog(parent) {
+LeagueOptionsDialog::LeagueOptionsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("wLeagueOptions"));
   setWindowTitle(QStringLiteral("League Options"));
   BuildLayout();
 }
 
-void TwLeagueOptions::BuildLayout() {
+void LeagueOptionsDialog::BuildLayout() {
   auto* nameStyle = new QHBoxLayout;
   nameStyle->addWidget(MakeLabel(nullptr, QStringLiteral("Player Name Style:"), this));
   nameStyle->addWidget(
@@ -32,7 +32,7 @@ void TwLeagueOptions::BuildLayout() {
   layout->addLayout(OkButton(*this));
 }
 
-void ShowLeagueOptions(TwLeagueOptions& form) {
+void ShowLeagueOptions(LeagueOptionsDialog& form) {
   form.exec();
 }
 

@@ -6,17 +6,17 @@
 
 namespace vexa::ui {
 
-class TwLeagueOptions : public QDialog {
+class LeagueOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TwLeagueOptions(QWidget* parent = nullptr);
+  explicit LeagueOptionsDialog(QWidget* parent = nullptr);
 
  private:
   void BuildLayout();
 };
 
 // Shows the form; nothing is read or stored.
-void ShowLeagueOptions(TwLeagueOptions& form);
+void ShowLeagueOptions(LeagueOptionsDialog& form);
 
 }  // namespace vexa::ui

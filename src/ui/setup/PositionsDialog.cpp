@@ -24,7 +24,7 @@ void CheckQuietly(QCheckBox* box, bool checked) {
 
 }  // namespace
 
-TwPositions::TwPositions(const LeagueRecord& league, QWidget* parent)
+PositionsDialog::PositionsDialog(const LeagueRecord& league, QWidget* parent)
     : QDialog(parent), limits_(this, "sfPlayerMin", "sfPlayerMax") {
   setObjectName(QStringLiteral("wPositions"));
   setWindowTitle(QStringLiteral("Setup Positions"));
@@ -32,7 +32,7 @@ TwPositions::TwPositions(const LeagueRecord& league, QWidget* parent)
   FormCreate(league);
 }
 
-void TwPositions::BuildLayout() {
+void PositionsDialog::BuildLayout() {
   auto* rules = new QGroupBox(QStringLiteral("Select Special Position Rules"), this);
   sfTeamQB_ = MakeCheckBox(
       "sfTeamQB", QStringLiteral("Use Team Quarterback concept instead of Individual QB players"), rules);
@@ -44,7 +44,7 @@ void TwPositions::BuildLayout() {
       MakeCheckBox("sfTEequalWR", QStringLiteral("Tight End equivalent to a Wide Receiver"), rules);
   auto* ruleLines = new QVBoxLayout(rules);
   for (QCheckBox* box : {sfTeamQB_, sfTeamK_, sfSTequalD_, sfTEequalWR_}) ruleLines->addWidget(box);
-  ConnectCommand(sfTEequalWR_, &QCheckBox::toggled, this, &TwPositions::sfTEequalWRClick);
+  ConnectCommand(sfTEequalWR_, &QCheckBox::toggled, this, &PositionsDialog::sfTEequalWRClick);
 
   auto* positions = new QGroupBox(
       QStringLiteral("Select the Positions to Use and the Number of Each Position a Team can Have"), this);
@@ -66,7 +66,7 @@ void TwPositions::BuildLayout() {
   limits_.Row(1).min->setRange(0, kMostQuarterbacks);
 }
 
-void TwPositions::FormCreate(const LeagueRecord& league) {
+void PositionsDialog::FormCreate(const LeagueRecord& league) {
   CheckQuietly(sfTeamQB_, league.TeamQBConcept);
   CheckQuietly(sfSTequalD_, league.STequalD);
   CheckQuietly(sfTEequalWR_, league.TEequalWR);
@@ -77,17 +77,17 @@ void TwPositions::FormCreate(const LeagueRecord& league) {
   for (int code = kFirstPosition; code <= kLastPosition; ++code) PositionClick(code);
 }
 
-void TwPositions::PositionClick(int code) {
+void PositionsDialog::PositionClick(int code) {
   limits_.SetRowEnabled(code, positionBoxes_[static_cast<std::size_t>(code)]->isChecked());
 }
 
 // A tight end who counts as a wide receiver is no position of his own; he
 // can still be checked again while the rule is on.
-void TwPositions::sfTEequalWRClick() {
+void PositionsDialog::sfTEequalWRClick() {
   if (sfTEequalWR_->isChecked()) positionBoxes_[kTightEnd]->setChecked(false);
 }
 
-void TwPositions::Store(LeagueRecord& league) const {
+void PositionsDialog::Store(LeagueRecord& league) const {
   league.TeamQBConcept = sfTeamQB_->isChecked();
   league.STequalD = sfSTequalD_->isChecked();
   league.TEequalWR = sfTEequalWR_->isChecked();
@@ -97,7 +97,7 @@ void TwPositions::Store(LeagueRecord& league) const {
   limits_.Store(league.RosterMin, league.RosterMax, league.RosterTotalMin, league.RosterTotalMax);
 }
 
-void EditPositionRules(TwPositions& form, State& state) {
+void EditPositionRules(PositionsDialog& form, State& state) {
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;
   form.Store(state.League);

@@ -17,12 +17,12 @@ struct State;
 
 namespace vexa::ui {
 
-class TwPositions : public QDialog {
+class PositionsDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The form opens filled from the league's position settings.
-  explicit TwPositions(const LeagueRecord& league, QWidget* parent = nullptr);
+  explicit PositionsDialog(const LeagueRecord& league, QWidget* parent = nullptr);
 
   // Stores the rule boxes, the positions in use and every Min and Max field.
   void Store(LeagueRecord& league) const;
@@ -44,6 +44,6 @@ class TwPositions : public QDialog {
 
 // Shows the form; on OK sets LeagueChanged and stores it. Cancel changes
 // nothing.
-void EditPositionRules(TwPositions& form, State& state);
+void EditPositionRules(PositionsDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -39,20 +39,20 @@ std::string GameList(int g, const char* side) {
 
 }  // namespace
 
-TwSchedule::TwSchedule(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+ScheduleDialog::ScheduleDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wSchedule"));
   setWindowTitle(QStringLiteral("Setup Fantasy Schedule"));
   BuildLayout();
   FormCreate();
 }
 
-TwSchedule::~TwSchedule() = default;
+ScheduleDialog::~ScheduleDialog() = default;
 
-void TwSchedule::BuildLayout() {
+void ScheduleDialog::BuildLayout() {
   auto* prev = MakeButton("sfPrevWeek", QStringLiteral("&Prev"), QStringLiteral("|Previous Week"), this);
   auto* next = MakeButton("sfNextWeek", QStringLiteral("&Next"), QStringLiteral("|Next Week"), this);
-  ConnectCommand(prev, &QPushButton::clicked, this, &TwSchedule::sfPrevWeekClick);
-  ConnectCommand(next, &QPushButton::clicked, this, &TwSchedule::sfNextWeekClick);
+  ConnectCommand(prev, &QPushButton::clicked, this, &ScheduleDialog::sfPrevWeekClick);
+  ConnectCommand(next, &QPushButton::clicked, this, &ScheduleDialog::sfNextWeekClick);
   slWeekNum_ = MakeLabel("slWeekNum", QStringLiteral("Week #1"), this);
   slSeason_ = MakeLabel("slSeason", QStringLiteral("(Regular Season)"), this);
   auto* weekRow = new QHBoxLayout;
@@ -82,8 +82,8 @@ void TwSchedule::BuildLayout() {
                  QStringLiteral("|Randomize the existing Weekly Schedule for the Regular Season"), this);
   auto* standard = MakeButton("sfStandard", QStringLiteral("&Standard"),
                               QStringLiteral("|Use a Standard Schedule for the Regular Season"), this);
-  ConnectCommand(randomize, &QPushButton::clicked, this, &TwSchedule::sfRandomizeClick);
-  ConnectCommand(standard, &QPushButton::clicked, this, &TwSchedule::sfStandardClick);
+  ConnectCommand(randomize, &QPushButton::clicked, this, &ScheduleDialog::sfRandomizeClick);
+  ConnectCommand(standard, &QPushButton::clicked, this, &ScheduleDialog::sfStandardClick);
   auto* scheduleButtons = new QHBoxLayout;
   scheduleButtons->addWidget(randomize);
   scheduleButtons->addWidget(standard);
@@ -96,7 +96,7 @@ void TwSchedule::BuildLayout() {
   layout->addLayout(OkCancelButtons(*this));
 }
 
-void TwSchedule::FormCreate() {
+void ScheduleDialog::FormCreate() {
   const LeagueRecord& league = state_.League;
   const int teams = std::min<int>(league.NumTeams, kMaxTeams);
   QStringList items{QStringLiteral("(none)")};
@@ -111,7 +111,7 @@ void TwSchedule::FormCreate() {
   }
 }
 
-void TwSchedule::ShowScheduleWeek(int w) {
+void ScheduleDialog::ShowScheduleWeek(int w) {
   const auto& games = state_.League.Schedule[w];
   slWeekNum_->setText(QStringLiteral("Week #") + QString::number(w));
   slSeason_->setText(w > state_.League.SeasonLength ? QStringLiteral("(Fantasy Playoffs)")
@@ -123,7 +123,7 @@ void TwSchedule::ShowScheduleWeek(int w) {
   }
 }
 
-void TwSchedule::SaveScheduleWeek(int w) {
+void ScheduleDialog::SaveScheduleWeek(int w) {
   auto& games = state_.League.Schedule[w];
   for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
     const auto i = static_cast<std::size_t>(g - 1);
@@ -132,19 +132,19 @@ void TwSchedule::SaveScheduleWeek(int w) {
   }
 }
 
-void TwSchedule::sfPrevWeekClick() {
+void ScheduleDialog::sfPrevWeekClick() {
   SaveScheduleWeek(scheduleWeek_);
   scheduleWeek_ = scheduleWeek_ <= 1 ? kMaxWeeks : scheduleWeek_ - 1;
   ShowScheduleWeek(scheduleWeek_);
 }
 
-void TwSchedule::sfNextWeekClick() {
+void ScheduleDialog::sfNextWeekClick() {
   SaveScheduleWeek(scheduleWeek_);
   scheduleWeek_ = scheduleWeek_ >= kMaxWeeks ? 1 : scheduleWeek_ + 1;
   ShowScheduleWeek(scheduleWeek_);
 }
 
-void TwSchedule::sfRandomizeClick() {
+void ScheduleDialog::sfRandomizeClick() {
   SaveScheduleWeek(scheduleWeek_);
   if (AskYesNo(QStringLiteral("This will Randomize Weeks of the Existing Schedule.\n"
                               "Are you Sure you want to Change the Schedule?"),
@@ -155,7 +155,7 @@ void TwSchedule::sfRandomizeClick() {
   ShowScheduleWeek(scheduleWeek_);
 }
 
-void TwSchedule::sfStandardClick() {
+void ScheduleDialog::sfStandardClick() {
   // Nothing would be overwritten: say so instead of asking.
   const int numTeams = state_.League.NumTeams;
   if (ScheduleTemplateForTeams(numTeams) == 0) {
@@ -176,7 +176,7 @@ void TwSchedule::sfStandardClick() {
   ShowScheduleWeek(scheduleWeek_);
 }
 
-void EditSchedule(TwSchedule& form, State& state) {
+void EditSchedule(ScheduleDialog& form, State& state) {
   const auto undo = std::make_unique<LeagueRecord>(state.League);
   form.SetScheduleWeek(state.CurrentWeek);
   form.ShowScheduleWeek(state.CurrentWeek);

@@ -20,13 +20,13 @@ struct State;
 
 namespace vexa::ui {
 
-class TwSchedule : public QDialog {
+class ScheduleDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The team lists hold the teams of the league as it is now.
-  explicit TwSchedule(State& state, QWidget* parent = nullptr);
-  ~TwSchedule() override;
+  explicit ScheduleDialog(State& state, QWidget* parent = nullptr);
+  ~ScheduleDialog() override;
 
   // The draws of Randomize come from this source from now on (tests script it).
   void SetRandomSource(RandomSource& random) { random_ = &random; }
@@ -61,6 +61,6 @@ class TwSchedule : public QDialog {
 // Shows the current week first. The week shown is stored however the dialog
 // closes; OK sets LeagueChanged, anything else restores the whole league
 // record as it was when the dialog opened.
-void EditSchedule(TwSchedule& form, State& state);
+void EditSchedule(ScheduleDialog& form, State& state);
 
 }  // namespace vexa::ui

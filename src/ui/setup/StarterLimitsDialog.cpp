@@ -10,7 +10,7 @@
 
 namespace vexa::ui {
 
-TwStarters::TwStarters(const LeagueRecord& league, QWidget* parent)
+StarterLimitsDialog::StarterLimitsDialog(const LeagueRecord& league, QWidget* parent)
     : QDialog(parent), limits_(this, "sfStarterMin", "sfStarterMax") {
   setObjectName(QStringLiteral("wStarters"));
   setWindowTitle(QStringLiteral("Setup Starters"));
@@ -18,7 +18,7 @@ TwStarters::TwStarters(const LeagueRecord& league, QWidget* parent)
   FormCreate(league);
 }
 
-void TwStarters::BuildLayout() {
+void StarterLimitsDialog::BuildLayout() {
   auto* frame = new QGroupBox(QStringLiteral("Select the Number of Starters for each Position"), this);
   QGridLayout* columns = limits_.Columns([frame](const PositionInfo& p) {
     return MakeLabel(nullptr, QString::fromLatin1(p.startersCaption), frame);
@@ -33,18 +33,18 @@ void TwStarters::BuildLayout() {
 }
 
 // The positions in use are chosen in the positions dialog, not here.
-void TwStarters::FormCreate(const LeagueRecord& league) {
+void StarterLimitsDialog::FormCreate(const LeagueRecord& league) {
   for (int code = kFirstPosition; code <= kLastPosition; ++code) {
     limits_.SetRowEnabled(code, league.ValidPositions[code]);
   }
   limits_.Load(league.StarterMin, league.StarterMax, league.StarterTotalMin, league.StarterTotalMax);
 }
 
-void TwStarters::Store(LeagueRecord& league) const {
+void StarterLimitsDialog::Store(LeagueRecord& league) const {
   limits_.Store(league.StarterMin, league.StarterMax, league.StarterTotalMin, league.StarterTotalMax);
 }
 
-void EditStarterLimits(TwStarters& form, State& state) {
+void EditStarterLimits(StarterLimitsDialog& form, State& state) {
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;
   form.Store(state.League);

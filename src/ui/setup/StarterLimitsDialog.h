@@ -13,13 +13,13 @@ struct State;
 
 namespace vexa::ui {
 
-class TwStarters : public QDialog {
+class StarterLimitsDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The form opens filled from the league's starter limits, the fields of
   // the positions not in use disabled.
-  explicit TwStarters(const LeagueRecord& league, QWidget* parent = nullptr);
+  explicit StarterLimitsDialog(const LeagueRecord& league, QWidget* parent = nullptr);
 
   // Stores every Min and Max field, those of positions not in use included.
   void Store(LeagueRecord& league) const;
@@ -33,6 +33,6 @@ class TwStarters : public QDialog {
 
 // Shows the form; on OK sets LeagueChanged and stores it. Cancel changes
 // nothing.
-void EditStarterLimits(TwStarters& form, State& state);
+void EditStarterLimits(StarterLimitsDialog& form, State& state);
 
 }  // namespace vexa::ui

@@ -31,14 +31,14 @@ void StoreText(const QLineEdit* field, PString<N>& text) {
 
 }  // namespace
 
-TwTeams::TwTeams(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TeamsDialog::TeamsDialog(State& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(QStringLiteral("wTeams"));
   setWindowTitle(QStringLiteral("Fantasy Team Information"));
   BuildLayout();
   FormCreate();
 }
 
-void TwTeams::BuildLayout() {
+void TeamsDialog::BuildLayout() {
   slTeamNumber_ = MakeLabel("slTeamNumber", QString(), this);
   slTeamNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   slTeamNumber_->setFixedWidth(slTeamNumber_->fontMetrics().horizontalAdvance(QStringLiteral("000")));
@@ -83,8 +83,8 @@ void TwTeams::BuildLayout() {
   sfPrevTeam_->setObjectName(QStringLiteral("sfPrevTeam"));
   sfNextTeam_ = new QPushButton(QStringLiteral("&Next"), this);
   sfNextTeam_->setObjectName(QStringLiteral("sfNextTeam"));
-  ConnectCommand(sfPrevTeam_, &QPushButton::clicked, this, &TwTeams::sfPrevTeamClick);
-  ConnectCommand(sfNextTeam_, &QPushButton::clicked, this, &TwTeams::sfNextTeamClick);
+  ConnectCommand(sfPrevTeam_, &QPushButton::clicked, this, &TeamsDialog::sfPrevTeamClick);
+  ConnectCommand(sfNextTeam_, &QPushButton::clicked, this, &TeamsDialog::sfNextTeamClick);
 
   QHBoxLayout* buttons = OkCancelButtons(*this);
   buttons->insertWidget(0, sfPrevTeam_);
@@ -96,16 +96,16 @@ void TwTeams::BuildLayout() {
   layout->addLayout(buttons);
 }
 
-void TwTeams::FormCreate() {
+void TeamsDialog::FormCreate() {
   const int divisions = std::min<int>(state_.League.NumDivisions, kMaxDivisions);
   for (int d = 1; d <= divisions; ++d) sfDivision_->addItem(FromCp1252(state_.League.DivisionNames[d].Str()));
 }
 
-int TwTeams::LastTeam() const {
+int TeamsDialog::LastTeam() const {
   return std::clamp<int>(state_.League.NumTeams, 1, kMaxTeams);
 }
 
-void TwTeams::ShowTeam(int t) {
+void TeamsDialog::ShowTeam(int t) {
   const TeamRecord& team = state_.League.Teams[t];
   team_ = t;
   slTeamNumber_->setText(QString::number(t));
@@ -125,7 +125,7 @@ void TwTeams::ShowTeam(int t) {
   sfDivision_->setCurrentIndex(item < sfDivision_->count() ? item : -1);
 }
 
-void TwTeams::SaveTeam(int t) {
+void TeamsDialog::SaveTeam(int t) {
   TeamRecord& team = state_.League.Teams[t];
   StoreText(sfTeamName_, team.TeamName);
   StoreText(sfCoachName_, team.CoachName);
@@ -141,17 +141,17 @@ void TwTeams::SaveTeam(int t) {
   team.Division = static_cast<std::uint8_t>(sfDivision_->currentIndex() + 1);
 }
 
-void TwTeams::sfNextTeamClick() {
+void TeamsDialog::sfNextTeamClick() {
   SaveTeam(team_);
   ShowTeam(team_ >= LastTeam() ? 1 : team_ + 1);
 }
 
-void TwTeams::sfPrevTeamClick() {
+void TeamsDialog::sfPrevTeamClick() {
   SaveTeam(team_);
   ShowTeam(team_ <= 1 ? LastTeam() : team_ - 1);
 }
 
-void EditTeams(TwTeams& form, State& state) {
+void EditTeams(TeamsDialog& form, State& state) {
   const auto undo = std::make_unique<LeagueRecord>(state.League);
   form.ShowTeam(1);
   const bool ok = form.exec() == QDialog::Accepted;

@@ -16,13 +16,13 @@ struct State;
 
 namespace vexa::ui {
 
-class TwTeams : public QDialog {
+class TeamsDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The division list holds the names of the divisions in use as the league
   // has them now.
-  explicit TwTeams(State& state, QWidget* parent = nullptr);
+  explicit TeamsDialog(State& state, QWidget* parent = nullptr);
 
   // The team shown, 1..20.
   int Team() const { return team_; }
@@ -62,6 +62,6 @@ class TwTeams : public QDialog {
 // Shows team 1 first. The team shown is stored however the dialog closes;
 // OK sets LeagueChanged, anything else restores the whole league record as
 // it was when the dialog opened.
-void EditTeams(TwTeams& form, State& state);
+void EditTeams(TeamsDialog& form, State& state);
 
 }  // namespace vexa::ui

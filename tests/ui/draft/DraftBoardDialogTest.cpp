@@ -61,8 +61,8 @@ class DraftBoard : public ::testing::Test {
                 test::MakePlayer(105, "RICE,JERRY", kPosWR)});
   }
 
-  TwDraft& Open() {
-    form = std::make_unique<TwDraft>(state);
+  DraftBoardDialog& Open() {
+    form = std::make_unique<DraftBoardDialog>(state);
     // The clock advances only when a test ticks it.
     Find<QTimer>(*form, "DraftTimer")->stop();
     form->Prepare();
@@ -106,7 +106,7 @@ class DraftBoard : public ::testing::Test {
   State state{host};
   DialogScript script;
   test::ModalDriver modal;
-  std::unique_ptr<TwDraft> form;
+  std::unique_ptr<DraftBoardDialog> form;
 };
 
 TEST_F(DraftBoard, OpensOnTheResumePickWithTheClockShownAndStopped) {
@@ -537,7 +537,7 @@ TEST_F(DraftBoard, AddedPlayerShowsAvailableAsTheLastLine) {
 TEST_F(DraftBoard, ClosingStoresTheResumePointAndMarksTheLeagueChanged) {
   state.League.ResumeRound = 1;
   state.League.ResumePick = 2;
-  form = std::make_unique<TwDraft>(state);
+  form = std::make_unique<DraftBoardDialog>(state);
   Find<QTimer>(*form, "DraftTimer")->stop();
   modal.Next([](QDialog& d) {
     d.findChild<QPushButton*>(QStringLiteral("sfSkipPick"))->click();
@@ -550,7 +550,7 @@ TEST_F(DraftBoard, ClosingStoresTheResumePointAndMarksTheLeagueChanged) {
 
   // Closed at once, it still marks the league changed.
   state.LeagueChanged = false;
-  TwDraft again(state);
+  DraftBoardDialog again(state);
   Find<QTimer>(again, "DraftTimer")->stop();
   modal.Accept();
   RunDraft(again, state);

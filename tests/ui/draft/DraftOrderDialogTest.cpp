@@ -52,7 +52,7 @@ class DraftOrder : public ::testing::Test {
   // Runs the dialog on a fresh form, as the menu command does.
   void Run(test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwDraftOrder form(state);
+    DraftOrderDialog form(state);
     form.SetRandomSource(random);
     EditDraftOrder(form, state);
   }

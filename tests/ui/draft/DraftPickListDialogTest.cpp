@@ -67,7 +67,7 @@ class DraftPickList : public ::testing::Test {
   test::RecordingHost host;
   State state{host};
   test::ModalDriver modal;
-  TwDraftEdit form;
+  DraftPickListDialog form;
 };
 
 TEST_F(DraftPickList, EditModeListsTheKeepersThenEveryPickInDraftOrder) {
@@ -162,7 +162,7 @@ TEST_F(DraftPickList, JumpModeShowsThePicksOnlyWithTheCurrentPickInView) {
   EXPECT_EQ(pick, 10);
 
   // Cancel keeps the pick the list opened on.
-  TwDraftEdit again;
+  DraftPickListDialog again;
   modal.Next([&](QDialog& d) {
     SelectLine(d, 2);
     Find<QPushButton>(d, "CancelBtn")->click();

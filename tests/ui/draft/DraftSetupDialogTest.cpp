@@ -55,7 +55,7 @@ class DraftSetup : public ::testing::Test {
   // Runs the dialog on a fresh form, as the menu command does.
   void Run(test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwDraftSetup form(state);
+    DraftSetupDialog form(state);
     EditDraftSetup(form, state);
   }
 

@@ -63,7 +63,7 @@ class KittyDialog : public ::testing::Test {
   // Runs the entry dialog on a fresh form, as the commands do.
   void Enter(bool edit, int payment, int n, test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwKittyEntry form(state);
+    KittyEntryDialog form(state);
     EnterKittyTransaction(form, state, edit, payment, n);
   }
 
@@ -162,7 +162,7 @@ TEST_F(KittyDialog, AFullKittyRefusesTheNewEntry) {
 TEST_F(KittyDialog, TheListEditsAndDeletesTheSelectedEntry) {
   Add(Entry(2, 3, TransactionKind::PickedUp, 1234, "Pick-up fee", 25.0f, 0));
   Add(Entry(11, 12, TransactionKind::None, 0, "Player Payment", 1234.5f, 1));
-  TwZapKitty form(state);
+  KittyLedgerDialog form(state);
   auto* list = Find<VirtualListBox>(form, "sfTransactions");
   form.ShowEntries();
   ASSERT_EQ(list->ItemCount(), 2);

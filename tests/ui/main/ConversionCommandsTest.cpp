@@ -126,7 +126,7 @@ TEST_F(ConversionCommands, KeepersBoxFollowsTheDraftOrderBox) {
 }
 
 TEST_F(ConversionCommands, OptionsReachTheConversion) {
-  TwConvert1994 form;
+  ConvertLeagueDialog form;
   bool order = false, picks = false;
   modal.ThenAccept([](QDialog& d) {
     Box(d, "sfConvertDraftOrder")->click();

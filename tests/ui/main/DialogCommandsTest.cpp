@@ -58,7 +58,7 @@ struct DialogCommands : ::testing::Test {
     DialogCommand row = found ? *found : DialogCommand{item, kNoSteps, {}, nullptr};
     State& state = *h.state;
     row.form = Form(
-        [&probe, &state](State&, TwMain& owner) {
+        [&probe, &state](State&, MainWindow& owner) {
           probe.created = true;
           probe.busyAtCreate = IsBusyCursor();
           probe.replayedBeforeCreate = state.Players[1].FantasyTeam != kSentinelTeam;

@@ -31,7 +31,7 @@ T* Child(QObject& parent, const char* name) {
 
 TEST(MainWindow, MenuTreeCarriesNamesCaptionsShortcutsHints) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   struct Case {
     const char* name;
     const char* caption;
@@ -66,7 +66,7 @@ TEST(MainWindow, MenuTreeCarriesNamesCaptionsShortcutsHints) {
 
 TEST(MainWindow, EveryEntryIsInItsParentMenu) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   std::vector<QString> parents(3);
   int topLevel = 0;
   for (const MenuEntry& e : MainMenuEntries()) {
@@ -97,7 +97,7 @@ TEST(MainWindow, EveryEntryIsInItsParentMenu) {
 
 TEST(MainWindow, CreationDisablesTheLeagueItems) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   for (std::string_view name : ItemsDisabledAtCreation()) {
     EXPECT_FALSE(w.MenuItem(name)->isEnabled()) << name;
   }
@@ -109,7 +109,7 @@ TEST(MainWindow, CreationDisablesTheLeagueItems) {
 
 TEST(MainWindow, SpeedButtonsAndLabels) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Vexadesk"));
   struct Case {
     const char* name;
@@ -136,7 +136,7 @@ TEST(MainWindow, SpeedButtonsAndLabels) {
 
 TEST(MainWindow, HintsGoToTheHintPanel) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   auto* panel = Child<QLabel>(w, "HintPanel");
   QStatusTipEvent tip(QStringLiteral("Welcome"));
   QApplication::sendEvent(&w, &tip);
@@ -157,7 +157,7 @@ TEST(MainWindow, HintsGoToTheHintPanel) {
 
 TEST(MainWindow, StatusPanelsFillOnTheTick) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   auto* memory = Child<QLabel>(w, "sfStatusMemory");
   auto* clock = Child<QLabel>(w, "sfStatusDateTime");
   auto* timer = Child<QTimer>(w, "Timer1");
@@ -173,7 +173,7 @@ TEST(MainWindow, StatusPanelsFillOnTheTick) {
 
 TEST(MainWindow, ExitClosesTheWindow) {
   test::MainWindowHarness h;
-  TwMain& w = *h.window;
+  MainWindow& w = *h.window;
   w.show();
   ASSERT_TRUE(w.MenuItem("mExit")->isEnabled());
   w.MenuItem("mExit")->trigger();
@@ -243,7 +243,7 @@ TEST(MainWindow, UpdateStatsAndDefaultsOnlyShowTheirNotices) {
 }
 
 TEST(Splash, BorderlessOnTopWithItsTexts) {
-  TSplashForm splash;
+  Splash splash;
   EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(splash.size(), QSize(365, 165));

@@ -31,7 +31,7 @@ struct ReportItems : ::testing::Test {
     QTimer closer;
     closer.setSingleShot(true);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (auto* viewer = qobject_cast<TwReportText*>(QApplication::activeModalWidget())) {
+      if (auto* viewer = qobject_cast<ReportViewer*>(QApplication::activeModalWidget())) {
         shown = viewer->FileName();
         viewer->reject();
       }

@@ -16,7 +16,7 @@ namespace vexa::ui {
 namespace {
 
 struct StartUp : ::testing::Test {
-  std::unique_ptr<TwMain> Start() { return StartProgram(state, dir.File("vexawin")); }
+  std::unique_ptr<MainWindow> Start() { return StartProgram(state, dir.File("vexawin")); }
 
   DialogScript script;
   QtHost host;
@@ -53,13 +53,13 @@ TEST_F(StartUp, ShortInformationFileIsAFatalReadErrorNamingTheFile) {
 TEST_F(StartUp, DataFilesPresentGiveTheMainWindowWithTheHourglassUntilShown) {
   dir.Write("NFLINFO.F95", std::vector<std::uint8_t>(NflInfoBlock::kSize));
   dir.Write("PLAYERS.F95", {});
-  std::unique_ptr<TwMain> w = Start();
+  std::unique_ptr<MainWindow> w = Start();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(script.boxes.empty());
   EXPECT_EQ(state.ProgramDir, dir.Path());
   EXPECT_TRUE(IsBusyCursor());
   bool splashGone = false;
-  QObject::connect(w.get(), &TwMain::FirstShown, [&] { splashGone = true; });
+  QObject::connect(w.get(), &MainWindow::FirstShown, [&] { splashGone = true; });
   w->show();
   EXPECT_TRUE(splashGone);
   EXPECT_FALSE(IsBusyCursor());

@@ -67,7 +67,7 @@ class LineUpEditor : public test::MovesLeague {
   // Runs the editor on a fresh form, as the command does.
   void Run(test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwPlayerStarters form(s);
+    LineUpEditorDialog form(s);
     EditStartingLineups(form, s);
   }
 };

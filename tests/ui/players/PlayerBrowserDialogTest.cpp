@@ -60,9 +60,9 @@ struct Browser : ::testing::Test {
   }
 
   // The form showing player `index`, its draft marks built.
-  TwBrowsePlayers& Open(int index = 1) {
+  PlayerBrowserDialog& Open(int index = 1) {
     state->BrowseIndex = static_cast<std::int16_t>(index);
-    form = std::make_unique<TwBrowsePlayers>(*state, searchText);
+    form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
     form->BuildDraftLookup();
     form->ShowPlayerRecord(index);
     return *form;
@@ -80,7 +80,7 @@ struct Browser : ::testing::Test {
   test::RecordingHost host;
   std::unique_ptr<State> state = std::make_unique<State>(host);
   std::string searchText;
-  std::unique_ptr<TwBrowsePlayers> form;
+  std::unique_ptr<PlayerBrowserDialog> form;
 };
 
 TEST_F(Browser, ShowsThePlayersData) {
@@ -329,7 +329,7 @@ TEST_F(Browser, ZapOfTheLastPlayerShowsTheNewLast) {
 
 TEST_F(Browser, OkStoresTheEditsShownThenAsksToWriteThemBack) {
   test::ModalDriver modal;
-  form = std::make_unique<TwBrowsePlayers>(*state, searchText);
+  form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
   state->BrowseIndex = 2;
   modal.ThenAccept([](QDialog& d) {
     d.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"))->setText(QStringLiteral("ZEDD,ZACK"));
@@ -378,7 +378,7 @@ TEST_F(Browser, TypingAtTheEndOfTheNameAddsToIt) {
   dir.Write(kPlayersFileName, test::DatabaseImage({test::MakeFileRecord(1500, "ADAMS,AL", kPosQB, 3),
                                                    test::MakeFileRecord(1501, "ADAMSON,BEN", kPosRB, 3)}));
   test::ModalDriver modal;
-  form = std::make_unique<TwBrowsePlayers>(*state, searchText);
+  form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
   state->BrowseIndex = 1;
   QString shown;
   modal.ThenAccept([&](QDialog& d) {

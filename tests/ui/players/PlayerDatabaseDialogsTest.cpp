@@ -36,7 +36,7 @@ struct AddPlayer : ::testing::Test {
       d.findChild<QComboBox*>(QStringLiteral("sfNFLTeam"))->setCurrentIndex(nflTeam);
       d.findChild<QComboBox*>(QStringLiteral("sfPosition"))->setCurrentIndex(position);
     });
-    TwPlayerAdd form;
+    AddPlayerDialog form;
     AddManualPlayer(form, *state);
   }
 
@@ -52,7 +52,7 @@ struct AddPlayer : ::testing::Test {
 };
 
 TEST_F(AddPlayer, ListsStartAtNoneAndUnassigned) {
-  TwPlayerAdd form;
+  AddPlayerDialog form;
   auto* teams = form.findChild<QComboBox*>(QStringLiteral("sfNFLTeam"));
   auto* positions = form.findChild<QComboBox*>(QStringLiteral("sfPosition"));
   ASSERT_EQ(teams->count(), 31);
@@ -73,7 +73,7 @@ TEST_F(AddPlayer, TypedNameIsStoredInCapitalsWithANewRecordAtTheEnd) {
     d.findChild<QComboBox*>(QStringLiteral("sfNFLTeam"))->setCurrentIndex(7);
     d.findChild<QComboBox*>(QStringLiteral("sfPosition"))->setCurrentIndex(kPosWR);
   });
-  TwPlayerAdd form;
+  AddPlayerDialog form;
   AddManualPlayer(form, *state);
   EXPECT_EQ(shown, QStringLiteral("SMITH,JOHN"));
 
@@ -104,7 +104,7 @@ TEST_F(AddPlayer, NameBeyondTwentyCharactersIsCut) {
 TEST_F(AddPlayer, EmptyNameOrCancelAddsNothingAndShowsNothing) {
   Add(QString());
   modal.Reject();
-  TwPlayerAdd form;
+  AddPlayerDialog form;
   AddManualPlayer(form, *state);
   EXPECT_EQ(state->PlayerCount, 2);
   EXPECT_EQ(state->League.ManualPlayerCount, 0);
@@ -167,7 +167,7 @@ TEST_F(PlayerDatabase, BoxesShowTheLeaguesChoice) {
   league.PlayerDbPositions[kPosRB] = true;
   league.PlayerDbPositions[kPosDB] = true;
   league.UseTeamKicker = true;
-  TwPlayerDatabase form(league);
+  PlayerDatabaseDialog form(league);
   QStringList checked;
   for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
     if (box->isChecked()) checked << box->objectName();

@@ -19,8 +19,8 @@
 namespace vexa::test {
 namespace {
 
-using ui::TwPlayerDrop;
-using ui::TwPlayerPickUp;
+using ui::DropPlayersDialog;
+using ui::PickUpPlayersDialog;
 
 void SetFee(QWidget& form, bool on, double amount) {
   Find<QCheckBox>(form, "sfKittyTrans")->setChecked(on);
@@ -45,7 +45,7 @@ class PickUpDialog : public MovesLeague {
       if (s.Players[i].Id == id) return i - 1;
     return -1;
   }
-  void PickUp(TwPlayerPickUp& form, int team, std::int16_t id) {
+  void PickUp(PickUpPlayersDialog& form, int team, std::int16_t id) {
     ChooseTeam(form, team);
     List(form, "sfAllPlayers").SelectRow(RowOf(id));
     Press(form, "sfButton");
@@ -56,7 +56,7 @@ class PickUpDialog : public MovesLeague {
 
 TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
   SetCurrentWeek(s, 4);
-  TwPlayerPickUp form(s, search);
+  PickUpPlayersDialog form(s, search);
   form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   EXPECT_EQ(Lines(form, "sfAllPlayers").front(), "AIKMAN TROY          QB Cowboys");
@@ -84,7 +84,7 @@ TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
 
 TEST_F(PickUpDialog, NoFeeWhenUncheckedOrZero) {
   for (const auto& [on, amount] : {std::pair{false, 5.0}, std::pair{true, 0.0}}) {
-    TwPlayerPickUp form(s, search);
+    PickUpPlayersDialog form(s, search);
     form.SetKind(TransactionKind::PickedUp);
     SetFee(form, on, amount);
     PickUp(form, 1, s.Players[s.League.TransCount + 1].Id);
@@ -100,7 +100,7 @@ TEST_F(PickUpDialog, TakenPlayersAreRefusedWithABeep) {
   f.Log(1, 3, TransactionKind::PickedUp, 1003);
   f.Log(1, 3, TransactionKind::PutInProtectedPool, 1003);
   Replay();
-  TwPlayerPickUp form(s, search);
+  PickUpPlayersDialog form(s, search);
   form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   PickUp(form, 2, 1001);
@@ -112,7 +112,7 @@ TEST_F(PickUpDialog, TakenPlayersAreRefusedWithABeep) {
 
 TEST_F(PickUpDialog, KeeperIsDatedWeekZeroAndSortedFirstWhileItsFeeIsWeekOne) {
   f.Log(1, 2, TransactionKind::PickedUp, 1002);
-  TwPlayerPickUp form(s, search);
+  PickUpPlayersDialog form(s, search);
   form.SetKind(TransactionKind::Keeper);
   SetFee(form, true, 10);
   PickUp(form, 1, 1005);
@@ -126,7 +126,7 @@ TEST_F(PickUpDialog, KeeperIsDatedWeekZeroAndSortedFirstWhileItsFeeIsWeekOne) {
 TEST_F(PickUpDialog, IRReplacementDescriptionIsCutAtThirtyAndEndsInItsStatus) {
   f.AddPlayer(1006, kPosTE, "ABCDEFGHIJKLMNOPQRST", 1);
   Replay();
-  TwPlayerPickUp form(s, search);
+  PickUpPlayersDialog form(s, search);
   form.SetKind(TransactionKind::IRReplacement);
   SetFee(form, true, 2.5);
   PickUp(form, 3, 1006);
@@ -136,7 +136,7 @@ TEST_F(PickUpDialog, IRReplacementDescriptionIsCutAtThirtyAndEndsInItsStatus) {
 
 TEST_F(PickUpDialog, FullLogRecordsNothingAndChargesNoFee) {
   s.League.TransCount = kMaxTransactions;
-  TwPlayerPickUp form(s, search);
+  PickUpPlayersDialog form(s, search);
   form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   PickUp(form, 1, 1004);
@@ -148,7 +148,7 @@ TEST_F(PickUpDialog, FullLogRecordsNothingAndChargesNoFee) {
 
 TEST_F(PickUpDialog, TypeAheadExtendsThenRestartsAndIsKeptBetweenOpenings) {
   {
-    TwPlayerPickUp form(s, search);
+    PickUpPlayersDialog form(s, search);
     form.sfAllPlayersCharToItem("s");
     form.sfAllPlayersCharToItem("m");
     EXPECT_EQ(List(form, "sfAllPlayers").SelectedRow(), RowOf(1003));  // SMALL before SMITH
@@ -161,7 +161,7 @@ TEST_F(PickUpDialog, TypeAheadExtendsThenRestartsAndIsKeptBetweenOpenings) {
     form.sfAllPlayersCharToItem("Z");  // nothing at all: the selection stays
     EXPECT_EQ(List(form, "sfAllPlayers").SelectedRow(), RowOf(1004));
   }
-  TwPlayerPickUp again(s, search);
+  PickUpPlayersDialog again(s, search);
   EXPECT_EQ(Find<QLabel>(again, "slSearchString")->text(), "Z");
 }
 
@@ -169,7 +169,7 @@ TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
   s.League.KittyTransOn[TransactionKind::PickedUp] = true;
   s.League.KittyTransFee[TransactionKind::PickedUp] = 3;
   {
-    TwPlayerPickUp form(s, search);
+    PickUpPlayersDialog form(s, search);
     modal.Next([&](QDialog& d) {
       EXPECT_EQ(d.windowTitle(), "Pick Up a Player");
       EXPECT_EQ(Find<QPushButton>(d, "sfButton")->text(), "Pick Up");
@@ -186,7 +186,7 @@ TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
   EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::PickedUp]);
   EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
 
-  TwPlayerPickUp form(s, search);
+  PickUpPlayersDialog form(s, search);
   modal.ThenAccept([](QDialog& d) { SetFee(d, true, 12.5); });
   ui::ShowPlayerPickUp(form, s, TransactionKind::IRReplacement);
   EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::IRReplacement]);
@@ -239,14 +239,14 @@ class DropDialog : public MovesLeague {
     Replay();
   }
 
-  void Act(TwPlayerDrop& form, int row) {
+  void Act(DropPlayersDialog& form, int row) {
     List(form, "sfTeamPlayers").SelectRow(row);
     Press(form, "sfButton");
   }
 };
 
 TEST_F(DropDialog, DropRemovesThePlayerAndChargesTheFee) {
-  TwPlayerDrop form(s);
+  DropPlayersDialog form(s);
   form.SetKind(TransactionKind::Dropped);
   SetFee(form, true, 1);
   EXPECT_EQ(Lines(form, "sfTeamPlayers"),
@@ -263,7 +263,7 @@ TEST_F(DropDialog, DropRemovesThePlayerAndChargesTheFee) {
 
 TEST_F(DropDialog, InjuredReserveThereAndBack) {
   {
-    TwPlayerDrop form(s);
+    DropPlayersDialog form(s);
     form.SetKind(TransactionKind::PutOnIR);
     Act(form, 2);
     EXPECT_EQ(f.Player(1003).RosterStatus, RosterStatusCode::InjuredReserve);
@@ -273,7 +273,7 @@ TEST_F(DropDialog, InjuredReserveThereAndBack) {
     EXPECT_EQ(script.beeps, 1);
     EXPECT_EQ(s.League.TransCount, 4);
   }
-  TwPlayerDrop form(s);
+  DropPlayersDialog form(s);
   form.SetKind(TransactionKind::ReactivatedFromIR);
   EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(0));
   EXPECT_FALSE(List(form, "sfTeamPlayers").IsProtected(2));
@@ -284,7 +284,7 @@ TEST_F(DropDialog, InjuredReserveThereAndBack) {
 }
 
 TEST_F(DropDialog, ProtectedPoolThereAndBack) {
-  TwPlayerDrop form(s);
+  DropPlayersDialog form(s);
   form.SetKind(TransactionKind::PutInProtectedPool);
   Act(form, 0);
   EXPECT_EQ(f.Player(1001).RosterStatus, RosterStatusCode::Protected);
@@ -298,7 +298,7 @@ TEST_F(DropDialog, ProtectedPoolThereAndBack) {
 }
 
 TEST_F(DropDialog, NoEligiblePlayerOrEmptyRosterDisablesTheControls) {
-  TwPlayerDrop form(s);
+  DropPlayersDialog form(s);
   form.SetKind(TransactionKind::ReactivatedFromIR);
   EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());
   EXPECT_TRUE(List(form, "sfTeamPlayers").isEnabled());
@@ -312,7 +312,7 @@ TEST_F(DropDialog, NoEligiblePlayerOrEmptyRosterDisablesTheControls) {
 }
 
 TEST_F(DropDialog, NoSelectionDoesNothing) {
-  TwPlayerDrop form(s);
+  DropPlayersDialog form(s);
   form.SetKind(TransactionKind::Dropped);
   form.sfButtonClick();
   EXPECT_EQ(s.League.TransCount, 3);
@@ -320,7 +320,7 @@ TEST_F(DropDialog, NoSelectionDoesNothing) {
 }
 
 TEST_F(DropDialog, CloseBoxKeepsTheMovesButNotTheFeeSettings) {
-  TwPlayerDrop form(s);
+  DropPlayersDialog form(s);
   modal.Next([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Drop Players");
     SetFee(d, true, 4);
@@ -370,14 +370,14 @@ class MoveTables : public MovesLeague, public ::testing::WithParamInterface<std:
   // Drops team 1's keeper, or picks up the free player for team 2.
   void Move(bool drop, bool fee) {
     if (drop) {
-      TwPlayerDrop form(s);
+      DropPlayersDialog form(s);
       form.SetKind(TransactionKind::Dropped);
       SetFee(form, fee, 5);
       List(form, "sfTeamPlayers").SelectRow(0);
       Press(form, "sfButton");
     } else {
       std::string search;
-      TwPlayerPickUp form(s, search);
+      PickUpPlayersDialog form(s, search);
       form.SetKind(TransactionKind::PickedUp);
       SetFee(form, fee, 5);
       ChooseTeam(form, 2);

@@ -13,12 +13,12 @@
 namespace vexa::test {
 namespace {
 
-using ui::TwPlayerTrade;
-using ui::TwZapTrans;
+using ui::DeleteTransactionsDialog;
+using ui::TradeDialog;
 
-class TradeDialog : public MovesLeague {
+class TradeForm : public MovesLeague {
  protected:
-  TradeDialog() {
+  TradeForm() {
     f.AddPlayer(1001, kPosQB, "AIKMAN TROY", 16);
     f.AddPlayer(1002, kPosRB, "SMITH EMMITT", 16);
     f.AddPlayer(1003, kPosWR, "RICE JERRY", 30);
@@ -29,14 +29,14 @@ class TradeDialog : public MovesLeague {
     Replay();
   }
 
-  void Trade(TwPlayerTrade& form, const char* list, int row, const char* button) {
+  void Trade(TradeDialog& form, const char* list, int row, const char* button) {
     List(form, list).SelectRow(row);
     Press(form, button);
   }
 };
 
-TEST_F(TradeDialog, TradeMovesThePlayerBothWaysAndLogsEachMove) {
-  TwPlayerTrade form(s);
+TEST_F(TradeForm, TradeMovesThePlayerBothWaysAndLogsEachMove) {
+  TradeDialog form(s);
   EXPECT_EQ(form.TeamA(), 1);
   EXPECT_EQ(form.TeamB(), 2);
   EXPECT_EQ(Find<QPushButton>(form, "sfTradeA")->text(), "Trade 'Em");
@@ -64,8 +64,8 @@ TEST_F(TradeDialog, TradeMovesThePlayerBothWaysAndLogsEachMove) {
   EXPECT_EQ(script.boxes.size(), 0u);
 }
 
-TEST_F(TradeDialog, SameTeamIsRefusedWithANoticeFromAAndAnErrorBoxFromB) {
-  TwPlayerTrade form(s);
+TEST_F(TradeForm, SameTeamIsRefusedWithANoticeFromAAndAnErrorBoxFromB) {
+  TradeDialog form(s);
   ChooseTeam(form, 1, "sfTeam2Name");
   Trade(form, "sfTeam1Players", 0, "sfTradeA");
   Trade(form, "sfTeam2Players", 0, "sfTradeB");
@@ -79,8 +79,8 @@ TEST_F(TradeDialog, SameTeamIsRefusedWithANoticeFromAAndAnErrorBoxFromB) {
   EXPECT_EQ(s.League.TransCount, 3);
 }
 
-TEST_F(TradeDialog, EmptyRosterDisablesItsSideAndNoSelectionTradesNothing) {
-  TwPlayerTrade form(s);
+TEST_F(TradeForm, EmptyRosterDisablesItsSideAndNoSelectionTradesNothing) {
+  TradeDialog form(s);
   ChooseTeam(form, 3, "sfTeam2Name");
   EXPECT_FALSE(Find<QPushButton>(form, "sfTradeB")->isEnabled());
   EXPECT_FALSE(List(form, "sfTeam2Players").isEnabled());
@@ -90,9 +90,9 @@ TEST_F(TradeDialog, EmptyRosterDisablesItsSideAndNoSelectionTradesNothing) {
   EXPECT_EQ(script.beeps, 0);
 }
 
-TEST_F(TradeDialog, FullTradeTableWritesNothing) {
+TEST_F(TradeForm, FullTradeTableWritesNothing) {
   s.League.TradeCount = kMaxTrades;
-  TwPlayerTrade form(s);
+  TradeDialog form(s);
   Trade(form, "sfTeam1Players", 0, "sfTradeA");
   EXPECT_EQ(s.League.TradeCount, kMaxTrades);
   EXPECT_EQ(s.League.TransCount, 3);
@@ -102,9 +102,9 @@ TEST_F(TradeDialog, FullTradeTableWritesNothing) {
 
 // ------------------------------------------------------------ deletion
 
-class ZapDialog : public TradeDialog {
+class ZapDialog : public TradeForm {
  protected:
-  std::vector<QString> Shown(TwZapTrans& form) {
+  std::vector<QString> Shown(DeleteTransactionsDialog& form) {
     form.ShowTransactions();
     return Lines(form, "sfTransactions");
   }
@@ -116,7 +116,7 @@ TEST_F(ZapDialog, ListsTheMovesAfterTheKeepers) {
   f.Trade(4, 1, 2, 1002);
   f.Trade(4, 2, 1, 1002);
   f.Log(11, 2, TransactionKind::ReactivatedFromProtectedPool, 1003);
-  TwZapTrans form(s);
+  DeleteTransactionsDialog form(s);
   EXPECT_EQ(Find<QLabel>(form, "sfTransactionsHeader")->text(),
             "Wk-Tm-Player               (NFL Team) Transaction Type");
   EXPECT_EQ(Shown(form), (std::vector<QString>{
@@ -147,7 +147,7 @@ TEST(ZapTransKinds, EachKindHasItsText) {
 TEST_F(ZapDialog, ZappingATradeTakesItsTradeRecordAndThePlayerGoesBack) {
   f.Log(2, 3, TransactionKind::PickedUp, 1001);
   f.Trade(4, 1, 2, 1002);
-  TwZapTrans form(s);
+  DeleteTransactionsDialog form(s);
   ASSERT_EQ(Shown(form).size(), 2u);
   List(form, "sfTransactions").SelectRow(1);
   Press(form, "sfZapTrans");
@@ -167,7 +167,7 @@ TEST_F(ZapDialog, ZappingTheFirstMoveKeepsTheKeepersAndTakesItsFee) {
   fee.Week = 2;
   fee.TransKind = TransactionKind::PickedUp;
   fee.PlayerId = 1001;
-  TwZapTrans form(s);
+  DeleteTransactionsDialog form(s);
   Shown(form);
   List(form, "sfTransactions").SelectRow(0);
   Press(form, "sfZapTrans");
@@ -179,7 +179,7 @@ TEST_F(ZapDialog, ZappingTheFirstMoveKeepsTheKeepersAndTakesItsFee) {
 }
 
 TEST_F(ZapDialog, OnlyKeepersGiveAnEmptyList) {
-  TwZapTrans form(s);
+  DeleteTransactionsDialog form(s);
   EXPECT_TRUE(Shown(form).empty());
   form.sfZapTransClick();
   EXPECT_EQ(s.League.TransCount, 3);

@@ -40,7 +40,7 @@ class OptionsDialog : public ::testing::Test {
 // ------------------------------------------------ weekly results and standings
 
 TEST_F(OptionsDialog, ResultsOptionsLoadEveryFieldAndStoreOnOkOnly) {
-  TwScoresStandingsOptions form;
+  ScoresReportOptionsDialog form;
   auto& options = state.League.ResultsOptions;
   options.TeamLabel = 3;
   options.PrintStandings = true;
@@ -82,13 +82,13 @@ TEST_F(OptionsDialog, ResultsOptionsLoadEveryFieldAndStoreOnOkOnly) {
 }
 
 TEST_F(OptionsDialog, UnknownStoredChoicesShowNoneAndAreKept) {
-  TwScoresStandingsOptions results;
+  ScoresReportOptionsDialog results;
   state.League.ResultsOptions.TeamLabel = 7;
   modal.Accept();
   EXPECT_TRUE(ExecuteScoresStandingsOptions(results, state));
   EXPECT_EQ(state.League.ResultsOptions.TeamLabel, 7);
 
-  TwScoringBreakdownOptions breakdown;
+  BreakdownReportOptionsDialog breakdown;
   state.League.BreakdownOptions.BreakdownSelect = -1;
   modal.Accept();
   EXPECT_TRUE(ExecuteScoringBreakdownOptions(breakdown, state));
@@ -98,7 +98,7 @@ TEST_F(OptionsDialog, UnknownStoredChoicesShowNoneAndAreKept) {
 // ------------------------------------------------------- scoring breakdown
 
 TEST_F(OptionsDialog, BreakdownOptionsRoundTrip) {
-  TwScoringBreakdownOptions form;
+  BreakdownReportOptionsDialog form;
   auto& options = state.League.BreakdownOptions;
   options.BreakdownSelect = 1;
   modal.ThenAccept([&](QDialog& d) {
@@ -128,7 +128,7 @@ const char* const kPositionBoxes[] = {"sfQB",          "sfRB", "sfWR",     "sfTE
                                       "sfLB",          "sfDB", "sfTeamQB", "sfTeamK"};
 
 TEST_F(OptionsDialog, StatsOptionsOfANewLeagueShowTheDefaults) {
-  TwNFLStatsOptions form;
+  StatsReportOptionsDialog form;
   modal.ThenAccept([&](QDialog& d) {
     EXPECT_TRUE(Find<QRadioButton>(d, "sfCurrentWeek")->isChecked());
     EXPECT_EQ(Find<QSpinBox>(d, "sfNumPlayers")->value(), 50);
@@ -160,7 +160,7 @@ TEST_F(OptionsDialog, StatsOptionsOfANewLeagueShowTheDefaults) {
 }
 
 TEST_F(OptionsDialog, TimeFrameEnablesOnlyItsOwnFields) {
-  TwNFLStatsOptions form;
+  StatsReportOptionsDialog form;
   const char* const fields[] = {"sfPastWeekNum", "sfStartingYear", "sfStartingWeekNum", "sfStartYear",
                                 "sfStartWeek",   "sfEndYear",      "sfEndWeek"};
   const struct {
@@ -190,7 +190,7 @@ TEST_F(OptionsDialog, TimeFrameEnablesOnlyItsOwnFields) {
 }
 
 TEST_F(OptionsDialog, StatsOptionsStoreEveryFieldAndGiveTightEndsTheReceiversKeys) {
-  TwNFLStatsOptions form;
+  StatsReportOptionsDialog form;
   auto& options = state.League.NflStatsOptions;
   options.SelectPlayers = 1;
   options.NumPlayers = 120;
@@ -286,7 +286,7 @@ class NflOptions : public OptionsDialog {
 };
 
 TEST_F(NflOptions, ListsTeamsAndPositionsAndShowsOnlyTheAskedControl) {
-  TwNFLReportOptions form(state, search);
+  NflReportOptionsDialog form(state, search);
   auto* teams = Find<QComboBox>(form, "sfNFLTeam");
   ASSERT_EQ(teams->count(), 31);
   EXPECT_EQ(teams->itemText(0), "(All Teams)");
@@ -318,7 +318,7 @@ TEST_F(NflOptions, ListsTeamsAndPositionsAndShowsOnlyTheAskedControl) {
 }
 
 TEST_F(NflOptions, PlayersToSelectAloneIsPresetToBoth) {
-  TwNFLReportOptions form(state, search);
+  NflReportOptionsDialog form(state, search);
   select = 2;
   modal.ThenAccept([&](QDialog& d) {
     auto* group = Find<RadioGroup>(d, "sfSelectPlayers");
@@ -339,7 +339,7 @@ TEST_F(NflOptions, PlayerListShowsNamePositionAndNickname) {
   state.Players[2].NflTeam = 0;
   EXPECT_EQ(PlayerListLine(state, 2).substr(20), "\tK  " + NflTeamTable()[0].Nickname.Str());
 
-  TwNFLReportOptions form(state, search);
+  NflReportOptionsDialog form(state, search);
   player = 1;
   modal.ThenAccept([&](QDialog& d) {
     auto* list = Find<QListView>(d, "sfPlayer");
@@ -356,7 +356,7 @@ TEST_F(NflOptions, PlayerListShowsNamePositionAndNickname) {
 TEST_F(NflOptions, TypeAheadExtendsItsSearchAndStartsAgainWhenNothingMatches) {
   player = 1;
   {
-    TwNFLReportOptions form(state, search);
+    NflReportOptionsDialog form(state, search);
     modal.ThenAccept([&](QDialog& d) {
       auto* list = Find<QListView>(d, "sfPlayer");
       list->setFocus();
@@ -372,7 +372,7 @@ TEST_F(NflOptions, TypeAheadExtendsItsSearchAndStartsAgainWhenNothingMatches) {
   }
   EXPECT_EQ(search, "Q");
   // The search text lives on into the next run: "Q" then "U" finds QUINN.
-  TwNFLReportOptions form(state, search);
+  NflReportOptionsDialog form(state, search);
   form.sfPlayerCharToItem("u");
   EXPECT_EQ(form.PlayerLine(), -1);  // no list loaded yet: nothing chosen
   EXPECT_EQ(search, "QU");
@@ -381,7 +381,7 @@ TEST_F(NflOptions, TypeAheadExtendsItsSearchAndStartsAgainWhenNothingMatches) {
 }
 
 TEST_F(NflOptions, DoubleClickOnALineIsOk) {
-  TwNFLReportOptions form(state, search);
+  NflReportOptionsDialog form(state, search);
   player = 1;
   modal.Next([&](QDialog& d) {
     auto* list = Find<QListView>(d, "sfPlayer");
@@ -396,7 +396,7 @@ TEST_F(NflOptions, DoubleClickOnALineIsOk) {
 
 TEST_F(NflOptions, AnEmptyPlayerTableGivesAnEmptyListAndNoOk) {
   state.PlayerCount = 0;
-  TwNFLReportOptions form(state, search);
+  NflReportOptionsDialog form(state, search);
   player = 1;
   modal.Next([&](QDialog& d) {
     EXPECT_EQ(Find<QListView>(d, "sfPlayer")->model()->rowCount(), 0);

@@ -105,7 +105,7 @@ class RunningReports : public ::testing::Test {
   // Queues closing the viewer, keeping what it showed.
   void CloseViewer() {
     modal.Next([this](QDialog& d) {
-      auto& viewer = dynamic_cast<TwReportText&>(d);
+      auto& viewer = dynamic_cast<ReportViewer&>(d);
       shownFile = viewer.FileName();
       shown = viewer.Lines();
       d.accept();
@@ -253,7 +253,7 @@ TEST_F(RunningReports, AFailingWriterShowsTheErrorBoxAndNoViewer) {
   EXPECT_TRUE(modal.seen.isEmpty());
   EXPECT_EQ(ReportFile(), Bytes("half a report\r\n"));  // what was written stays
   // The NFL report options form went with the report.
-  EXPECT_TRUE(window.findChildren<TwNFLReportOptions*>().isEmpty());
+  EXPECT_TRUE(window.findChildren<NflReportOptionsDialog*>().isEmpty());
   EXPECT_FALSE(IsBusyCursor());
 }
 
@@ -313,7 +313,7 @@ TEST(ReportTableOfTheProgram, RunsARealWriterIntoTheViewer) {
   test::ModalDriver modal;
   QStringList shown;
   modal.Next([&](QDialog& d) {
-    shown = dynamic_cast<TwReportText&>(d).Lines();
+    shown = dynamic_cast<ReportViewer&>(d).Lines();
     d.accept();
   });
   RunReport(state, forms, 40);

@@ -42,7 +42,7 @@ QString ProportionalFace() {
   return {};
 }
 
-class ReportViewer : public ::testing::Test {
+class ReportViewerForm : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.Write("TEMP$REP.$$$",
@@ -64,11 +64,11 @@ class ReportViewer : public ::testing::Test {
   test::TempDir dir;
   QString report = Q(dir.File("TEMP$REP.$$$"));
   QString pdf = Q(dir.File("print.pdf"));
-  TwReportText viewer;
+  ReportViewer viewer;
   DialogScript script;
 };
 
-TEST_F(ReportViewer, FormHasItsControlsAndStartsInAFixedPitchNinePointFont) {
+TEST_F(ReportViewerForm, FormHasItsControlsAndStartsInAFixedPitchNinePointFont) {
   EXPECT_EQ(viewer.windowTitle(), "Report");
   EXPECT_EQ(viewer.size(), QSize(621, 397));
   ASSERT_NE(Text(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(ReportViewer, FormHasItsControlsAndStartsInAFixedPitchNinePointFont) {
   EXPECT_EQ(Text()->font(), font);
 }
 
-TEST_F(ReportViewer, ShowsTheWholeFileDecodedFromCodePage1252) {
+TEST_F(ReportViewerForm, ShowsTheWholeFileDecodedFromCodePage1252) {
   viewer.LoadFile(report);
   EXPECT_EQ(viewer.Lines(), QStringList({"Weekly Results", "==============", "", "abcdefghij klm",
                                          QStringLiteral("\u201CQ\u201D done")}));
@@ -109,14 +109,14 @@ TEST_F(ReportViewer, ShowsTheWholeFileDecodedFromCodePage1252) {
   EXPECT_TRUE(Text()->toPlainText().isEmpty());
 }
 
-TEST_F(ReportViewer, AFileThatCannotBeReadIsAnErrorAndShowsNothing) {
+TEST_F(ReportViewerForm, AFileThatCannotBeReadIsAnErrorAndShowsNothing) {
   viewer.LoadFile(report);
   EXPECT_THROW(viewer.LoadFile(Q(dir.File("PRESEAS.F95"))), RunError);
   EXPECT_TRUE(viewer.Lines().isEmpty());
   EXPECT_TRUE(Text()->toPlainText().isEmpty());
 }
 
-TEST_F(ReportViewer, SavesTheShownFileAndSaysSo) {
+TEST_F(ReportViewerForm, SavesTheShownFileAndSaysSo) {
   dir.Write("PRESEAS.F95", Bytes("Preseason\nWeek 1\n"));
   viewer.LoadFile(Q(dir.File("PRESEAS.F95")));
   const QString target = Q(dir.File("copy.txt"));
@@ -132,7 +132,7 @@ TEST_F(ReportViewer, SavesTheShownFileAndSaysSo) {
   EXPECT_EQ(script.BoxTexts(), QStringList({target + " was saved."}));
 }
 
-TEST_F(ReportViewer, SavingOntoTheShownFileIsRefusedAndTheFileSurvives) {
+TEST_F(ReportViewerForm, SavingOntoTheShownFileIsRefusedAndTheFileSurvives) {
   viewer.LoadFile(report);
   const auto before = dir.Read("TEMP$REP.$$$");
   script.QueueFileName(report);
@@ -144,7 +144,7 @@ TEST_F(ReportViewer, SavingOntoTheShownFileIsRefusedAndTheFileSurvives) {
   EXPECT_EQ(script.beeps, 1);
 }
 
-TEST_F(ReportViewer, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+TEST_F(ReportViewerForm, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   viewer.LoadFile(report);
   // Something that is no file stands in the way of the copy.
   std::filesystem::create_directory(dir.File("copy.txt"));
@@ -157,14 +157,14 @@ TEST_F(ReportViewer, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(script.beeps, 1);
 }
 
-TEST_F(ReportViewer, CancelledSaveWritesNothing) {
+TEST_F(ReportViewerForm, CancelledSaveWritesNothing) {
   viewer.LoadFile(report);
   script.QueueFileName(std::nullopt);
   Press("sfSaveFile");
   EXPECT_TRUE(script.boxes.empty());
 }
 
-TEST_F(ReportViewer, PrintsEveryLineWhenNothingIsSelected) {
+TEST_F(ReportViewerForm, PrintsEveryLineWhenNothingIsSelected) {
   viewer.LoadFile(report);
   script.QueuePrint(PrintRange::All);
   Press("sfPrintFile");
@@ -178,7 +178,7 @@ TEST_F(ReportViewer, PrintsEveryLineWhenNothingIsSelected) {
   EXPECT_TRUE(script.boxes.empty());
 }
 
-TEST_F(ReportViewer, PrintsTheSelectionInItsColumns) {
+TEST_F(ReportViewerForm, PrintsTheSelectionInItsColumns) {
   viewer.LoadFile(report);
   script.QueuePrint(PrintRange::All);
   Press("sfPrintFile");
@@ -201,14 +201,14 @@ TEST_F(ReportViewer, PrintsTheSelectionInItsColumns) {
   EXPECT_NEAR(selected.left - whole.left, 4 * charWidth, charWidth / 2);
 }
 
-TEST_F(ReportViewer, CancelledPrintPrintsNothing) {
+TEST_F(ReportViewerForm, CancelledPrintPrintsNothing) {
   viewer.LoadFile(report);
   script.QueuePrint(std::nullopt);
   Press("sfPrintFile");
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(ReportViewer, ChosenFontLastsForTheNextReportAndThePrinter) {
+TEST_F(ReportViewerForm, ChosenFontLastsForTheNextReportAndThePrinter) {
   const QString face = OtherFixedFace(viewer.ViewerFont().font);
   if (face.isEmpty()) GTEST_SKIP() << "only one fixed-pitch face installed";
   QFont chosen(face, 14);
@@ -231,7 +231,7 @@ TEST_F(ReportViewer, ChosenFontLastsForTheNextReportAndThePrinter) {
       << printedFace.toStdString();
 }
 
-TEST_F(ReportViewer, FaceThatIsNotFixedPitchKeepsTheViewersFace) {
+TEST_F(ReportViewerForm, FaceThatIsNotFixedPitchKeepsTheViewersFace) {
   const QString face = ProportionalFace();
   if (face.isEmpty()) GTEST_SKIP() << "no proportional face installed";
   const QFont before = viewer.ViewerFont().font;
@@ -247,7 +247,7 @@ TEST_F(ReportViewer, FaceThatIsNotFixedPitchKeepsTheViewersFace) {
   EXPECT_TRUE(IsFixedPitch(after));
 }
 
-TEST_F(ReportViewer, FontDialogReopensOnItsOwnLastChoice) {
+TEST_F(ReportViewerForm, FontDialogReopensOnItsOwnLastChoice) {
   const QString face = ProportionalFace();
   if (face.isEmpty()) GTEST_SKIP() << "no proportional face installed";
   const ReportFont first{QFont(face, 11), Qt::green};

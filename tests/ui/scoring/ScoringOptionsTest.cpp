@@ -54,7 +54,7 @@ class ScoringOptions : public ::testing::Test {
 
   void Run(test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwScoringMisc form;
+    MiscScoringDialog form;
     EditScoringOptions(form, state);
   }
 

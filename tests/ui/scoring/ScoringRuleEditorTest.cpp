@@ -106,7 +106,7 @@ class ScoringRuleEditor : public ::testing::Test {
   // Runs the editor as its menu command does, on a fresh form.
   void Run(test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwScoringPositions form(state);
+    ScoringRuleEditorDialog form(state);
     EditScoringRules(form);
   }
 

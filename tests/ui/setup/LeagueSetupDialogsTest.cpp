@@ -65,7 +65,7 @@ TEST_F(SetupDialog, BasicInformationLoadsAndStoresEveryField) {
   league.CompetitionType = CompetitionTypeCode::TotalPointsPlusHeadToHead;
   league.TeamFee = Real6::FromDouble(25.5);
 
-  TwLeagueInfo form;
+  LeagueInfoDialog form;
   modal.ThenAccept([](QDialog& d) {
     EXPECT_EQ(Text(d, "sfLeagueName"), QString::fromUtf8("Rock\u00E9 League"));
     EXPECT_EQ(Text(d, "sfCommissioner"), "Pat");
@@ -99,7 +99,7 @@ TEST_F(SetupDialog, BasicInformationLoadsAndStoresEveryField) {
 
 TEST_F(SetupDialog, BasicInformationRangesAndCancel) {
   state.League.NumDivisions = 1;
-  TwLeagueInfo form;
+  LeagueInfoDialog form;
   modal.Next([](QDialog& d) {
     for (auto [name, lo, hi] :
          {std::tuple{"sfNumTeams", 0, 20}, {"sfNumDivisions", 1, 4}, {"sfSeasonLength", 0, 21}}) {
@@ -122,7 +122,7 @@ TEST_F(SetupDialog, BasicInformationRangesAndCancel) {
 TEST_F(SetupDialog, BasicInformationKeepsOneFeeEntryPerTeam) {
   state.League.NumDivisions = 1;
   auto runWith = [&](int teams, double fee) {
-    TwLeagueInfo form;
+    LeagueInfoDialog form;
     modal.ThenAccept([=](QDialog& d) {
       Find<QSpinBox>(d, "sfNumTeams")->setValue(teams);
       Find<QDoubleSpinBox>(d, "sfTeamFee")->setValue(fee);
@@ -157,7 +157,7 @@ TEST_F(SetupDialog, DivisionsShowThoseInUseAndKeepTheHiddenNames) {
   LeagueRecord& league = state.League;
   league.NumDivisions = 2;
   for (int d = 1; d <= 4; ++d) league.DivisionNames[d] = "Div" + std::to_string(d);
-  TwDivisions form;
+  DivisionNamesDialog form;
   modal.ThenAccept([](QDialog& d) {
     for (auto [name, shown] : {std::pair{"1", true}, {"2", true}, {"3", false}, {"4", false}}) {
       EXPECT_EQ(Find<QLabel>(d, (std::string("slDivision") + name).c_str())->isVisible(), shown) << name;
@@ -190,9 +190,9 @@ TEST_F(SetupDialog, DivisionsShowThoseInUseAndKeepTheHiddenNames) {
 
 // ----------------------------------------------------------------------- teams
 
-class TeamsDialog : public SetupDialog {
+class TeamsForm : public SetupDialog {
  protected:
-  TeamsDialog() {
+  TeamsForm() {
     LeagueRecord& league = state.League;
     league.NumTeams = 4;
     league.NumDivisions = 2;
@@ -208,8 +208,8 @@ class TeamsDialog : public SetupDialog {
   static void Press(QDialog& d, const char* button) { Find<QPushButton>(d, button)->click(); }
 };
 
-TEST_F(TeamsDialog, PagingRunsInACircleAndOkKeepsEveryTeamEdited) {
-  TwTeams form(state);
+TEST_F(TeamsForm, PagingRunsInACircleAndOkKeepsEveryTeamEdited) {
+  TeamsDialog form(state);
   modal.ThenAccept([](QDialog& d) {
     auto* division = Find<QComboBox>(d, "sfDivision");
     ASSERT_EQ(division->count(), 2);
@@ -245,9 +245,9 @@ TEST_F(TeamsDialog, PagingRunsInACircleAndOkKeepsEveryTeamEdited) {
   EXPECT_TRUE(state.LeagueChanged);
 }
 
-TEST_F(TeamsDialog, CancelUndoesTheTeamsStoredWhilePaging) {
+TEST_F(TeamsForm, CancelUndoesTheTeamsStoredWhilePaging) {
   const LeagueRecord before = state.League;
-  TwTeams form(state);
+  TeamsDialog form(state);
   modal.Next([](QDialog& d) {
     Press(d, "sfNextTeam");
     Type(d, "sfTeamName", "Edited 2");
@@ -275,7 +275,7 @@ TEST_F(SetupDialog, InformationBoxShowsTheCountsAndChangesNothing) {
   state.PlayerCount = 1234;
   const LeagueRecord before = league;
 
-  TwLeagueInfoBox form;
+  LeagueInfoBox form;
   modal.ThenAccept([](QDialog& d) {
     EXPECT_EQ(Find<QLabel>(d, "slLeagueName")->text(), "Sunday League");
     EXPECT_EQ(Find<QLabel>(d, "slCommissioner")->text(), "Commissioner: Pat");
@@ -298,7 +298,7 @@ TEST_F(SetupDialog, InformationBoxShowsTheCountsAndChangesNothing) {
 }
 
 TEST_F(SetupDialog, AboutBoxShowsTheVersion) {
-  TwAboutBox form;
+  AboutBox form;
   modal.Accept();
   ShowAboutBox(form);
   EXPECT_EQ(form.Vers().text(), "1995 Edition, Version A");

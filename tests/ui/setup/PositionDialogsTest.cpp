@@ -74,7 +74,7 @@ class PositionDialogs : public ::testing::Test {
       drive(d);
       ok ? d.accept() : d.reject();
     });
-    if constexpr (std::is_same_v<Form, TwPositions>) {
+    if constexpr (std::is_same_v<Form, PositionsDialog>) {
       EditPositionRules(form, state);
     } else {
       EditStarterLimits(form, state);
@@ -87,7 +87,7 @@ class PositionDialogs : public ::testing::Test {
 };
 
 TEST_F(PositionDialogs, PositionsLoadFromTheRecordAndEnableTheFieldsInUse) {
-  Run<TwPositions>(
+  Run<PositionsDialog>(
       [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Setup Positions");
         EXPECT_TRUE(Box(d, "sfTeamQB")->isChecked());
@@ -126,11 +126,11 @@ TEST_F(PositionDialogs, PositionsStoreEveryFieldOnOkAndNothingOnCancel) {
     Box(d, "sfTeamQB")->setChecked(false);
     Box(d, "sfTeamK")->setChecked(true);  // ignored
   };
-  Run<TwPositions>(edit, false);
+  Run<PositionsDialog>(edit, false);
   EXPECT_EQ(state.League, before);
   EXPECT_FALSE(state.LeagueChanged);
 
-  Run<TwPositions>(edit, true);
+  Run<PositionsDialog>(edit, true);
   const LeagueRecord& l = state.League;
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_FALSE(l.ValidPositions[2]);
@@ -156,7 +156,7 @@ TEST_F(PositionDialogs, PositionsStoreEveryFieldOnOkAndNothingOnCancel) {
 }
 
 TEST_F(PositionDialogs, TightEndAsWideReceiverUnchecksTheTightEnd) {
-  Run<TwPositions>(
+  Run<PositionsDialog>(
       [](QDialog& d) {
         Box(d, "sfTEequalWR")->click();
         EXPECT_FALSE(Box(d, "sfTE")->isChecked());
@@ -207,13 +207,13 @@ TEST_F(PositionDialogs, MinimumAndMaximumDragEachOther) {
       EXPECT_EQ(min->value(), 10) << pair.max;
     };
     const LeagueRecord before = state.League;
-    pair.positions ? Run<TwPositions>(drive, false) : Run<TwStarters>(drive, false);
+    pair.positions ? Run<PositionsDialog>(drive, false) : Run<StarterLimitsDialog>(drive, false);
     EXPECT_EQ(state.League, before) << pair.min;  // Cancel undoes the coupling's changes
   }
 }
 
 TEST_F(PositionDialogs, StartersShowEveryLimitAndStoreThemAll) {
-  Run<TwStarters>(
+  Run<StarterLimitsDialog>(
       [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Setup Starters");
         QStringList labels;
@@ -249,13 +249,13 @@ TEST_F(PositionDialogs, AStoredInvertedPairIsLeftAsItIs) {
   state.League.RosterMax[3] = 2;
   state.League.StarterTotalMin = 5;
   state.League.StarterTotalMax = 1;
-  Run<TwPositions>(
+  Run<PositionsDialog>(
       [](QDialog& d) {
         EXPECT_EQ(Spin(d, "sfWRMin")->value(), 6);
         EXPECT_EQ(Spin(d, "sfWRMax")->value(), 2);
       },
       true);
-  Run<TwStarters>([](QDialog&) {}, true);
+  Run<StarterLimitsDialog>([](QDialog&) {}, true);
   EXPECT_EQ(state.League.RosterMin[3], 6);
   EXPECT_EQ(state.League.RosterMax[3], 2);
   EXPECT_EQ(state.League.StarterTotalMin, 5);

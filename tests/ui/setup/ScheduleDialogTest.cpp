@@ -62,7 +62,7 @@ class Schedule : public ::testing::Test {
   // Runs the dialog on a fresh form, as the menu command does.
   void Run(test::ModalDriver::Action action) {
     modal.Next(std::move(action));
-    TwSchedule form(state);
+    ScheduleDialog form(state);
     form.SetRandomSource(random);
     EditSchedule(form, state);
   }

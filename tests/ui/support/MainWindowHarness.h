@@ -14,7 +14,8 @@ namespace vexa::test {
 struct MainWindowHarness {
   // The state takes the generated sample data as its program directory, so
   // that New and Open load the player database.
-  MainWindowHarness() : state(std::make_unique<State>(host)), window(std::make_unique<ui::TwMain>(*state)) {
+  MainWindowHarness()
+      : state(std::make_unique<State>(host)), window(std::make_unique<ui::MainWindow>(*state)) {
     state->ProgramDir = VEXA_PROGRAM_DIR;
   }
 
@@ -24,7 +25,7 @@ struct MainWindowHarness {
   ui::DialogScript script;
   RecordingHost host;
   std::unique_ptr<State> state;
-  std::unique_ptr<ui::TwMain> window;
+  std::unique_ptr<ui::MainWindow> window;
 };
 
 }  // namespace vexa::test
