@@ -36,8 +36,8 @@ class FullLeague {
  public:
   explicit FullLeague(int transactions = kMaxTransactions) : transactions_(transactions) {
     State& s = *state;
-    s.League.NumTeams = kMaxTeams;
-    s.League.CompetitionType = CompetitionTypeCode::HeadToHead;
+    s.Doc.League.NumTeams = kMaxTeams;
+    s.Doc.League.CompetitionType = CompetitionTypeCode::HeadToHead;
     FillPlayers();
     Draft();
     Season();
@@ -47,9 +47,9 @@ class FullLeague {
     SetHthScoring(s, true);
     for (int g = kPosQB; g <= kPosTE; ++g)
       for (int k : {kYardsPassing, kYardsRushing, kYardsReceiving})
-        s.MiscScoring.SetCountsYardage(g, k, true);
-    s.CategoryBonuses.TieMode = TieModeCode::HalfEach;
-    for (int c : {0, 1, 4, 8, 9, 12, 13, 15, 16}) s.CategoryBonuses.CategoryBonus[c] = 2.0f;
+        s.Doc.MiscScoring.SetCountsYardage(g, k, true);
+    s.Doc.CategoryBonuses.TieMode = TieModeCode::HalfEach;
+    for (int c : {0, 1, 4, 8, 9, 12, 13, 15, 16}) s.Doc.CategoryBonuses.CategoryBonus[c] = 2.0f;
     WriteStatistics();
     // The weeks before the computed one hold their scores, as in a season.
     for (int w = 1; w < kWeek; ++w) ComputeWeek(s, w);
@@ -90,9 +90,9 @@ class FullLeague {
     std::shuffle(pool.begin(), pool.end(), rng_);
     rosters_.assign(kMaxTeams + 1, {});
     std::size_t next = 0;
-    s.League.NumRounds = kMaxDraftRounds;
+    s.Doc.League.NumRounds = kMaxDraftRounds;
     for (int r = 1; r <= kMaxDraftRounds; ++r) {
-      DraftRound& round = s.League.DraftRounds[r];
+      DraftRound& round = s.Doc.League.DraftRounds[r];
       round.PickCount = kMaxPicksPerRound;
       for (int k = 1; k <= kMaxPicksPerRound; ++k) {
         round.Picks[k] = {};
@@ -113,12 +113,12 @@ class FullLeague {
       if (i % 3 == 0) team_ = 1 + static_cast<int>(rng_() % kMaxTeams);
       auto& roster = rosters_[static_cast<std::size_t>(team_)];
       const std::size_t pick = rng_() % roster.size();
-      if (i % 12 == 5 && s.League.TradeCount < kMaxTrades) {
+      if (i % 12 == 5 && s.Doc.League.TradeCount < kMaxTrades) {
         const int to = 1 + (team_ + static_cast<int>(rng_() % (kMaxTeams - 1))) % kMaxTeams;
         const std::int16_t id = roster[pick];
         roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
         rosters_[static_cast<std::size_t>(to)].push_back(id);
-        TradeRecord& t = s.League.Trades[++s.League.TradeCount];
+        TradeRecord& t = s.Doc.League.Trades[++s.Doc.League.TradeCount];
         t.Week = static_cast<std::int8_t>(week);
         t.FromTeam = static_cast<std::int8_t>(team_);
         t.ToTeam = static_cast<std::int8_t>(to);
@@ -142,7 +142,7 @@ class FullLeague {
   }
 
   void Log(int week, TransactionKind kind, std::int16_t id) {
-    TransactionRecord& t = state->League.Transactions[++state->League.TransCount];
+    TransactionRecord& t = state->Doc.League.Transactions[++state->Doc.League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);
     t.Team = static_cast<std::int8_t>(team_);
@@ -170,7 +170,7 @@ class FullLeague {
   void Schedule() {
     for (int w = 1; w <= kMaxWeeks; ++w)
       for (int g = 1; g <= kMaxTeams / 2; ++g) {
-        ScheduleGame& game = state->League.Schedule[w][g];
+        ScheduleGame& game = state->Doc.League.Schedule[w][g];
         game.HomeTeam = static_cast<std::int8_t>(1 + (g - 1 + w) % kMaxTeams);
         game.AwayTeam = static_cast<std::int8_t>(1 + (kMaxTeams - g + w) % kMaxTeams);
       }
@@ -246,7 +246,7 @@ void BM_ComputeWeek(benchmark::State& bench) {
   int starters = 0;
   for (int t = 1; t <= kMaxTeams; ++t) starters += BuildTeamRoster(s, t).StarterCount;
   bench.counters["starters"] = starters;
-  bench.counters["team1"] = s.WeekScores.At(kWeek, 1).Points;
+  bench.counters["team1"] = s.Doc.WeekScores.At(kWeek, 1).Points;
 }
 BENCHMARK(BM_ComputeWeek)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -281,7 +281,7 @@ void BM_FullWeek(benchmark::State& bench) {
       benchmark::DoNotOptimize(lineUp[1].Flags);
     }
   }
-  bench.counters["transactions"] = s.League.TransCount;
+  bench.counters["transactions"] = s.Doc.League.TransCount;
 }
 BENCHMARK(BM_FullWeek)->Arg(0)->Arg(1000)->Arg(kMaxTransactions)->Unit(benchmark::kMicrosecond);
 
@@ -289,8 +289,8 @@ BENCHMARK(BM_FullWeek)->Arg(0)->Arg(1000)->Arg(kMaxTransactions)->Unit(benchmark
 void BM_ReportIndividualScoresFullLeague(benchmark::State& bench) {
   FullLeague league;
   State& s = *league.state;
-  s.League.BreakdownOptions.BreakdownSelect = 0;
-  s.League.BreakdownOptions.BreakdownStatsDetail = true;
+  s.Doc.League.BreakdownOptions.BreakdownSelect = 0;
+  s.Doc.League.BreakdownOptions.BreakdownStatsDetail = true;
   for (auto _ : bench) {
     const WeekRosters rosters = BuildWeekRosters(s);
     ComputeWeek(s, s.CurrentWeek, rosters);

@@ -36,7 +36,7 @@ class SampleLeague {
     s.ProgramDir = VEXA_PROGRAM_DIR;
     if (!FileExists(s.ProgramDir + kPlayersFileName) || !FileExists(WeekStatsFilePath(s.ProgramDir, 95)))
       return;
-    LeagueRecord& league = s.League;
+    LeagueRecord& league = s.Doc.League;
     league.LeagueName = "Sample League";
     league.NumTeams = kMaxTeams;
     league.NumDivisions = 2;
@@ -71,7 +71,9 @@ class SampleLeague {
   SampleLeague(const SampleLeague&) = delete;
   SampleLeague& operator=(const SampleLeague&) = delete;
 
-  Report NewReport() { return Report(reportDir_.string() + "/", host, state->MiscScoring.DecimalScoring); }
+  Report NewReport() {
+    return Report(reportDir_.string() + "/", host, state->Doc.MiscScoring.DecimalScoring);
+  }
 
   SilentHost host;
   std::unique_ptr<State> state = std::make_unique<State>(host);
@@ -81,10 +83,10 @@ class SampleLeague {
   // The table in name order dealt out round by round, one player a team.
   void Draft() {
     State& s = *state;
-    s.League.NumRounds = kMaxDraftRounds;
+    s.Doc.League.NumRounds = kMaxDraftRounds;
     int next = 1;
     for (int r = 1; r <= kMaxDraftRounds && next <= s.PlayerCount; ++r) {
-      DraftRound& round = s.League.DraftRounds[r];
+      DraftRound& round = s.Doc.League.DraftRounds[r];
       for (int k = 1; k <= kMaxPicksPerRound && next <= s.PlayerCount; ++k) {
         round.PickCount = static_cast<std::int8_t>(k);
         round.Picks[k].Team = static_cast<std::int8_t>(k);
@@ -111,7 +113,7 @@ class SampleLeague {
   void Schedule() {
     for (int w = 1; w <= kMaxWeeks; ++w)
       for (int g = 1; g <= kMaxTeams / 2; ++g) {
-        ScheduleGame& game = state->League.Schedule[w][g];
+        ScheduleGame& game = state->Doc.League.Schedule[w][g];
         game.HomeTeam = static_cast<std::int8_t>(1 + (g - 1 + w) % kMaxTeams);
         game.AwayTeam = static_cast<std::int8_t>(1 + (kMaxTeams - g + w) % kMaxTeams);
       }
@@ -134,11 +136,11 @@ void BM_ReportWeeklyResults(benchmark::State& bench) {
     return;
   }
   State& s = *league.state;
-  s.League.CompetitionType = static_cast<CompetitionTypeCode>(bench.range(0));
+  s.Doc.League.CompetitionType = static_cast<CompetitionTypeCode>(bench.range(0));
   for (auto _ : bench) {
     // The week as the report runner computes it before the writer.
     ComputeWeek(s, s.CurrentWeek);
-    if (s.League.ResultsOptions.PrintStandings) OrderStandings(s);
+    if (s.Doc.League.ResultsOptions.PrintStandings) OrderStandings(s);
     Report out = league.NewReport();
     ReportWeeklyResults(s, out);
   }
@@ -157,9 +159,9 @@ void BM_ReportIndividualScores(benchmark::State& bench) {
     return;
   }
   State& s = *league.state;
-  s.League.CompetitionType = CompetitionTypeCode::HeadToHead;
-  s.League.BreakdownOptions.BreakdownSelect = static_cast<std::int8_t>(bench.range(0));
-  s.League.BreakdownOptions.BreakdownStatsDetail = bench.range(0) == 0;
+  s.Doc.League.CompetitionType = CompetitionTypeCode::HeadToHead;
+  s.Doc.League.BreakdownOptions.BreakdownSelect = static_cast<std::int8_t>(bench.range(0));
+  s.Doc.League.BreakdownOptions.BreakdownStatsDetail = bench.range(0) == 0;
   std::uintmax_t bytes = 0;
   for (auto _ : bench) {
     const WeekRosters rosters = BuildWeekRosters(s);

@@ -36,7 +36,7 @@ std::string MakeDir() {
 
 void FillFullLeague(State& state) {
   CreateNewLeague(state);
-  LeagueRecord& l = state.League;
+  LeagueRecord& l = state.Doc.League;
   l.NumTeams = 20;
   l.AuctionDraft = true;
   l.TransCount = kMaxTransactions;
@@ -45,10 +45,10 @@ void FillFullLeague(State& state) {
                          static_cast<std::int8_t>(1 + t % 20), TransactionKind::PickedUp};
   }
   l.KittyCount = kKittyCapacity;
-  for (int n = 1; n <= kKittyCapacity; ++n) state.Kitty[n].Amount = static_cast<float>(n);
-  for (auto& rule : state.ScoringRules.Rules) rule.Formula.MaxPts = 1;
+  for (int n = 1; n <= kKittyCapacity; ++n) state.Doc.Kitty[n].Amount = static_cast<float>(n);
+  for (auto& rule : state.Doc.ScoringRules.Rules) rule.Formula.MaxPts = 1;
   for (int r = 1; r <= kMaxDraftRounds; ++r) {
-    for (int p = 1; p <= kMaxPicksPerRound; ++p) state.Auction.Amounts[r][p] = Real6::FromDouble(r + p);
+    for (int p = 1; p <= kMaxPicksPerRound; ++p) state.Doc.Auction.Amounts[r][p] = Real6::FromDouble(r + p);
   }
   for (int p = 1; p <= state.PlayerCount; ++p) state.Players[p].StarterFlags[1 + p % 21] = 1;
   state.KittyChanged = state.ScoringChanged = state.LeagueChanged = true;

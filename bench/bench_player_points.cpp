@@ -82,7 +82,7 @@ std::unique_ptr<State> BenchState(Host& host) {
   auto state = std::make_unique<State>(host);
   FillPlayers(*state);
   SetHthScoring(*state, true);
-  MiscScoringSettings& misc = state->MiscScoring;
+  MiscScoringSettings& misc = state->Doc.MiscScoring;
   for (int g = kPosQB; g <= kPosTE; ++g)
     for (int k : {kYardsPassing, kYardsRushing, kYardsReceiving}) misc.SetCountsYardage(g, k, true);
   misc.MinCmpPct = 10;

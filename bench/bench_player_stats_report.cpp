@@ -26,7 +26,7 @@ std::unique_ptr<State> SampleState(Host& host) {
   auto state = std::make_unique<State>(host);
   if (!InitGlobals(*state, std::string(VEXA_PROGRAM_DIR) + "vexawin"))
     throw std::runtime_error("the sample data files are missing from " VEXA_PROGRAM_DIR);
-  LeagueRecord& league = state->League;
+  LeagueRecord& league = state->Doc.League;
   league.LeagueName = "Benchmark League";
   for (int p = 0; p <= kMaxPositionCode; ++p) league.PlayerDbPositions[p] = true;
   league.UseTeamQB = true;

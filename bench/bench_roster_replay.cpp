@@ -33,9 +33,9 @@ class FullLeague {
     // The draft: every team takes one player a round.
     std::vector<std::vector<std::int16_t>> rosters(kMaxTeams + 1);
     int next = 1;
-    s.League.NumRounds = kMaxDraftRounds;
+    s.Doc.League.NumRounds = kMaxDraftRounds;
     for (int r = 1; r <= kMaxDraftRounds; ++r) {
-      DraftRound& round = s.League.DraftRounds[r];
+      DraftRound& round = s.Doc.League.DraftRounds[r];
       round.PickCount = kMaxPicksPerRound;
       for (int k = 1; k <= kMaxPicksPerRound; ++k) {
         round.Picks[k].Team = static_cast<std::int8_t>(k);
@@ -54,12 +54,12 @@ class FullLeague {
       if (i % 3 == 0 || i % 12 == 5) team = 1 + static_cast<int>(rng() % kMaxTeams);
       auto& roster = rosters[static_cast<std::size_t>(team)];
       const std::size_t pick = rng() % roster.size();
-      if (i % 12 == 5 && s.League.TradeCount < kMaxTrades) {
+      if (i % 12 == 5 && s.Doc.League.TradeCount < kMaxTrades) {
         const int to = 1 + (team + static_cast<int>(rng() % (kMaxTeams - 1))) % kMaxTeams;
         const std::int16_t id = roster[pick];
         roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
         rosters[static_cast<std::size_t>(to)].push_back(id);
-        TradeRecord& t = s.League.Trades[++s.League.TradeCount];
+        TradeRecord& t = s.Doc.League.Trades[++s.Doc.League.TradeCount];
         t.Week = static_cast<std::int8_t>(week);
         t.FromTeam = static_cast<std::int8_t>(team);
         t.ToTeam = static_cast<std::int8_t>(to);
@@ -88,7 +88,7 @@ class FullLeague {
 
  private:
   void Log(int week, int team, TransactionKind kind, std::int16_t id) {
-    TransactionRecord& t = state->League.Transactions[++state->League.TransCount];
+    TransactionRecord& t = state->Doc.League.Transactions[++state->Doc.League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);
     t.Team = static_cast<std::int8_t>(team);

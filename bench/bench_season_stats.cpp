@@ -20,9 +20,9 @@ std::unique_ptr<State> SampleState(Host& host) {
   auto state = std::make_unique<State>(host);
   if (!InitGlobals(*state, std::string(VEXA_PROGRAM_DIR) + "vexawin"))
     throw std::runtime_error("the sample data files are missing from " VEXA_PROGRAM_DIR);
-  for (int p = 0; p <= kMaxPositionCode; ++p) state->League.PlayerDbPositions[p] = true;
-  state->League.UseTeamQB = true;
-  state->League.UseTeamKicker = true;
+  for (int p = 0; p <= kMaxPositionCode; ++p) state->Doc.League.PlayerDbPositions[p] = true;
+  state->Doc.League.UseTeamQB = true;
+  state->Doc.League.UseTeamKicker = true;
   LoadPlayers(*state);
   SetBasicScoring(*state, true);
   // Every other player starts in the odd weeks, so starter points are summed too.

@@ -122,7 +122,7 @@ std::string FormatAsciiLeague(const LeagueRecord& league) {
 
 int ImportAsciiText(State& state, std::string_view text) {
   const std::vector<std::string_view> lines = SplitLines(text);
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   std::size_t next = 0;
   ForEachAsciiField(league, [&](auto& field, int team) {
     if (next >= lines.size()) return;
@@ -141,7 +141,7 @@ int ImportAsciiText(State& state, std::string_view text) {
 }
 
 void ExportAscii(const State& state) {
-  const std::string text = FormatAsciiLeague(state.League);
+  const std::string text = FormatAsciiLeague(state.Doc.League);
   WriteFileAtomic(AsciiLeagueFileName(state.LeagueFileName),
                   std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }

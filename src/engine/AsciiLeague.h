@@ -21,7 +21,7 @@ std::string AsciiLeagueFileName(const std::string& leagueFileName);
 // numbers in decimal.
 std::string FormatAsciiLeague(const LeagueRecord& league);
 
-// Reads the lines of `text` into state.League field by field, in the order of
+// Reads the lines of `text` into state.Doc.League field by field, in the order of
 // the file, and sets LeagueChanged as soon as the first field is stored. A
 // text field takes at most its length of the line. A number field takes a
 // decimal number after optional blanks and ignores the rest of the line: no

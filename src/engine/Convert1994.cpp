@@ -314,10 +314,10 @@ void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importD
   }
   // The conversion fills copies and replaces the league only once it has
   // completed: a value beyond the league's tables changes nothing.
-  const auto converted = std::make_unique<LeagueRecord>(state.League);
+  const auto converted = std::make_unique<LeagueRecord>(state.Doc.League);
   LeagueRecord& league = *converted;
-  const auto rules = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
-  MiscScoringSettings misc = state.MiscScoring;
+  const auto rules = std::make_unique<ScoringRuleBlock>(state.Doc.ScoringRules);
+  MiscScoringSettings misc = state.Doc.MiscScoring;
   std::int16_t keeperCount = state.KeeperCount;
   league.FormatTag = kLeagueFormatTag;
 
@@ -334,9 +334,9 @@ void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importD
     ConvertDraftOrder(f, league);
     if (importKeepersAndPicks) ConvertKeepersAndPicks(f, state, league, keeperCount);
   }
-  state.League = league;
-  state.ScoringRules = *rules;
-  state.MiscScoring = misc;
+  state.Doc.League = league;
+  state.Doc.ScoringRules = *rules;
+  state.Doc.MiscScoring = misc;
   state.KeeperCount = keeperCount;
   state.LeagueChanged = true;
   state.ScoringChanged = true;

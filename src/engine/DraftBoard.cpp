@@ -59,12 +59,12 @@ DraftPickRef DraftResumePick(const LeagueRecord& league) {
 }
 
 double AuctionMoneyLeft(const State& state, int team, DraftPickRef current) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   double left = league.TeamSalary.ToDouble();
   for (int r = 1; r <= std::min(current.Round, RoundsInUse(league)); ++r) {
     const int last = r < current.Round ? PicksOf(league, r) : std::min(current.Pick - 1, PicksOf(league, r));
     for (int k = 1; k <= last; ++k) {
-      if (league.DraftRounds[r].Picks[k].Team == team) left -= state.Auction.Amounts[r][k].ToDouble();
+      if (league.DraftRounds[r].Picks[k].Team == team) left -= state.Doc.Auction.Amounts[r][k].ToDouble();
     }
   }
   return left;
@@ -89,7 +89,7 @@ int DraftLimitPosition(const LeagueRecord& league, int position) {
 
 DraftRefusal CheckDraftPick(const State& state, int playerIndex, int team,
                             const RosterPositionCounts& counts) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   if (playerIndex < 1 || playerIndex > state.PlayerCount) return DraftRefusal::NoPlayer;
   if (team <= 0) return DraftRefusal::NoTeam;
   const PlayerRecord& player = state.Players[playerIndex];
@@ -117,7 +117,7 @@ std::string_view DraftRefusalText(DraftRefusal refusal) {
 }
 
 void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team) {
-  DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
+  DraftPick& slot = state.Doc.League.DraftRounds[pick.Round].Picks[pick.Pick];
   if (slot.PlayerId != 0)
     state.Players[FindPlayerIndex(state, slot.PlayerId)].RosterStatus = RosterStatusCode::Available;
   PlayerRecord& player = state.Players[playerIndex];
@@ -128,12 +128,12 @@ void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team)
 
 void RecordDraftPick(State& state, DraftPickRef pick, int playerIndex, int team, double auctionPrice) {
   RecordDraftPick(state, pick, playerIndex, team);
-  if (state.League.AuctionDraft)
-    state.Auction.Amounts[pick.Round][pick.Pick] = Real6::FromDouble(auctionPrice);
+  if (state.Doc.League.AuctionDraft)
+    state.Doc.Auction.Amounts[pick.Round][pick.Pick] = Real6::FromDouble(auctionPrice);
 }
 
 void ClearDraftPick(State& state, DraftPickRef pick) {
-  DraftPick& slot = state.League.DraftRounds[pick.Round].Picks[pick.Pick];
+  DraftPick& slot = state.Doc.League.DraftRounds[pick.Round].Picks[pick.Pick];
   const int index = FindPlayerIndex(state, slot.PlayerId);
   slot.PlayerId = 0;
   state.Players[index].RosterStatus = RosterStatusCode::Available;

@@ -37,13 +37,13 @@ bool InitGlobals(State& state, const std::string& programFilePath) {
     state.host.Error("File is Missing: " + path);
   }
 
-  state.League = LeagueRecord{};
-  state.League.FormatTag = kLeagueFormatTag;
+  state.Doc.League = LeagueRecord{};
+  state.Doc.League.FormatTag = kLeagueFormatTag;
   state.WeekStats = WeekStatRecord{};
   state.PlayerPoints = PlayerPointsTable{};
-  state.Kitty = KittyTable{};
-  state.ScoringRules.Clear();
-  state.Auction = AuctionTable{};
+  state.Doc.Kitty = KittyTable{};
+  state.Doc.ScoringRules.Clear();
+  state.Doc.Auction = AuctionTable{};
 
   // The NFL team table and the name tables are constant and built on first use.
   NflTeamTable();

@@ -9,7 +9,7 @@
 namespace vexa {
 
 bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   CheckRange(static_cast<int>(league.KittyCount), 0, kKittyCapacity);
   if (league.KittyCount == kKittyCapacity) {
     state.host.Information("The kitty is full (" + std::to_string(kKittyCapacity) +
@@ -17,7 +17,7 @@ bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry) {
     return false;
   }
   ++league.KittyCount;
-  KittyEntry& added = state.Kitty[league.KittyCount];
+  KittyEntry& added = state.Doc.Kitty[league.KittyCount];
   added = entry;
   added.Week = seasonEntry ? 0 : state.CurrentWeek;
   state.KittyChanged = true;
@@ -25,10 +25,10 @@ bool AddKittyEntry(State& state, const KittyEntry& entry, bool seasonEntry) {
 }
 
 void DeleteKittyEntry(State& state, int n) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   CheckRange(static_cast<int>(league.KittyCount), 0, kKittyCapacity);
   CheckRange(n, 1, static_cast<int>(league.KittyCount));
-  auto& entries = state.Kitty.Entries;
+  auto& entries = state.Doc.Kitty.Entries;
   std::copy(entries.begin() + n + 1, entries.begin() + league.KittyCount + 1, entries.begin() + n);
   --league.KittyCount;
 }

@@ -93,20 +93,13 @@ void CheckKittyEntry(const KittyEntry& entry, int n, const std::string& file) {
 // Everything an Open reads from disk, gathered before any of it reaches the
 // league in memory.
 struct LoadedFileSet {
-  LeagueRecord league;
+  LeagueDocument doc;
   std::vector<std::uint8_t> starterTail;
-  KittyTable kitty;
-  std::int16_t kittyCount = 0;
-  ScoringRuleBlock rules;
-  MiscScoringSettings misc;
-  CategoryBonusSettings bonuses;
   bool previewScoringFile = false;
-  WeekScoreTable weekScores;
-  AuctionTable auction;
 };
 
-void ReadKittyFile(const std::string& file, LoadedFileSet& set) {
-  set.kittyCount = 0;
+void ReadKittyFile(const std::string& file, LeagueDocument& doc) {
+  doc.League.KittyCount = 0;
   if (!FileExists(file)) return;
   const auto bytes = ReadWholeFile(file);
   if (bytes.size() % KittyEntry::kSize != 0)
@@ -118,11 +111,11 @@ void ReadKittyFile(const std::string& file, LoadedFileSet& set) {
   }
   for (std::size_t i = 0; i < records; ++i) {
     const int n = static_cast<int>(i) + 1;
-    set.kitty[n] =
+    doc.Kitty[n] =
         DecodeRecord<KittyEntry>(std::span(bytes).subspan(i * KittyEntry::kSize, KittyEntry::kSize));
-    CheckKittyEntry(set.kitty[n], n, file);
+    CheckKittyEntry(doc.Kitty[n], n, file);
   }
-  set.kittyCount = static_cast<std::int16_t>(records);
+  doc.League.KittyCount = static_cast<std::int16_t>(records);
 }
 
 struct ScoringFileRule {
@@ -149,29 +142,41 @@ void ReadScoringFile(const std::string& file, LoadedFileSet& set) {
     ThrowWrongFileSize(file, bytes.size(), "a whole number of 292-byte scoring records");
   ByteReader in(bytes);
   FieldReader io(in);
-  io(set.misc, set.bonuses, set.bonuses);
+  io(set.doc.MiscScoring, set.doc.CategoryBonuses, set.doc.CategoryBonuses);
   for (int n = 4; in.Remaining() > 0; ++n) {
     ScoringFileRule record;
     io(record);
     if (record.Kind < kFirstScoringGroup || record.Kind > kLastScoringGroup) continue;
     CheckStored(file, "the category", record.Index, 0, ScoringCategoryCount(record.Kind) - 1,
                 [&] { return " of the scoring rule in record " + std::to_string(n); });
-    set.rules.At(record.Kind, record.Index) = record.Rule;
+    set.doc.ScoringRules.At(record.Kind, record.Index) = record.Rule;
   }
 }
 
-void ReadWeekScoresFile(const std::string& file, LoadedFileSet& set) {
+void ReadWeekScoresFile(const std::string& file, LeagueDocument& doc) {
   if (!FileExists(file)) return;
   const auto bytes = ReadWholeFile(file);
   CheckFileHolds(file, bytes.size(), WeekScoreTable::kSize, "the week score table");
-  set.weekScores = DecodeRecord<WeekScoreTable>(bytes);
+  doc.WeekScores = DecodeRecord<WeekScoreTable>(bytes);
 }
 
-void ReadAuctionFile(const std::string& file, LoadedFileSet& set) {
-  if (!set.league.AuctionDraft || !FileExists(file)) return;
+void ReadAuctionFile(const std::string& file, LeagueDocument& doc) {
+  if (!doc.League.AuctionDraft || !FileExists(file)) return;
   const auto bytes = ReadWholeFile(file);
   CheckFileHolds(file, bytes.size(), AuctionTable::kSize, "the auction table");
-  set.auction = DecodeRecord<AuctionTable>(bytes);
+  doc.Auction = DecodeRecord<AuctionTable>(bytes);
+}
+
+// A file from before the league chose its player-database positions has
+// them all off: it takes every one. Returns whether it did.
+bool UpgradePlayerDbPositions(LeagueRecord& league) {
+  if (std::any_of(league.PlayerDbPositions.begin(), league.PlayerDbPositions.end(),
+                  [](Bool8 on) { return static_cast<bool>(on); }))
+    return false;
+  for (Bool8& on : league.PlayerDbPositions) on = true;
+  league.UseTeamQB = true;
+  league.UseTeamKicker = true;
+  return true;
 }
 
 LoadedFileSet ReadFileSet(const LeagueFileNames& names) {
@@ -183,18 +188,19 @@ LoadedFileSet ReadFileSet(const LeagueFileNames& names) {
     ThrowWrongFileSize(fileName, leagueBytes.size(),
                        "the 31799-byte league record and a whole number of 23-byte starter entries");
   }
-  set.league = DecodeRecord<LeagueRecord>(leagueBytes);
-  CheckLeagueRecord(set.league, fileName);
+  set.doc.League = DecodeRecord<LeagueRecord>(leagueBytes);
+  CheckLeagueRecord(set.doc.League, fileName);
   set.starterTail.assign(leagueBytes.begin() + LeagueRecord::kSize, leagueBytes.end());
-  ReadKittyFile(names.kitty, set);
+  ReadKittyFile(names.kitty, set.doc);
   ReadScoringFile(names.scoring, set);
-  ReadWeekScoresFile(names.weekScores, set);
-  ReadAuctionFile(names.auction, set);
+  ReadWeekScoresFile(names.weekScores, set.doc);
+  ReadAuctionFile(names.auction, set.doc);
   return set;
 }
 
 // The player id of a tail entry is a 16-bit two's-complement value stored
-// high byte first, the one big-endian value of the file set.
+// high byte first, the one big-endian value of the file set. The tail's
+// length was checked when it was read, so this cannot fail.
 void ApplyStarterTail(State& state, std::span<const std::uint8_t> tail) {
   for (int p = 1; p <= state.PlayerCount; ++p) state.Players[p].StarterFlags.Fill(0);
   ByteReader in(tail);
@@ -207,9 +213,9 @@ void ApplyStarterTail(State& state, std::span<const std::uint8_t> tail) {
   }
 }
 
-std::vector<std::uint8_t> EncodeLeagueFile(const State& state) {
+std::vector<std::uint8_t> EncodeLeagueFile(const LeagueDocument& doc, const State& state) {
   ByteWriter out(LeagueRecord::kSize);
-  EncodeRecord(state.League, out);
+  EncodeRecord(doc.League, out);
   for (int p = 1; p <= state.PlayerCount; ++p) {
     const PlayerRecord& player = state.Players[p];
     const bool starts = std::any_of(player.StarterFlags.begin(), player.StarterFlags.end(),
@@ -221,20 +227,20 @@ std::vector<std::uint8_t> EncodeLeagueFile(const State& state) {
   return out.Take();
 }
 
-std::vector<std::uint8_t> EncodeKittyFile(const State& state) {
-  ByteWriter out(static_cast<std::size_t>(state.League.KittyCount) * KittyEntry::kSize);
-  for (int n = 1; n <= state.League.KittyCount; ++n) EncodeRecord(state.Kitty[n], out);
+std::vector<std::uint8_t> EncodeKittyFile(const LeagueDocument& doc) {
+  ByteWriter out(static_cast<std::size_t>(doc.League.KittyCount) * KittyEntry::kSize);
+  for (int n = 1; n <= doc.League.KittyCount; ++n) EncodeRecord(doc.Kitty[n], out);
   return out.Take();
 }
 
-std::vector<std::uint8_t> EncodeScoringFile(const State& state) {
+std::vector<std::uint8_t> EncodeScoringFile(const LeagueDocument& doc) {
   ByteWriter out;
-  EncodeRecord(state.MiscScoring, out);
-  EncodeRecord(state.MiscScoring, out);
-  EncodeRecord(state.CategoryBonuses, out);
+  EncodeRecord(doc.MiscScoring, out);
+  EncodeRecord(doc.MiscScoring, out);
+  EncodeRecord(doc.CategoryBonuses, out);
   for (int group = kFirstScoringGroup; group <= kLastScoringGroup; ++group) {
     for (int category = 0; category < ScoringCategoryCount(group); ++category) {
-      const ScoringRule& rule = state.ScoringRules.At(group, category);
+      const ScoringRule& rule = doc.ScoringRules.At(group, category);
       if (!IsScoringRuleUsed(rule)) continue;
       ScoringFileRule record;
       record.Rule = rule;
@@ -253,92 +259,11 @@ int CountKeepers(const LeagueRecord& league) {
   return keepers;
 }
 
-// What an Open or a New replaces, kept so that a failure part-way can put it
-// back.
-struct OpenSnapshot {
-  explicit OpenSnapshot(const State& s)
-      : league(s.League),
-        kitty(s.Kitty),
-        rules(s.ScoringRules),
-        misc(s.MiscScoring),
-        bonuses(s.CategoryBonuses),
-        weekScores(s.WeekScores),
-        auction(s.Auction),
-        players(s.Players),
-        playerCount(s.PlayerCount),
-        browseIndex(s.BrowseIndex),
-        sort(s.PlayerSort),
-        leagueOpen(s.LeagueOpen),
-        fileName(s.LeagueFileName),
-        keeperCount(s.KeeperCount),
-        currentWeek(s.CurrentWeek),
-        leagueChanged(s.LeagueChanged),
-        scoringChanged(s.ScoringChanged),
-        kittyChanged(s.KittyChanged),
-        weekScoresChanged(s.WeekScoresChanged),
-        startersChanged(s.StartersChanged) {}
-
-  void Restore(State& s) const {
-    s.League = league;
-    s.Kitty = kitty;
-    s.ScoringRules = rules;
-    s.MiscScoring = misc;
-    s.CategoryBonuses = bonuses;
-    s.WeekScores = weekScores;
-    s.Auction = auction;
-    s.Players = players;
-    s.PlayerCount = playerCount;
-    s.BrowseIndex = browseIndex;
-    s.PlayerSort = sort;
-    s.PlayerSort.ClearFlags();
-    s.LeagueOpen = leagueOpen;
-    s.LeagueFileName = fileName;
-    s.KeeperCount = keeperCount;
-    SetCurrentWeek(s, currentWeek);
-    s.LeagueChanged = leagueChanged;
-    s.ScoringChanged = scoringChanged;
-    s.KittyChanged = kittyChanged;
-    s.WeekScoresChanged = weekScoresChanged;
-    s.StartersChanged = startersChanged;
-  }
-
-  LeagueRecord league;
-  KittyTable kitty;
-  ScoringRuleBlock rules;
-  MiscScoringSettings misc;
-  CategoryBonusSettings bonuses;
-  WeekScoreTable weekScores;
-  AuctionTable auction;
-  PlayerTable players;
-  std::int16_t playerCount;
-  std::int16_t browseIndex;
-  PlayerSortState sort;
-  bool leagueOpen;
-  std::string fileName;
-  std::int16_t keeperCount;
-  std::uint8_t currentWeek;
-  bool leagueChanged, scoringChanged, kittyChanged, weekScoresChanged, startersChanged;
-};
-
-}  // namespace
-
-bool AuctionTable::AllZero() const {
-  for (const auto& round : Amounts) {
-    for (const Real6& amount : round) {
-      if (amount.ToDouble() != 0.0) return false;
-    }
-  }
-  return true;
-}
-
-namespace {
-
-void FillNewLeague(State& state) {
-  LeagueRecord& league = state.League;
-  league = LeagueRecord{};
-  state.LeagueChanged = true;
-  state.ScoringChanged = true;
-
+// The document of a new league; its scoring, kitty, week scores and auction
+// amounts are all zero.
+LeagueDocument NewLeagueDocument() {
+  LeagueDocument doc;
+  LeagueRecord& league = doc.League;
   for (std::size_t i = 0; i < kLeagueBanner.size(); ++i) {
     league.LeagueBanner[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(kLeagueBanner[i]);
   }
@@ -361,97 +286,73 @@ void FillNewLeague(State& state) {
     league.DraftAlarms[a].Beeps = kAlarmBeeps[a - 1];
   }
 
-  state.Auction = AuctionTable{};
-  state.ScoringRules.Clear();
-  state.MiscScoring = MiscScoringSettings{};
-  state.CategoryBonuses = CategoryBonusSettings{};
-  state.Kitty = KittyTable{};
-  state.WeekScores = WeekScoreTable{};
+  for (Bool8& on : league.PlayerDbPositions) on = true;
+  league.UseTeamQB = true;
+  league.UseTeamKicker = true;
+  return doc;
+}
 
+}  // namespace
+
+bool AuctionTable::AllZero() const {
+  for (const auto& round : Amounts) {
+    for (const Real6& amount : round) {
+      if (amount.ToDouble() != 0.0) return false;
+    }
+  }
+  return true;
+}
+
+void CreateNewLeague(State& state) {
+  BusyCursor busy(state.host);
+  // All or nothing, like Open: the new league and its players are built
+  // first, so that a player database that cannot be read leaves the league
+  // in memory, its file name and its flags as they were.
+  LeagueDocument doc = NewLeagueDocument();
+  PlayerTableBuilder players = ReadPlayerTable(state.ProgramDir, doc.League);
+
+  state.Doc = std::move(doc);
+  state.LeagueChanged = true;
+  state.ScoringChanged = true;
   state.NewLeague = true;
   state.LeagueOpen = false;
   state.LeagueFileName.clear();
   state.KeeperCount = 0;
   SetCurrentWeek(state, 1);
-
-  for (Bool8& on : league.PlayerDbPositions) on = true;
-  league.UseTeamQB = true;
-  league.UseTeamKicker = true;
-
-  LoadPlayers(state);
-}
-
-}  // namespace
-
-void CreateNewLeague(State& state) {
-  BusyCursor busy(state.host);
-  // All or nothing, like Open: a player database that cannot be read leaves
-  // the league in memory, its file name and its flags as they were.
-  const OpenSnapshot before(state);
-  const bool wasNew = state.NewLeague;
-  try {
-    FillNewLeague(state);
-  } catch (...) {
-    before.Restore(state);
-    state.NewLeague = wasNew;
-    throw;
-  }
+  InstallPlayers(state, std::move(players));
   // The new league has no files yet: the one held before is free for others.
   ReleaseLeagueFiles(state);
 }
 
 void LoadLeague(State& state, const std::string& fileName) {
   BusyCursor busy(state.host);
-  // Everything is read and checked before the league in memory is touched,
-  // under the league's lock, so that no save of another program is read
-  // half done; the lock stays with the league once it is open.
+  // Everything is read and checked, under the league's lock so that no save
+  // of another program is read half done, before the league in memory is
+  // replaced whole; the lock stays with the league once it is open.
   LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Open);
   LoadedFileSet set = ReadFileSet(access.Names());
   StoredFileSet stored = access.ReadStored();
-
-  const OpenSnapshot before(state);
-  try {
-    state.LeagueFileName = fileName;
-    state.League = set.league;
-    state.LeagueChanged = false;
-    state.ScoringChanged = false;
-    state.KittyChanged = false;
-    state.WeekScoresChanged = false;
-    state.StartersChanged = false;
-
-    LeagueRecord& league = state.League;
-    if (std::none_of(league.PlayerDbPositions.begin(), league.PlayerDbPositions.end(),
-                     [](Bool8 on) { return static_cast<bool>(on); })) {
-      // A file from before the league chose its player-database positions.
-      for (Bool8& on : league.PlayerDbPositions) on = true;
-      league.UseTeamQB = true;
-      league.UseTeamKicker = true;
-      state.LeagueChanged = true;
-    }
-
-    state.Kitty = set.kitty;
-    league.KittyCount = set.kittyCount;
-    state.ScoringRules = set.rules;
-    state.MiscScoring = set.misc;
-    state.CategoryBonuses = set.bonuses;
-    if (set.previewScoringFile) {
-      state.host.SetBusyCursor(false);
-      state.host.Information("Scoring Definition File is From VEXA Preview #1\nIt will be Reset.");
-      state.host.SetBusyCursor(true);
-    }
-    state.WeekScores = set.weekScores;
-    state.Auction = set.auction;
-
-    LoadPlayers(state);
-    ApplyStarterTail(state, set.starterTail);
-
-    state.KeeperCount = static_cast<std::int16_t>(CountKeepers(league));
-    SetCurrentWeek(state, league.SavedWeek);
-    state.LeagueOpen = true;
-  } catch (...) {
-    before.Restore(state);
-    throw;
+  const bool upgraded = UpgradePlayerDbPositions(set.doc.League);
+  if (set.previewScoringFile) {
+    state.host.SetBusyCursor(false);
+    state.host.Information("Scoring Definition File is From VEXA Preview #1\nIt will be Reset.");
+    state.host.SetBusyCursor(true);
   }
+  PlayerTableBuilder players = ReadPlayerTable(state.ProgramDir, set.doc.League);
+
+  // Nothing below can fail.
+  state.Doc = std::move(set.doc);
+  state.LeagueFileName = fileName;
+  state.LeagueChanged = upgraded;
+  state.ScoringChanged = false;
+  state.KittyChanged = false;
+  state.WeekScoresChanged = false;
+  state.StartersChanged = false;
+  InstallPlayers(state, std::move(players));
+  ApplyStarterTail(state, set.starterTail);
+  state.KeeperCount = static_cast<std::int16_t>(CountKeepers(state.Doc.League));
+  SetCurrentWeek(state, state.Doc.League.SavedWeek);
+  state.LeagueOpen = true;
   access.HoldIn(state, std::move(stored));
 }
 
@@ -475,7 +376,8 @@ StoredFile StoredBytes(const std::string& name, const std::vector<std::uint8_t>&
 void SaveLeague(State& state) {
   BusyCursor busy(state.host);
   const std::string fileName = state.LeagueFileName;
-  state.League.SavedWeek = state.CurrentWeek;
+  state.Doc.League.SavedWeek = state.CurrentWeek;
+  const LeagueDocument& doc = state.Doc;
 
   LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Save);
   const LeagueFileNames& names = access.Names();
@@ -501,20 +403,20 @@ void SaveLeague(State& state) {
     stored[index] = StoredFile{name};
     files.Remove(name);
   };
-  write(0, names.league, EncodeLeagueFile(state));
+  write(0, names.league, EncodeLeagueFile(doc, state));
   if (state.KittyChanged) {
-    if (state.League.KittyCount > 0) {
-      write(1, names.kitty, EncodeKittyFile(state));
+    if (doc.League.KittyCount > 0) {
+      write(1, names.kitty, EncodeKittyFile(doc));
     } else {
       remove(1, names.kitty);
     }
   }
-  if (state.ScoringChanged) write(2, names.scoring, EncodeScoringFile(state));
-  write(3, names.weekScores, EncodeRecord(state.WeekScores));
-  if (state.Auction.AllZero()) {
+  if (state.ScoringChanged) write(2, names.scoring, EncodeScoringFile(doc));
+  write(3, names.weekScores, EncodeRecord(doc.WeekScores));
+  if (doc.Auction.AllZero()) {
     remove(4, names.auction);
   } else {
-    write(4, names.auction, EncodeRecord(state.Auction));
+    write(4, names.auction, EncodeRecord(doc.Auction));
   }
   try {
     files.Commit();

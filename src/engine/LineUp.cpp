@@ -89,7 +89,7 @@ LineUpTable AnalyzeLineUp(const State& state, int team, const RosterList& roster
   }
   FillPoints(roster, state.PlayerPoints, rows, count);
 
-  const bool teEqualWR = state.League.TEequalWR;
+  const bool teEqualWR = state.Doc.League.TEequalWR;
   if (teEqualWR) starters[kPosWR] += starters[kPosTE];
 
   OrderRows(rows, count);

@@ -8,7 +8,7 @@ namespace vexa {
 
 int FreeManualPlayerSlot(const State& state) {
   for (int k = 1; k <= kMaxManualPlayers; ++k) {
-    if (state.League.ManualPlayers[k].Name.Empty()) return k;
+    if (state.Doc.League.ManualPlayers[k].Name.Empty()) return k;
   }
   return 0;
 }
@@ -16,9 +16,9 @@ int FreeManualPlayerSlot(const State& state) {
 void AddManualPlayer(State& state, int slot, std::string_view name, int nflTeam, int position) {
   // A slot filled without its record would keep the table full at every load.
   CheckRange(state.PlayerCount + 1, 1, kMaxPlayers);
-  ManualPlayer& m = state.League.ManualPlayers[slot];
+  ManualPlayer& m = state.Doc.League.ManualPlayers[slot];
   state.LeagueChanged = true;
-  ++state.League.ManualPlayerCount;
+  ++state.Doc.League.ManualPlayerCount;
   m.Name = PackStr(name, kPackedNameBytes);
   m.NflTeam = static_cast<std::int8_t>(nflTeam);
   m.Position = static_cast<std::int8_t>(position);
@@ -39,8 +39,8 @@ void AddManualPlayer(State& state, int slot, std::string_view name, int nflTeam,
 void DeleteManualPlayer(State& state, int index) {
   CheckRange(index, 1, static_cast<int>(state.PlayerCount));
   const int slot = kManualPlayerIdBase - state.Players[index].Id;
-  state.League.ManualPlayers[slot] = ManualPlayer{};
-  --state.League.ManualPlayerCount;
+  state.Doc.League.ManualPlayers[slot] = ManualPlayer{};
+  --state.Doc.League.ManualPlayerCount;
   state.LeagueChanged = true;
   for (int i = index; i < state.PlayerCount; ++i) state.Players[i] = state.Players[i + 1];
   state.Players[state.PlayerCount] = PlayerRecord{};

@@ -239,19 +239,26 @@ void BuildManualPlayers(PlayerTableBuilder& table, const LeagueRecord& league) {
   }
 }
 
-void LoadPlayers(State& state) {
-  BusyCursor busy(state.host);
-  const std::vector<std::uint8_t> database = ReadWholeFile(state.ProgramDir + kPlayersFileName);
+PlayerTableBuilder ReadPlayerTable(const std::string& programDir, const LeagueRecord& league) {
+  const std::vector<std::uint8_t> database = ReadWholeFile(programDir + kPlayersFileName);
   PlayerTableBuilder table;
-  AddDatabasePlayers(table, database, state.League);
-  BuildNflTeamEntries(table, state.League);
-  BuildManualPlayers(table, state.League);
+  AddDatabasePlayers(table, database, league);
+  BuildNflTeamEntries(table, league);
+  BuildManualPlayers(table, league);
+  return table;
+}
 
+void InstallPlayers(State& state, PlayerTableBuilder table) {
   state.PlayerCount = static_cast<std::int16_t>(table.Count());
   state.Players = table.TakePlayers();
-  state.BrowseIndex = 1;
+  state.Dialogs.BrowseIndex = 1;
   state.PlayerSort.ClearFlags();
   SortPlayers(state, PlayerSortOrder::Name);
+}
+
+void LoadPlayers(State& state) {
+  BusyCursor busy(state.host);
+  InstallPlayers(state, ReadPlayerTable(state.ProgramDir, state.Doc.League));
 }
 
 void ReloadPlayers(State& state) {
@@ -307,7 +314,7 @@ void UpdatePlayersFile(State& state) {
         break;
       }
     } else if (const int slot = ManualPlayerSlot(p.Id); slot != 0) {
-      ManualPlayer& m = state.League.ManualPlayers[slot];
+      ManualPlayer& m = state.Doc.League.ManualPlayers[slot];
       m.Name = p.Name;
       m.Position = p.Position;
       m.NflTeam = p.NflTeam;

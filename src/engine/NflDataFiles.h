@@ -66,6 +66,14 @@ void BuildNflTeamEntries(PlayerTableBuilder& table, const LeagueRecord& league);
 // Appends a player for every used slot of the league's own players.
 void BuildManualPlayers(PlayerTableBuilder& table, const LeagueRecord& league);
 
+// The player table that `league` loads from PLAYERS.F95 in `programDir`,
+// built without touching the one in use.
+PlayerTableBuilder ReadPlayerTable(const std::string& programDir, const LeagueRecord& league);
+
+// Puts a table built by ReadPlayerTable in use, sorted by name, with the
+// browser back at its first player; it cannot fail.
+void InstallPlayers(State& state, PlayerTableBuilder table);
+
 // Rebuilds the player table from PLAYERS.F95 and the league, sorted by name.
 // On any error the previous table stays in use.
 void LoadPlayers(State& state);

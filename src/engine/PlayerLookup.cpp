@@ -95,11 +95,11 @@ std::string NFLTeamName(const State& state, int team, bool pad, bool withArticle
 
 std::string FantasyTeamName(const State& state, int team, bool pad) {
   CheckRange(team, 0, kMaxTeams);
-  std::string name = team == 0 ? std::string("(none)") : state.League.Teams[team].TeamName.Str();
+  std::string name = team == 0 ? std::string("(none)") : state.Doc.League.Teams[team].TeamName.Str();
   if (pad) {
     std::size_t width = 1;
-    const int teams = std::min<int>(state.League.NumTeams, kMaxTeams);
-    for (int t = 1; t <= teams; ++t) width = std::max(width, state.League.Teams[t].TeamName.Length());
+    const int teams = std::min<int>(state.Doc.League.NumTeams, kMaxTeams);
+    for (int t = 1; t <= teams; ++t) width = std::max(width, state.Doc.League.Teams[t].TeamName.Length());
     name = PadToColumn(std::move(name), width);
   }
   return name;

@@ -241,11 +241,11 @@ int ScoreWeekStats(State& state) {
     // One run: the events of one player that follow one another.
     const std::int16_t id = week.Events[i].PlayerId;
     const int position = state.Players[FindPlayerIndex(state, id)].Position;
-    RunScorer run(state.ScoringRules, state.MiscScoring, position);
+    RunScorer run(state.Doc.ScoringRules, state.Doc.MiscScoring, position);
     for (; i <= week.Count && week.Events[i].PlayerId == id; ++i) run.Score(week.Events[i]);
     float points = run.Finish();
-    if (state.MiscScoring.UsePlayerMinScore && points < state.MiscScoring.PlayerMinScore)
-      points = state.MiscScoring.PlayerMinScore;
+    if (state.Doc.MiscScoring.UsePlayerMinScore && points < state.Doc.MiscScoring.PlayerMinScore)
+      points = state.Doc.MiscScoring.PlayerMinScore;
     table[++n] = {id, points};
   }
   SortPlayerPoints(table, n);

@@ -81,7 +81,7 @@ const RosterEntry& RosterList::operator[](int k) const {
 }
 
 void RebuildRosterStatus(State& state) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   CheckRange(static_cast<int>(state.PlayerCount), 0, kMaxPlayers);
   for (int i = 1; i <= state.PlayerCount; ++i) {
     state.Players[i].RosterStatus = RosterStatusCode::Available;
@@ -166,7 +166,7 @@ template <class Wanted>
 void ReplayRosters(const State& state, Wanted wanted,
                    std::array<std::vector<RosterEntry>, kMaxTeams + 1>& lists,
                    std::array<int, kMaxTeams + 1>& missed) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   auto listOf = [&](int team) -> std::vector<RosterEntry>* {
     return team >= 0 && team <= kMaxTeams && wanted(team) ? &lists[static_cast<std::size_t>(team)] : nullptr;
   };
@@ -265,7 +265,7 @@ RosterList BuildTeamRoster(const State& state, int team) {
 }
 
 WeekRosters BuildWeekRosters(const State& state) {
-  CheckRange(static_cast<int>(state.League.NumTeams), 0, kMaxTeams);
+  CheckRange(static_cast<int>(state.Doc.League.NumTeams), 0, kMaxTeams);
   std::array<std::vector<RosterEntry>, kMaxTeams + 1> lists;
   std::array<int, kMaxTeams + 1> missed{};
   for (auto& list : lists) list.reserve(kRosterCapacity + 8);
@@ -273,7 +273,7 @@ WeekRosters BuildWeekRosters(const State& state) {
       state, [](int) { return true; }, lists, missed);
   WeekRosters rosters;
   for (int t = 0; t <= kMaxTeams; ++t) {
-    if (t >= 1 && t <= state.League.NumTeams) BeepMisses(state, missed[static_cast<std::size_t>(t)]);
+    if (t >= 1 && t <= state.Doc.League.NumTeams) BeepMisses(state, missed[static_cast<std::size_t>(t)]);
     rosters.Teams[t] = FinishRoster(state, lists[static_cast<std::size_t>(t)]);
   }
   return rosters;

@@ -211,22 +211,22 @@ void SetHthScoring(ScoringRuleBlock& rules, bool resetFirst) {
 
 void SetBasicScoring(State& state, bool resetFirst) {
   state.ScoringChanged = true;
-  SetBasicScoring(state.ScoringRules, resetFirst);
+  SetBasicScoring(state.Doc.ScoringRules, resetFirst);
 }
 
 void SetBigPlayScoring(State& state, bool resetFirst) {
   state.ScoringChanged = true;
-  SetBigPlayScoring(state.ScoringRules, resetFirst);
+  SetBigPlayScoring(state.Doc.ScoringRules, resetFirst);
 }
 
 void SetPerformanceScoring(State& state, bool resetFirst) {
   state.ScoringChanged = true;
-  SetPerformanceScoring(state.ScoringRules, resetFirst);
+  SetPerformanceScoring(state.Doc.ScoringRules, resetFirst);
 }
 
 void SetHthScoring(State& state, bool resetFirst) {
   state.ScoringChanged = true;
-  SetHthScoring(state.ScoringRules, resetFirst);
+  SetHthScoring(state.Doc.ScoringRules, resetFirst);
 }
 
 }  // namespace vexa

@@ -15,7 +15,7 @@
 #include "engine/Host.h"
 #include "engine/IndexedArray.h"
 #include "engine/Kitty.h"
-#include "engine/LeagueFiles.h"
+#include "engine/LeagueDocument.h"
 #include "engine/LeagueRecord.h"
 #include "engine/NflDataRecords.h"
 #include "engine/NflTeams.h"
@@ -64,24 +64,24 @@ struct State {
   // or Save until another league is opened or created (LeagueFileSet.h).
   std::unique_ptr<HeldLeagueFiles> HeldFiles;
 
-  // ---------------------------------------------------------------- data blocks
-  LeagueRecord League;
-  WeekStatRecord WeekStats;  // the stat events of the NFL week last loaded
-  KittyTable Kitty;          // entries 1..League.KittyCount
-  NflInfoBlock NflInfo;      // the NFL information file, read at start-up
-  PlayerTable Players;       // entries 1..PlayerCount; entry 0 the empty player
-  PlayerSortState PlayerSort;
-  ScoringRuleBlock ScoringRules;          // the league's 164 scoring rules
-  MiscScoringSettings MiscScoring;        // the league's scoring options
-  CategoryBonusSettings CategoryBonuses;  // head-to-head category bonuses, from the scoring file only
-  PlayerPointsTable PlayerPoints;         // every player's points of the NFL week last computed
-  WeekScoreTable WeekScores;              // every team's week scores, also the week scores file
-  TeamWeekTotals TeamTotals;              // the computed week's team totals and category sums
-  StandingsTable Standings;               // the standings through the computed week
-  AuctionTable Auction;                   // auction amounts per draft round and pick
+  // ------------------------------------------------ what the league's files hold
+  // Replaced whole by Open and New, written by Save; the starter flags that
+  // the league file also holds live with the players.
+  LeagueDocument Doc;
 
-  // ------------------------------------------------------------ run globals
+  // ------------------------------------------------ loaded at start-up and with a league
+  NflInfoBlock NflInfo;          // the NFL information file, read at start-up
+  PlayerTable Players;           // entries 1..PlayerCount; entry 0 the empty player
   std::int16_t PlayerCount = 0;  // 0..1500
+  PlayerSortState PlayerSort;
+
+  // ------------------------------------------------ computed for one week
+  WeekStatRecord WeekStats;        // the stat events of the NFL week last loaded
+  PlayerPointsTable PlayerPoints;  // every player's points of the NFL week last computed
+  TeamWeekTotals TeamTotals;       // the computed week's team totals and category sums
+  StandingsTable Standings;        // the standings through the computed week
+
+  // ------------------------------------------------ run globals
   bool LeagueOpen = false;       // opened or saved under a file name in this run
   bool NewLeague = false;        // created with New League in this run
   std::string LeagueFileName;    // full path of the league file
@@ -89,9 +89,13 @@ struct State {
   std::uint8_t CurrentWeek = 1;  // 1..21
   std::string WeekText = " 1";   // CurrentWeek, two characters right-aligned
   std::string ProgramDir;        // the program file's directory, ending in "/"
-  std::int16_t BrowseIndex = 0;  // the player shown by the player browser
   std::uint8_t NflTeamNameStyle = kNflTeamNameFull;
   std::string ShortDateFormat;  // of date texts: "mm/dd/yy"
+
+  // ------------------------------------------------ kept for one dialog between its openings
+  struct DialogMemory {
+    std::int16_t BrowseIndex = 0;  // the player the player browser shows; 1 after every player load
+  } Dialogs;
 
   // ----------------------------------------------------------- change flags
   bool LeagueChanged = false;

@@ -10,13 +10,13 @@ namespace vexa {
 int ApplyTeamFees(State& state, float fee, int numTeams) {
   if (!(fee > 0.0f) || numTeams <= 0) return 0;
   const int teams = std::min(numTeams, kMaxTeams);
-  CheckRange(static_cast<int>(state.League.KittyCount), 0, kKittyCapacity);
+  CheckRange(static_cast<int>(state.Doc.League.KittyCount), 0, kKittyCapacity);
   int added = 0;
   bool full = false;
   for (int t = 1; t <= teams; ++t) {
     bool found = false;
-    for (int n = 1; n <= state.League.KittyCount; ++n) {
-      KittyEntry& entry = state.Kitty[n];
+    for (int n = 1; n <= state.Doc.League.KittyCount; ++n) {
+      KittyEntry& entry = state.Doc.Kitty[n];
       if (entry.Team != t || entry.Week != 0) continue;
       entry.Amount = fee;
       state.KittyChanged = true;

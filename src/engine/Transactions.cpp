@@ -63,7 +63,7 @@ bool TradeMatches(const TradeRecord& trade, const TransactionRecord& t) {
 }  // namespace
 
 bool AddTransaction(State& state, const TransactionRecord& move) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   if (CheckedTransCount(league) == kMaxTransactions) {
     RefuseFullLog(state);
     return false;
@@ -83,7 +83,7 @@ bool AddTransaction(State& state, const TransactionRecord& move) {
 
 RosterMoveResult PerformRosterMove(State& state, std::int16_t playerId, TransactionKind kind, int team,
                                    const MoveFee& fee) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   CheckRange(team, 1, kMaxTeams);
   const int transCount = CheckedTransCount(league);
   const int kittyCount = CheckedKittyCount(league);
@@ -113,7 +113,7 @@ RosterMoveResult PerformRosterMove(State& state, std::int16_t playerId, Transact
 }
 
 bool AddTrade(State& state, int fromTeam, int toTeam, std::int16_t playerId) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   CheckRange(fromTeam, 0, kMaxTeams);
   CheckRange(toTeam, 0, kMaxTeams);
   if (CheckedTradeCount(league) == kMaxTrades) {
@@ -141,7 +141,7 @@ bool AddTrade(State& state, int fromTeam, int toTeam, std::int16_t playerId) {
 }
 
 void SortTransactionsByWeek(State& state) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   auto& log = league.Transactions.Items();
   std::stable_sort(log.begin(), log.begin() + CheckedTransCount(league),
                    [](const TransactionRecord& a, const TransactionRecord& b) { return a.Week < b.Week; });
@@ -149,13 +149,13 @@ void SortTransactionsByWeek(State& state) {
 }
 
 void DeleteTransaction(State& state, int n) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   CheckRange(n, 1, CheckedTransCount(league));
   const TransactionRecord t = league.Transactions[n];
 
   CheckedKittyCount(league);
   for (int k = 1; k <= league.KittyCount;) {
-    if (FeeMatches(state.Kitty[k], t)) {
+    if (FeeMatches(state.Doc.Kitty[k], t)) {
       DeleteKittyEntry(state, k);
       state.host.Notice("A Matching Kitty Transaction was Deleted");
       state.KittyChanged = true;
@@ -186,7 +186,7 @@ void DeleteTransaction(State& state, int n) {
 }
 
 void DeleteTrade(State& state, int n) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   CheckRange(n, 1, CheckedTradeCount(league));
   auto& trades = league.Trades.Items();
   std::copy(trades.begin() + n, trades.begin() + league.TradeCount, trades.begin() + n - 1);

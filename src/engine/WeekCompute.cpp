@@ -37,8 +37,8 @@ enum TeamCategory : int {
 };
 
 int CheckedNumTeams(const State& state) {
-  CheckRange(static_cast<int>(state.League.NumTeams), 0, kMaxTeams);
-  return state.League.NumTeams;
+  CheckRange(static_cast<int>(state.Doc.League.NumTeams), 0, kMaxTeams);
+  return state.Doc.League.NumTeams;
 }
 
 // Each player's week points by id, found by binary search instead of a pass
@@ -109,7 +109,7 @@ void AddStarterCategories(TeamWeekRow& row, std::span<const StatEvent> events, i
 // Each team's opponent of `week` from the schedule; a team listed in several
 // games gets the opponent of the last of them.
 void SetOpponents(State& state, int week, int numTeams) {
-  const auto& games = state.League.Schedule[week];
+  const auto& games = state.Doc.League.Schedule[week];
   for (int t = 1; t <= numTeams; ++t) {
     std::int8_t opponent = 0;
     for (int g = 1; g <= numTeams / 2; ++g) {
@@ -119,14 +119,14 @@ void SetOpponents(State& state, int week, int numTeams) {
       else if (game.AwayTeam == t)
         opponent = game.HomeTeam;
     }
-    state.WeekScores.At(week, t).Opponent = opponent;
+    state.Doc.WeekScores.At(week, t).Opponent = opponent;
   }
 }
 
 void SetOpponentPoints(State& state, int week, int numTeams) {
   for (int t = 1; t <= numTeams; ++t) {
-    WeekScore& s = state.WeekScores.At(week, t);
-    s.OppPoints = s.Opponent == 0 ? 0.0f : state.WeekScores.At(week, s.Opponent).Points;
+    WeekScore& s = state.Doc.WeekScores.At(week, t);
+    s.OppPoints = s.Opponent == 0 ? 0.0f : state.Doc.WeekScores.At(week, s.Opponent).Points;
   }
 }
 
@@ -137,7 +137,7 @@ void BuildStandings(State& state, int week, int numTeams) {
     StandingsRow& row = state.Standings[t];
     row.Team = static_cast<std::uint8_t>(t);
     for (int w = 1; w <= week; ++w) {
-      const WeekScore& s = state.WeekScores.At(w, t);
+      const WeekScore& s = state.Doc.WeekScores.At(w, t);
       row.PointsFor += s.Points;
       if (s.Opponent == 0) continue;  // a bye counts toward the points only
       if (s.Points > s.OppPoints) {
@@ -212,21 +212,21 @@ void ComputeTeamScores(State& state, int week, const WeekRosters& rosters) {
       const int position =
           static_cast<std::uint8_t>(state.Players[FindPlayerIndex(state, entry.PlayerId)].Position);
       if (position <= kPosTE)
-        AddStarterCategories(row, events.Of(entry.PlayerId), position, state.MiscScoring);
+        AddStarterCategories(row, events.Of(entry.PlayerId), position, state.Doc.MiscScoring);
     }
-    WeekScore& score = state.WeekScores.At(week, t);
-    if (state.League.CompetitionType == CompetitionTypeCode::HeadToHead && score.Opponent == 0)
+    WeekScore& score = state.Doc.WeekScores.At(week, t);
+    if (state.Doc.League.CompetitionType == CompetitionTypeCode::HeadToHead && score.Opponent == 0)
       row.Total = 0.0f;
     score.Points = row.Total;
   }
 
-  if (PlaysHeadToHead(state.League.CompetitionType)) ApplyCategoryBonuses(state, week);
+  if (PlaysHeadToHead(state.Doc.League.CompetitionType)) ApplyCategoryBonuses(state, week);
 }
 
 void ApplyCategoryBonuses(State& state, int week) {
   const int numTeams = CheckedNumTeams(state);
-  const auto& games = state.League.Schedule[week];
-  const auto& bonuses = state.CategoryBonuses.CategoryBonus;
+  const auto& games = state.Doc.League.Schedule[week];
+  const auto& bonuses = state.Doc.CategoryBonuses.CategoryBonus;
   for (int g = 1; g <= numTeams / 2; ++g) {
     const ScheduleGame& game = games[g];
     if (game.HomeTeam == 0 || game.AwayTeam == 0) continue;
@@ -242,18 +242,18 @@ void ApplyCategoryBonuses(State& state, int week) {
 void AwardCategoryBonus(State& state, int week, float bonus, int home, int away, float homeValue,
                         float awayValue) {
   if (homeValue > awayValue) {
-    state.WeekScores.At(week, home).Points += bonus;
+    state.Doc.WeekScores.At(week, home).Points += bonus;
   } else if (homeValue < awayValue) {
-    state.WeekScores.At(week, away).Points += bonus;
+    state.Doc.WeekScores.At(week, away).Points += bonus;
   } else {
-    switch (state.CategoryBonuses.TieMode) {
+    switch (state.Doc.CategoryBonuses.TieMode) {
       case TieModeCode::BothTeams:
-        state.WeekScores.At(week, home).Points += bonus;
-        state.WeekScores.At(week, away).Points += bonus;
+        state.Doc.WeekScores.At(week, home).Points += bonus;
+        state.Doc.WeekScores.At(week, away).Points += bonus;
         break;
       case TieModeCode::HalfEach:
-        state.WeekScores.At(week, home).Points += bonus / 2.0f;
-        state.WeekScores.At(week, away).Points += bonus / 2.0f;
+        state.Doc.WeekScores.At(week, home).Points += bonus / 2.0f;
+        state.Doc.WeekScores.At(week, away).Points += bonus / 2.0f;
         break;
       default:  // NeitherTeam, and any other mode: a tie earns nothing
         break;
@@ -263,7 +263,7 @@ void AwardCategoryBonus(State& state, int week, float bonus, int home, int away,
 
 void OrderStandings(State& state) {
   const int numTeams = CheckedNumTeams(state);
-  const CompetitionTypeCode type = state.League.CompetitionType;
+  const CompetitionTypeCode type = state.Doc.League.CompetitionType;
   auto& rows = state.Standings;
   for (int i = 1; i <= numTeams - 1; ++i)
     for (int j = i + 1; j <= numTeams; ++j)

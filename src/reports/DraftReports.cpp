@@ -14,7 +14,7 @@ namespace {
 constexpr char kWritingLine[] = " __________________  ______________  ___";
 
 void WritePickList(const State& state, Report& out, const std::string& title) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   out.Open();
   out.WriteLine(title + league.LeagueName.Str(), Underline::Equals);
   for (int r = 1; r <= league.NumRounds; ++r) {
@@ -28,7 +28,8 @@ void WritePickList(const State& state, Report& out, const std::string& title) {
       out.line += pick.Team == 0 ? "(none)" + RepeatChar(' ', 24)
                                  : PadToWidth(league.Teams[pick.Team].TeamName.Str(), 31);
       if (pick.PlayerId != 0) out.line += PlayerNameById(state, pick.PlayerId);
-      if (league.AuctionDraft) out.line += " $" + RealToStrW(state.Auction.Amounts[r][k].ToDouble(), 11, 2);
+      if (league.AuctionDraft)
+        out.line += " $" + RealToStrW(state.Doc.Auction.Amounts[r][k].ToDouble(), 11, 2);
       out.WriteReportLine();
     }
   }
@@ -38,7 +39,7 @@ void WritePickList(const State& state, Report& out, const std::string& title) {
 }  // namespace
 
 void ReportDraftWorksheet(const State& state, Report& out) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   out.Open();
   out.WriteLine("Fantasy Team Draft Worksheet for " + league.LeagueName.Str(), Underline::Equals);
   out.WriteLine("");

@@ -10,13 +10,13 @@ namespace vexa {
 
 void ReportWeeklySchedule(const State& state, Report& out) {
   out.Open();
-  out.WriteLine(state.League.LeagueName.Str() + " Weekly Schedule", Underline::Equals);
+  out.WriteLine(state.Doc.League.LeagueName.Str() + " Weekly Schedule", Underline::Equals);
   for (int week = 1; week <= kMaxWeeks; ++week) WriteWeekSchedule(state, out, week);
   out.Close();
 }
 
 void WriteWeekSchedule(const State& state, Report& out, int week) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const auto& games = league.Schedule[week];
   const int slots = league.NumTeams / 2;
   out.WriteLine("");
@@ -36,7 +36,7 @@ void WriteWeekSchedule(const State& state, Report& out, int week) {
 }
 
 void ReportTeamSchedules(const State& state, Report& out) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const int width = league.NumTeams > 16 ? 3 : 4;
   const int slots = league.NumTeams / 2;
   out.Open();

@@ -40,7 +40,7 @@ std::vector<std::string> TeamColumn(const LeagueRecord& league, int team) {
 }  // namespace
 
 void ReportLeagueInfo(const State& state, Report& out) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   out.Open();
   const std::string name = league.LeagueName.Str();
   const int nameLength = static_cast<int>(name.size());
@@ -67,7 +67,7 @@ void ReportLeagueInfo(const State& state, Report& out) {
 }
 
 void ReportKittyTransactions(const State& state, Report& out) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   out.Open();
   out.WriteLine("Kitty Transactions for " + league.LeagueName.Str(), Underline::Equals);
   for (int team = 1; team <= league.NumTeams; ++team) WriteTeamKitty(state, out, team);
@@ -76,13 +76,13 @@ void ReportKittyTransactions(const State& state, Report& out) {
 }
 
 void WriteTeamKitty(const State& state, Report& out, int team) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const TeamRecord& t = league.Teams[team];
   out.WriteLine("Team #" + std::to_string(team) + ": " + t.TeamName.Str() + " (Coach " + t.CoachName.Str() +
                 ")");
   double balance = 0;
   for (int i = 1; i <= league.KittyCount; ++i) {
-    const KittyEntry& entry = state.Kitty[i];
+    const KittyEntry& entry = state.Doc.Kitty[i];
     if (entry.Team != team) continue;
     out.WriteLine("Week #" + IntToStrW(entry.Week, 2) + ": " + PadToWidth(entry.Description.Str(), 31) + "$" +
                   RealToStrW(entry.Amount, 8, 2));

@@ -66,8 +66,8 @@ void ReportStartingLineUps(const State& state, Report& out) {
   out.Open();
   out.WriteLine("Starting Line-Ups for Week #" + std::to_string(state.CurrentWeek), Underline::Equals);
   out.WriteLine("");
-  const auto& games = state.League.Schedule[state.CurrentWeek];
-  for (int g = 1; g <= state.League.NumTeams / 2; ++g) {
+  const auto& games = state.Doc.League.Schedule[state.CurrentWeek];
+  for (int g = 1; g <= state.Doc.League.NumTeams / 2; ++g) {
     // Without a home team there is no team to head the block with.
     if (games[g].HomeTeam == 0) continue;
     WriteTeamLineUp(state, out, games[g].HomeTeam, games[g].AwayTeam);
@@ -76,15 +76,16 @@ void ReportStartingLineUps(const State& state, Report& out) {
 }
 
 void WriteTeamLineUp(const State& state, Report& out, int teamA, int teamB) {
-  const TeamRecord& a = state.League.Teams[teamA];
+  const TeamRecord& a = state.Doc.League.Teams[teamA];
   const std::vector<std::int16_t> startersA = StarterIds(state, teamA);
   const std::vector<std::int16_t> startersB = StarterIds(state, teamB);
 
   std::string line = PadToWidth("Team " + std::to_string(teamA) + ": " + a.TeamName.Str(), kLineUpColumn);
-  if (teamB != 0) line += "Team " + std::to_string(teamB) + ": " + state.League.Teams[teamB].TeamName.Str();
+  if (teamB != 0)
+    line += "Team " + std::to_string(teamB) + ": " + state.Doc.League.Teams[teamB].TeamName.Str();
   out.WriteLine(line);
   line = PadToWidth("Coach " + a.CoachName.Str(), kLineUpColumn);
-  if (teamB != 0) line += "Coach " + state.League.Teams[teamB].CoachName.Str();
+  if (teamB != 0) line += "Coach " + state.Doc.League.Teams[teamB].CoachName.Str();
   out.WriteLine(line);
 
   // Rows run until neither team has a starter left, so the block ends with
@@ -100,7 +101,7 @@ void WriteTeamLineUp(const State& state, Report& out, int teamA, int teamB) {
 }
 
 void WriteWeekTransactions(const State& state, Report& out, int week) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   out.WriteLine(league.LeagueName.Str() + " Transactions for Week #" + IntToStrW(week, 2), Underline::Dashes);
   bool any = false;
   for (int t = 1; t <= league.TransCount; ++t) {
@@ -134,16 +135,17 @@ void ReportTransactionsToDate(const State& state, Report& out) {
 
 void ReportRosters(State& state, Report& out) {
   out.Open();
-  out.WriteLine(state.League.LeagueName.Str() + " Rosters as of WEEK #" + std::to_string(state.CurrentWeek),
-                Underline::Dashes);
+  out.WriteLine(
+      state.Doc.League.LeagueName.Str() + " Rosters as of WEEK #" + std::to_string(state.CurrentWeek),
+      Underline::Dashes);
   state.NflTeamNameStyle = kNflTeamNameNickname;
-  const int teams = state.League.NumTeams;
+  const int teams = state.Doc.League.NumTeams;
   for (int p = 1; p <= (teams + 1) / 2; ++p) WriteRosterPair(state, out, 2 * p - 1, 2 * p);
   out.Close();
 }
 
 void WriteRosterPair(const State& state, Report& out, int teamA, int teamB) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const bool hasB = teamB >= 1 && teamB <= league.NumTeams;
   const RosterList rosterA = BuildTeamRoster(state, teamA);
   const RosterList rosterB = hasB ? BuildTeamRoster(state, teamB) : RosterList{};

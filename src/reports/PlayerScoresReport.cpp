@@ -65,15 +65,15 @@ void WriteStatDetail(Report& out, std::span<const StatEvent> events, int positio
 
 void ReportIndividualScores(const State& state, Report& out, const WeekRosters& rosters) {
   out.Open();
-  out.WriteLine(state.League.LeagueName.Str() + " Individual Player Scores for WEEK #" +
+  out.WriteLine(state.Doc.League.LeagueName.Str() + " Individual Player Scores for WEEK #" +
                 std::to_string(state.CurrentWeek));
-  if (state.League.BreakdownOptions.BreakdownSelect == kStartersAndBench) {
+  if (state.Doc.League.BreakdownOptions.BreakdownSelect == kStartersAndBench) {
     out.WriteLine("(an * indicates a player started)");
     out.WriteLine("(an ! indicates a player should have started)");
   }
   // One index of the events serves every team's block.
   const EventsByPlayer events(state.WeekStats);
-  for (int team = 1; team <= state.League.NumTeams; ++team)
+  for (int team = 1; team <= state.Doc.League.NumTeams; ++team)
     WriteTeamBlock(state, out, team, rosters.Teams[team], events);
   out.Close();
 }
@@ -95,7 +95,7 @@ namespace {
 
 void WriteTeamBlock(const State& state, Report& out, int team, const RosterList& roster,
                     const EventsByPlayer& events) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const TeamRecord& t = league.Teams[team];
   const bool withBench = league.BreakdownOptions.BreakdownSelect == kStartersAndBench;
   out.WriteLine("");

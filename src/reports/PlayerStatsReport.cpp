@@ -135,7 +135,7 @@ std::string NamePart(const State& state, const PlayerRecord& player, int positio
 }  // namespace
 
 StatsSpan PlayerStatsSpan(const State& state) {
-  const NflStatsReportOptions& o = state.League.NflStatsOptions;
+  const NflStatsReportOptions& o = state.Doc.League.NflStatsOptions;
   const int current = state.CurrentWeek;
   StatsSpan span{kLastStatsSeason, current, kLastStatsSeason, current};
   switch (o.TimeFrame) {
@@ -165,7 +165,7 @@ StatsSpan PlayerStatsSpan(const State& state) {
 }
 
 void ReportPlayerStats(State& state, Report& out) {
-  const NflStatsReportOptions& o = state.League.NflStatsOptions;
+  const NflStatsReportOptions& o = state.Doc.League.NflStatsOptions;
   const StatsSpan span = PlayerStatsSpan(state);
   // The rows are chosen by roster status: bring it to the current week.
   RebuildRosterStatus(state);
@@ -173,7 +173,7 @@ void ReportPlayerStats(State& state, Report& out) {
       BuildSeasonStats(state, span.startSeason, span.startWeek, span.endSeason, span.endWeek);
 
   out.Open();
-  out.WriteLine(state.League.LeagueName.Str() + " Player Stats");
+  out.WriteLine(state.Doc.League.LeagueName.Str() + " Player Stats");
   out.WriteLine(" from 19" + std::to_string(span.startSeason) + " Week #" + std::to_string(span.startWeek) +
                 " through 19" + std::to_string(span.endSeason) + " Week #" + std::to_string(span.endWeek));
   if (o.SelectPlayers == kSelectBoth) out.WriteLine(" * indicates that the player is available");
@@ -185,7 +185,7 @@ void ReportPlayerStats(State& state, Report& out) {
 
 void WriteStatsGroup(const State& state, Report& out, SeasonStatsTable& table, int position, int numPlayers) {
   CheckRange(position, 1, kLastStatsPosition);
-  const NflStatsReportOptions& o = state.League.NflStatsOptions;
+  const NflStatsReportOptions& o = state.Doc.League.NflStatsOptions;
   out.WriteLine("");
   // The stored keys are list indexes from 0. Every group sorts, so that rows
   // equal in a later group's keys keep the order the earlier sorts left.

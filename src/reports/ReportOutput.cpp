@@ -41,7 +41,7 @@ Report::Report(std::string programDir, Host& host, bool decimalScoring)
     : path_(ReportFilePath(programDir)), host_(host), decimalScoring_(decimalScoring) {}
 
 Report::Report(const State& state)
-    : Report(state.ProgramDir, state.host, static_cast<bool>(state.MiscScoring.DecimalScoring)) {}
+    : Report(state.ProgramDir, state.host, static_cast<bool>(state.Doc.MiscScoring.DecimalScoring)) {}
 
 Report::~Report() {
   if (IsOpen()) Abandon();

@@ -50,7 +50,7 @@ struct TeamWeeks {
 TeamWeeks CountWeeks(const State& state, int team, bool everyWeekScores) {
   TeamWeeks t;
   for (int w = 1; w <= state.CurrentWeek; ++w) {
-    const WeekScore& s = state.WeekScores.At(w, team);
+    const WeekScore& s = state.Doc.WeekScores.At(w, team);
     if (s.Opponent != 0 || everyWeekScores) t.scored.Add(s.Points);
     if (s.Opponent != 0) t.allowed.Add(s.OppPoints);
   }
@@ -58,8 +58,8 @@ TeamWeeks CountWeeks(const State& state, int team, bool everyWeekScores) {
 }
 
 std::string Label(const State& state, int team) {
-  const TeamRecord& t = state.League.Teams[team];
-  switch (state.League.ResultsOptions.TeamLabel) {
+  const TeamRecord& t = state.Doc.League.Teams[team];
+  switch (state.Doc.League.ResultsOptions.TeamLabel) {
     case kLabelTeamName:
       return t.TeamName.Str();
     case kLabelCoachName:
@@ -74,11 +74,11 @@ std::string Label(const State& state, int team) {
 }
 
 int LabelWidth(const State& state) {
-  const int label = state.League.ResultsOptions.TeamLabel;
+  const int label = state.Doc.League.ResultsOptions.TeamLabel;
   if (label == kLabelTeamNumber) return 2;
   if (label < kLabelTeamName || label > kLabelTeamCode) return 0;
   std::size_t width = 0;
-  for (int t = 1; t <= state.League.NumTeams; ++t) width = std::max(width, Label(state, t).size());
+  for (int t = 1; t <= state.Doc.League.NumTeams; ++t) width = std::max(width, Label(state, t).size());
   return static_cast<int>(width);
 }
 
@@ -102,7 +102,7 @@ std::string Streak(const State& state, int team) {
   char last = 0;
   int run = 0;
   for (int w = 1; w <= state.CurrentWeek; ++w) {
-    const WeekScore& s = state.WeekScores.At(w, team);
+    const WeekScore& s = state.Doc.WeekScores.At(w, team);
     if (s.Opponent == 0) continue;
     const char result = s.Points > s.OppPoints ? 'W' : s.Points < s.OppPoints ? 'L' : 'T';
     run = result == last ? run + 1 : 1;
@@ -116,9 +116,9 @@ std::string Streak(const State& state, int team) {
 std::string NextOpponent(const State& state, int team) {
   const int next = state.CurrentWeek + 1;
   if (next > kMaxWeeks) return "-";
-  const auto& games = state.League.Schedule[next];
+  const auto& games = state.Doc.League.Schedule[next];
   int opponent = 0;
-  for (int g = 1; g <= state.League.NumTeams / 2; ++g) {
+  for (int g = 1; g <= state.Doc.League.NumTeams / 2; ++g) {
     if (games[g].HomeTeam == team)
       opponent = games[g].AwayTeam;
     else if (games[g].AwayTeam == team)
@@ -128,8 +128,8 @@ std::string NextOpponent(const State& state, int team) {
 }
 
 void WriteHeadings(const State& state, Report& out, int labelWidth) {
-  const ResultsReportOptions& options = state.League.ResultsOptions;
-  switch (state.League.CompetitionType) {
+  const ResultsReportOptions& options = state.Doc.League.ResultsOptions;
+  switch (state.Doc.League.CompetitionType) {
     case CompetitionTypeCode::HeadToHead: {
       const std::string lead = RepeatChar(' ', labelWidth + 1);
       std::string line = lead + "  Record   ";
@@ -165,10 +165,10 @@ void WriteHeadings(const State& state, Report& out, int labelWidth) {
 // One standings row. The columns of the total-points layouts end under the
 // last letter of their heads when teams are labelled by number.
 void WriteRow(const State& state, Report& out, const StandingsRow& row, int labelWidth) {
-  const ResultsReportOptions& options = state.League.ResultsOptions;
+  const ResultsReportOptions& options = state.Doc.League.ResultsOptions;
   const int team = row.Team;
   const std::string label = Label(state, team);
-  switch (state.League.CompetitionType) {
+  switch (state.Doc.League.CompetitionType) {
     case CompetitionTypeCode::HeadToHead: {
       const TeamWeeks weeks = CountWeeks(state, team, false);
       std::string line = PadToWidth(label, labelWidth + 1);
@@ -209,7 +209,7 @@ void WriteRow(const State& state, Report& out, const StandingsRow& row, int labe
 
 void ReportWeeklyResults(const State& state, Report& out) {
   out.Open();
-  const ResultsReportOptions& options = state.League.ResultsOptions;
+  const ResultsReportOptions& options = state.Doc.League.ResultsOptions;
   if (options.PrintWeeklyScores) WriteWeekResults(state, out);
   if (options.PrintStandings) {
     out.WriteLine("");
@@ -219,7 +219,7 @@ void ReportWeeklyResults(const State& state, Report& out) {
 }
 
 void WriteWeekResults(const State& state, Report& out) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const int week = state.CurrentWeek;
   out.WriteLine(league.LeagueName.Str() + " Results for WEEK #" + std::to_string(week), Underline::Dashes);
   if (!PlaysHeadToHead(league.CompetitionType)) return;
@@ -227,17 +227,17 @@ void WriteWeekResults(const State& state, Report& out) {
   for (int g = 1; g <= league.NumTeams / 2; ++g) {
     const int home = games[g].HomeTeam;
     if (home == 0) continue;
-    const WeekScore& h = state.WeekScores.At(week, home);
+    const WeekScore& h = state.Doc.WeekScores.At(week, home);
     const int away = h.Opponent;
     if (away == 0) continue;
-    const WeekScore& a = state.WeekScores.At(week, away);
+    const WeekScore& a = state.Doc.WeekScores.At(week, away);
     out.WriteLine(FantasyTeamName(state, home, true) + " (" + out.ScoreToStr(h.Points, 2) + ")  " +
                   FantasyTeamName(state, away, true) + " (" + out.ScoreToStr(a.Points, 2) + ")");
   }
 }
 
 void WriteStandings(const State& state, Report& out) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   out.WriteLine(league.LeagueName.Str() + " Standings after WEEK #" + std::to_string(state.CurrentWeek),
                 Underline::Dashes);
   const int labelWidth = LabelWidth(state);

@@ -32,7 +32,7 @@ class AsciiLeagueTest : public ::testing::Test {
  protected:
   AsciiLeagueTest() {
     state->LeagueFileName = dir.File("MYLEAGUE.FL5");
-    LeagueRecord& l = state->League;
+    LeagueRecord& l = state->Doc.League;
     l.LeagueName = "Sunday Gridiron League";
     l.Commissioner = "Pat O'Neil";
     l.NumDivisions = 2;
@@ -81,37 +81,37 @@ TEST_F(AsciiLeagueTest, ExportWritesAllTwentyTeamSlotsInTheirOrder) {
 }
 
 TEST_F(AsciiLeagueTest, ExportThenImportLeavesTheLeagueUnchanged) {
-  state->League.Transactions[1].PlayerId = 1234;  // outside the file: must survive
-  const LeagueRecord before = state->League;
+  state->Doc.League.Transactions[1].PlayerId = 1234;  // outside the file: must survive
+  const LeagueRecord before = state->Doc.League;
   ExportAscii(*state);
-  state->League.LeagueName = "changed";
-  state->League.Teams[7].Address2 = "changed";
-  state->League.NumTeams = 9;
+  state->Doc.League.LeagueName = "changed";
+  state->Doc.League.Teams[7].Address2 = "changed";
+  state->Doc.League.NumTeams = 9;
   ImportAscii(*state);
-  EXPECT_EQ(state->League, before);
+  EXPECT_EQ(state->Doc.League, before);
   EXPECT_TRUE(state->LeagueChanged);
 }
 
 TEST_F(AsciiLeagueTest, TextsAreCutToTheirFieldAndNumbersTakeTheirLeadingDigits) {
-  std::vector<std::string> lines = Lines(FormatAsciiLeague(state->League));
+  std::vector<std::string> lines = Lines(FormatAsciiLeague(state->Doc.League));
   lines[0] = std::string(60, 'A') + "0123456789";  // 70 characters
   lines[2] = "  2 divisions";
   lines[7] = "\t3";
   lines[8 + 3] = "ABCDEFGHIJKLMNOP";  // team code, 10 characters
   ImportAsciiText(*state, Join(lines));
-  EXPECT_EQ(state->League.LeagueName.Str(), std::string(60, 'A'));
-  EXPECT_EQ(state->League.NumDivisions, 2);
-  EXPECT_EQ(state->League.NumTeams, 3);
-  EXPECT_EQ(state->League.Teams[1].TeamCode.Str(), "ABCDEFGHIJ");
+  EXPECT_EQ(state->Doc.League.LeagueName.Str(), std::string(60, 'A'));
+  EXPECT_EQ(state->Doc.League.NumDivisions, 2);
+  EXPECT_EQ(state->Doc.League.NumTeams, 3);
+  EXPECT_EQ(state->Doc.League.Teams[1].TeamCode.Str(), "ABCDEFGHIJ");
 }
 
 TEST_F(AsciiLeagueTest, LineEndsOfOtherSystemsAreAccepted) {
   ImportAsciiText(*state, "Name\nBoss\r3\r\nA");
-  EXPECT_EQ(state->League.LeagueName.Str(), "Name");
-  EXPECT_EQ(state->League.Commissioner.Str(), "Boss");
-  EXPECT_EQ(state->League.NumDivisions, 3);
-  EXPECT_EQ(state->League.DivisionNames[1].Str(), "A");
-  EXPECT_EQ(state->League.DivisionNames[2].Str(), "South");
+  EXPECT_EQ(state->Doc.League.LeagueName.Str(), "Name");
+  EXPECT_EQ(state->Doc.League.Commissioner.Str(), "Boss");
+  EXPECT_EQ(state->Doc.League.NumDivisions, 3);
+  EXPECT_EQ(state->Doc.League.DivisionNames[1].Str(), "A");
+  EXPECT_EQ(state->Doc.League.DivisionNames[2].Str(), "South");
 }
 
 TEST_F(AsciiLeagueTest, BadLineEndsTheImportKeepingWhatWasRead) {
@@ -133,7 +133,7 @@ TEST_F(AsciiLeagueTest, BadLineEndsTheImportKeepingWhatWasRead) {
   };
   for (const Case& c : cases) {
     state = std::make_unique<State>(host);
-    state->League.NumDivisions = 2;
+    state->Doc.League.NumDivisions = 2;
     std::vector<std::string> lines(248, "1");
     lines[0] = "New name";
     lines[2] = "2";  // divisions
@@ -145,10 +145,10 @@ TEST_F(AsciiLeagueTest, BadLineEndsTheImportKeepingWhatWasRead) {
     } catch (const RunError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
-    EXPECT_EQ(state->League.LeagueName.Str(), "New name") << c.line;
+    EXPECT_EQ(state->Doc.League.LeagueName.Str(), "New name") << c.line;
     EXPECT_TRUE(state->LeagueChanged);
     if (c.line == 8) {
-      EXPECT_EQ(state->League.NumTeams, 0) << "the refused value was stored";
+      EXPECT_EQ(state->Doc.League.NumTeams, 0) << "the refused value was stored";
     }
   }
   // An unused slot may keep a division that the league does not have (yet).
@@ -157,15 +157,15 @@ TEST_F(AsciiLeagueTest, BadLineEndsTheImportKeepingWhatWasRead) {
   lines[7] = "4";
   lines[8 + 12 * 4 + 2] = "4";
   EXPECT_EQ(ImportAsciiText(*state, Join(lines)), 248);
-  EXPECT_EQ(state->League.Teams[5].Division, 4);
+  EXPECT_EQ(state->Doc.League.Teams[5].Division, 4);
 }
 
 TEST_F(AsciiLeagueTest, ShortFileEndsTheImportAtItsEnd) {
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
   EXPECT_EQ(ImportAsciiText(*state, "Short\r\nOnly two lines\r\n"), 2);
-  EXPECT_EQ(state->League.Commissioner.Str(), "Only two lines");
-  EXPECT_EQ(state->League.NumDivisions, before.NumDivisions);
-  EXPECT_EQ(state->League.Teams[2], before.Teams[2]);
+  EXPECT_EQ(state->Doc.League.Commissioner.Str(), "Only two lines");
+  EXPECT_EQ(state->Doc.League.NumDivisions, before.NumDivisions);
+  EXPECT_EQ(state->Doc.League.Teams[2], before.Teams[2]);
   EXPECT_TRUE(state->LeagueChanged);
 
   state->LeagueChanged = false;
@@ -174,14 +174,14 @@ TEST_F(AsciiLeagueTest, ShortFileEndsTheImportAtItsEnd) {
 }
 
 TEST_F(AsciiLeagueTest, MissingFileChangesNothing) {
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
   try {
     ImportAscii(*state);
     FAIL();
   } catch (const RunError& e) {
     EXPECT_EQ(e.Kind(), RunErrorKind::FileNotFound);
   }
-  EXPECT_EQ(state->League, before);
+  EXPECT_EQ(state->Doc.League, before);
   EXPECT_FALSE(state->LeagueChanged);
 }
 

@@ -52,7 +52,7 @@ constexpr std::size_t kTeam1 = 142, kNumTeams = 139, kNumDivisions = 5021, kComp
 class Convert1994Test : public ::testing::Test {
  protected:
   Convert1994Test() {
-    LeagueRecord& l = state->League;
+    LeagueRecord& l = state->Doc.League;
     l.LeagueName = "Old name";
     l.NumTeams = 8;
     for (int t = 1; t <= kMaxTeams; ++t) {
@@ -91,9 +91,9 @@ class Convert1994Test : public ::testing::Test {
 
 TEST_F(Convert1994Test, CurrentEditionFileIsRefusedAndChangesNothing) {
   file.U8(50, 10);
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
   Convert(true, true);
-  EXPECT_EQ(state->League, before);
+  EXPECT_EQ(state->Doc.League, before);
   EXPECT_FALSE(state->LeagueChanged);
   EXPECT_FALSE(state->ScoringChanged);
   EXPECT_EQ(host.events,
@@ -120,11 +120,11 @@ TEST_F(Convert1994Test, LeagueTeamsDivisionsAndPositions) {
     file.U8(20594 + s, starters[s - 1]).U8(20612 + s, 10 + s).U8(21726 + s, s % 2);
   }
   file.U8(21734, 7).U8(21735, 9);
-  state->League.StarterMax[kPosOL] = 2;
-  state->League.ValidPositions[kPosOL] = true;
+  state->Doc.League.StarterMax[kPosOL] = 2;
+  state->Doc.League.ValidPositions[kPosOL] = true;
 
   Convert();
-  const LeagueRecord& l = state->League;
+  const LeagueRecord& l = state->Doc.League;
   EXPECT_TRUE(state->LeagueChanged);
   EXPECT_TRUE(state->ScoringChanged);
   EXPECT_EQ(l.FormatTag, kLeagueFormatTag);
@@ -171,10 +171,10 @@ TEST_F(Convert1994Test, LeagueTeamsDivisionsAndPositions) {
 
 TEST_F(Convert1994Test, CompetitionTypeOfThreeOrMoreBecomesHeadToHead) {
   for (const int type : {3, 100}) {
-    state->League.CompetitionType = CompetitionTypeCode::TotalPoints;
+    state->Doc.League.CompetitionType = CompetitionTypeCode::TotalPoints;
     file.U8(kCompetition, type);
     Convert();
-    EXPECT_EQ(state->League.CompetitionType, CompetitionTypeCode::HeadToHead) << type;
+    EXPECT_EQ(state->Doc.League.CompetitionType, CompetitionTypeCode::HeadToHead) << type;
   }
 }
 
@@ -185,7 +185,7 @@ TEST_F(Convert1994Test, ScheduleTakesEachGameFromTheLowerTeamsSide) {
   file.Opponent(2, 3, 5);
   file.Opponent(3, 1, 2).Opponent(3, 2, 1).Opponent(3, 3, 6).Opponent(3, 7, 8).Opponent(3, 9, -1);
   Convert();
-  const auto& s = state->League.Schedule;
+  const auto& s = state->Doc.League.Schedule;
   EXPECT_EQ(s[1][1], (ScheduleGame{1, 4}));
   EXPECT_EQ(s[1][2], (ScheduleGame{2, 3}));
   EXPECT_EQ(s[1][3], (ScheduleGame{19, 20}));
@@ -199,7 +199,7 @@ TEST_F(Convert1994Test, ScheduleTakesEachGameFromTheLowerTeamsSide) {
 TEST_F(Convert1994Test, ScheduleTakesAtMostTenGamesAWeek) {
   for (int g = 1; g <= 11; ++g) file.Opponent(1, g, 20);
   Convert();
-  EXPECT_EQ(state->League.Schedule[1][10], (ScheduleGame{10, 20}));
+  EXPECT_EQ(state->Doc.League.Schedule[1][10], (ScheduleGame{10, 20}));
 }
 
 TEST_F(Convert1994Test, RulesFollowTheRuleMap) {
@@ -232,11 +232,11 @@ TEST_F(Convert1994Test, RulesFollowTheRuleMap) {
       .I16(qbYards + 1 + 3 * 21, 400)
       .U8(qbYards + 3 + 3 * 21, 9);
   file.U8(qbYards + 69, 3).I16(qbYards + 70, 25).U8(qbYards + 72, 0xFF);
-  state->ScoringRules.At(kPosQB, 1).Formula.NewBaseQty = 77;
-  state->ScoringRules.At(kPosOL, 0).Formula.BasePts = 5;  // not converted: cleared
+  state->Doc.ScoringRules.At(kPosQB, 1).Formula.NewBaseQty = 77;
+  state->Doc.ScoringRules.At(kPosOL, 0).Formula.BasePts = 5;  // not converted: cleared
 
   Convert();
-  const ScoringRuleBlock& rules = state->ScoringRules;
+  const ScoringRuleBlock& rules = state->Doc.ScoringRules;
   for (const Source& s : sources)
     EXPECT_EQ(rules.At(s.group, s.category).Formula.BaseQty, 1000 + static_cast<int>(s.at / 2))
         << s.group << "/" << s.category;
@@ -270,20 +270,20 @@ TEST_F(Convert1994Test, BonusBytesBecomeRulesPerUnit) {
                            {13433, kPosST, 4}};
   for (const Bonus& b : bonuses) file.U8(b.at, 0xFE);  // -2
   file.U8(13201, 0);
-  state->ScoringRules.At(kPosD, 8).Formula.IncPts = 4;
+  state->Doc.ScoringRules.At(kPosD, 8).Formula.IncPts = 4;
   Convert();
   ScoringRule expected;
   expected.Formula.IncQty = 1;
   expected.Formula.IncPts = -2;
-  for (const Bonus& b : bonuses) EXPECT_EQ(state->ScoringRules.At(b.group, b.category), expected) << b.at;
-  EXPECT_TRUE(state->ScoringRules.At(kPosD, 8).IsEmpty());
+  for (const Bonus& b : bonuses) EXPECT_EQ(state->Doc.ScoringRules.At(b.group, b.category), expected) << b.at;
+  EXPECT_TRUE(state->Doc.ScoringRules.At(kPosD, 8).IsEmpty());
 }
 
 TEST_F(Convert1994Test, MiscScoringSettings) {
   file.U8(21178, 0xFD).U8(21604, 4).U8(21607, 1).U8(21683 + 5 * 2 + 1, 1).U8(21683 + 5 * 5 + 3, 1);
-  state->MiscScoring.DecimalScoring = true;
+  state->Doc.MiscScoring.DecimalScoring = true;
   Convert();
-  const MiscScoringSettings& m = state->MiscScoring;
+  const MiscScoringSettings& m = state->Doc.MiscScoring;
   EXPECT_EQ(m.HomeTeamPoints, -3);
   EXPECT_EQ(m.PlayerMinScore, 4);
   EXPECT_TRUE(m.DefPointsAgainst);
@@ -299,10 +299,10 @@ TEST_F(Convert1994Test, DraftOrderWithoutKeepers) {
     for (int k = 1; k <= 20; ++k)
       file.U8(7250 + 20 * static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(k - 1), k % 4 + 1);
   file.I16(kRosterCount, 1).RosterEntry(1, 0, 0, 1, 1, 0);
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
 
   Convert(true, false);
-  const LeagueRecord& l = state->League;
+  const LeagueRecord& l = state->Doc.League;
   EXPECT_EQ(l.NumRounds, 2);
   EXPECT_EQ(l.DraftRounds[1].PickCount, 4);
   EXPECT_EQ(l.DraftRounds[2].Picks[3], (DraftPick{4, 203}));  // team replaced, player kept
@@ -314,10 +314,10 @@ TEST_F(Convert1994Test, DraftOrderWithoutKeepers) {
   EXPECT_EQ(state->KeeperCount, 1);
 
   // Keepers without the draft order: neither is taken.
-  state->League = before;
+  state->Doc.League = before;
   Convert(false, true);
-  EXPECT_EQ(state->League.TransCount, 2);
-  EXPECT_EQ(state->League.DraftRounds[1].PickCount, 8);
+  EXPECT_EQ(state->Doc.League.TransCount, 2);
+  EXPECT_EQ(state->Doc.League.DraftRounds[1].PickCount, 8);
 }
 
 TEST_F(Convert1994Test, KeepersAndPicksByPreviousSeasonId) {
@@ -334,7 +334,7 @@ TEST_F(Convert1994Test, KeepersAndPicksByPreviousSeasonId) {
   file.RosterEntry(5, 1, 502, 7, 1, 1);    // other kinds are skipped
   file.RosterEntry(6, 1, 0, 2, 0, 1);      // previous id 0
   Convert(true, true);
-  const LeagueRecord& l = state->League;
+  const LeagueRecord& l = state->Doc.League;
   EXPECT_EQ(l.TransCount, 2);
   EXPECT_EQ(state->KeeperCount, 2);
   EXPECT_EQ(l.Transactions[1], (TransactionRecord{2003, 0, 2, TransactionKind::Keeper}));
@@ -347,12 +347,12 @@ TEST_F(Convert1994Test, KeepersAndPicksByPreviousSeasonId) {
 
 TEST_F(Convert1994Test, ZeroTeams) {
   file.U8(kNumTeams, 0).U8(kNumRounds, 2).Str(kTeam1, "Ignored");
-  const TeamRecord before = state->League.Teams[1];
+  const TeamRecord before = state->Doc.League.Teams[1];
   Convert(true, false);
-  EXPECT_EQ(state->League.NumTeams, 0);
-  EXPECT_EQ(state->League.Teams[1], before);
-  EXPECT_EQ(state->League.DraftRounds[1].PickCount, 0);
-  EXPECT_EQ(state->League.DraftRounds[2].PickCount, 0);
+  EXPECT_EQ(state->Doc.League.NumTeams, 0);
+  EXPECT_EQ(state->Doc.League.Teams[1], before);
+  EXPECT_EQ(state->Doc.League.DraftRounds[1].PickCount, 0);
+  EXPECT_EQ(state->Doc.League.DraftRounds[2].PickCount, 0);
 }
 
 TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
@@ -374,15 +374,15 @@ TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
   };
   for (const Case& c : cases) {
     state = std::make_unique<State>(host);
-    state->League.NumTeams = 8;
-    state->League.NumDivisions = 3;
-    state->League.NumRounds = 12;
-    state->League.LeagueName = "Current";
-    state->League.TransCount = 3;
+    state->Doc.League.NumTeams = 8;
+    state->Doc.League.NumDivisions = 3;
+    state->Doc.League.NumRounds = 12;
+    state->Doc.League.LeagueName = "Current";
+    state->Doc.League.TransCount = 3;
     state->KeeperCount = 3;
-    state->ScoringRules.At(1, 0).Formula.BasePts = 6.0f;
-    const LeagueRecord before = state->League;
-    const ScoringRuleBlock rulesBefore = state->ScoringRules;
+    state->Doc.ScoringRules.At(1, 0).Formula.BasePts = 6.0f;
+    const LeagueRecord before = state->Doc.League;
+    const ScoringRuleBlock rulesBefore = state->Doc.ScoringRules;
     File1994 f;
     f.Str(56, "Converted").U8(kNumTeams, 4).U8(kNumDivisions, 2).U8(kNumRounds, 2);
     f.I16(kRosterCount, 2).RosterEntry(1, 0, 0, 1, 1, 0).RosterEntry(2, 1, 0, 2, 0, 1);
@@ -399,8 +399,8 @@ TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
     }
     // Nothing was converted: the league, its scoring and its flags are as
     // they were.
-    EXPECT_EQ(state->League, before) << c.what;
-    EXPECT_EQ(state->ScoringRules, rulesBefore) << c.what;
+    EXPECT_EQ(state->Doc.League, before) << c.what;
+    EXPECT_EQ(state->Doc.ScoringRules, rulesBefore) << c.what;
     EXPECT_EQ(state->KeeperCount, 3) << c.what;
     EXPECT_FALSE(state->LeagueChanged) << c.what;
     EXPECT_FALSE(state->ScoringChanged) << c.what;
@@ -415,7 +415,7 @@ TEST_F(Convert1994Test, FileMissingOrShortChangesNothing) {
   std::vector<std::uint8_t> longFile = file.Bytes();
   longFile.push_back(0xFF);
   dir.Write("LONG.FFL", longFile);
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
   for (const auto& [name, kind] : {std::pair{"SHORT.FFL", RunErrorKind::ReadBeyondEndOfFile},
                                    std::pair{"NONE.FFL", RunErrorKind::FileNotFound}}) {
     try {
@@ -424,12 +424,12 @@ TEST_F(Convert1994Test, FileMissingOrShortChangesNothing) {
     } catch (const RunError& e) {
       EXPECT_EQ(e.Kind(), kind) << name;
     }
-    EXPECT_EQ(state->League, before);
+    EXPECT_EQ(state->Doc.League, before);
     EXPECT_FALSE(state->LeagueChanged);
     EXPECT_EQ(host.events.back(), (test::HostEvent{test::HostEvent::BusyOff, ""}));
   }
   ConvertLeague1994(*state, dir.File("LONG.FFL"), false, false);
-  EXPECT_EQ(state->League.NumTeams, 4);
+  EXPECT_EQ(state->Doc.League.NumTeams, 4);
 }
 
 }  // namespace

@@ -77,16 +77,16 @@ TEST(DraftBoardOrder, ResumePointFallsBackToAPickOfTheDraft) {
 TEST(DraftBoardAuction, MoneyLeftCountsOnlyTheTeamsEarlierPicks) {
   test::RosterFixture f;
   State& s = f.s;
-  s.League.TeamSalary = Real6::FromDouble(100);
-  s.League.NumRounds = 2;
+  s.Doc.League.TeamSalary = Real6::FromDouble(100);
+  s.Doc.League.NumRounds = 2;
   for (int r = 1; r <= 2; ++r) {
-    s.League.DraftRounds[r].PickCount = 3;
+    s.Doc.League.DraftRounds[r].PickCount = 3;
     for (int k = 1; k <= 3; ++k) {
-      s.League.DraftRounds[r].Picks[k].Team = static_cast<std::int8_t>(k);
-      s.Auction.Amounts[r][k] = Real6::FromDouble(r * 10 + k);
+      s.Doc.League.DraftRounds[r].Picks[k].Team = static_cast<std::int8_t>(k);
+      s.Doc.Auction.Amounts[r][k] = Real6::FromDouble(r * 10 + k);
     }
   }
-  s.League.DraftRounds[2].Picks[1].Team = 2;  // team 2 holds two picks before 2-2
+  s.Doc.League.DraftRounds[2].Picks[1].Team = 2;  // team 2 holds two picks before 2-2
 
   // Round 1 in full, then the picks before the current one; made or not.
   EXPECT_DOUBLE_EQ(AuctionMoneyLeft(s, 2, {2, 2}), 100 - 12 - 21);
@@ -130,11 +130,11 @@ TEST(DraftBoardRefusals, ChecksPlayerTeamTakenAndPositionMaximumInThatOrder) {
   const int thirteen = f.AddPlayer(405, 13);
   const int noMax = f.AddPlayer(406, kPosK);
   s.Players[taken].RosterStatus = RosterStatusCode::Active;
-  s.League.RosterMax[kPosQB] = 2;
-  s.League.RosterMax[kPosRB] = 5;
-  s.League.RosterMax[kPosWR] = 1;
-  s.League.RosterMax[kPosTE] = 5;
-  s.League.RosterMax[kPosK] = 0;  // warns at every draft of a kicker
+  s.Doc.League.RosterMax[kPosQB] = 2;
+  s.Doc.League.RosterMax[kPosRB] = 5;
+  s.Doc.League.RosterMax[kPosWR] = 1;
+  s.Doc.League.RosterMax[kPosTE] = 5;
+  s.Doc.League.RosterMax[kPosK] = 0;  // warns at every draft of a kicker
 
   struct Case {
     const char* what;
@@ -160,7 +160,7 @@ TEST(DraftBoardRefusals, ChecksPlayerTeamTakenAndPositionMaximumInThatOrder) {
       {"position 13 has no maximum", thirteen, 1, 0, 0, false, DraftRefusal::None},
   };
   for (const Case& c : cases) {
-    s.League.TEequalWR = c.teEqualWr;
+    s.Doc.League.TEequalWR = c.teEqualWr;
     RosterPositionCounts counts{};
     counts[kPosQB] = c.qbs;
     counts[kPosWR] = c.wrs;
@@ -182,21 +182,21 @@ TEST(DraftBoardPicks, ReplacingAndClearingAPickFreeTheirPlayers) {
   State& s = f.s;
   const int first = f.AddPlayer(201, kPosQB);
   const int second = f.AddPlayer(202, kPosRB);
-  s.League.NumRounds = 1;
-  s.League.DraftRounds[1].PickCount = 2;
-  s.League.DraftRounds[1].Picks[1].Team = 1;
+  s.Doc.League.NumRounds = 1;
+  s.Doc.League.DraftRounds[1].PickCount = 2;
+  s.Doc.League.DraftRounds[1].Picks[1].Team = 1;
 
   RecordDraftPick(s, {1, 1}, first, 5);
-  EXPECT_EQ(s.League.DraftRounds[1].Picks[1], (DraftPick{5, 201}));
+  EXPECT_EQ(s.Doc.League.DraftRounds[1].Picks[1], (DraftPick{5, 201}));
   EXPECT_EQ(s.Players[first].RosterStatus, RosterStatusCode::Active);
 
   RecordDraftPick(s, {1, 1}, second, 5);
-  EXPECT_EQ(s.League.DraftRounds[1].Picks[1].PlayerId, 202);
+  EXPECT_EQ(s.Doc.League.DraftRounds[1].Picks[1].PlayerId, 202);
   EXPECT_EQ(s.Players[first].RosterStatus, RosterStatusCode::Available);
   EXPECT_EQ(s.Players[second].RosterStatus, RosterStatusCode::Active);
 
   ClearDraftPick(s, {1, 1});
-  EXPECT_EQ(s.League.DraftRounds[1].Picks[1], (DraftPick{5, 0}));
+  EXPECT_EQ(s.Doc.League.DraftRounds[1].Picks[1], (DraftPick{5, 0}));
   EXPECT_EQ(s.Players[second].RosterStatus, RosterStatusCode::Available);
 }
 
@@ -212,17 +212,17 @@ TEST(DraftBoardPicks, OnlyAnAuctionDraftRecordsThePriceAndItSurvivesSavingAndOpe
   const int smith = FindPlayerIndex(s, 1001);
   const int jones = FindPlayerIndex(s, 1002);
   ASSERT_TRUE(smith != 0 && jones != 0);
-  s.League.NumTeams = 2;
-  s.League.NumRounds = 1;
-  s.League.DraftRounds[1].PickCount = 2;
+  s.Doc.League.NumTeams = 2;
+  s.Doc.League.NumRounds = 1;
+  s.Doc.League.DraftRounds[1].PickCount = 2;
 
   RecordDraftPick(s, {1, 1}, smith, 1, 12.5);
-  EXPECT_TRUE(s.Auction.AllZero());
-  s.League.AuctionDraft = true;
-  s.Auction.Amounts[1][2] = Real6::FromDouble(3);
+  EXPECT_TRUE(s.Doc.Auction.AllZero());
+  s.Doc.League.AuctionDraft = true;
+  s.Doc.Auction.Amounts[1][2] = Real6::FromDouble(3);
   RecordDraftPick(s, {1, 2}, jones, 2, 7.25);
-  EXPECT_EQ(s.League.DraftRounds[1].Picks[2], (DraftPick{2, 1002}));
-  EXPECT_DOUBLE_EQ(s.Auction.Amounts[1][2].ToDouble(), 7.25);
+  EXPECT_EQ(s.Doc.League.DraftRounds[1].Picks[2], (DraftPick{2, 1002}));
+  EXPECT_DOUBLE_EQ(s.Doc.Auction.Amounts[1][2].ToDouble(), 7.25);
 
   s.LeagueFileName = dataDir.File("DRAFT.FL5");
   s.LeagueChanged = true;
@@ -231,10 +231,10 @@ TEST(DraftBoardPicks, OnlyAnAuctionDraftRecordsThePriceAndItSurvivesSavingAndOpe
   State loaded(host);
   loaded.ProgramDir = programDir.Path();
   LoadLeague(loaded, dataDir.File("DRAFT.FL5"));
-  EXPECT_EQ(loaded.League.DraftRounds[1].Picks[1], (DraftPick{1, 1001}));
-  EXPECT_EQ(loaded.League.DraftRounds[1].Picks[2], (DraftPick{2, 1002}));
-  EXPECT_DOUBLE_EQ(loaded.Auction.Amounts[1][1].ToDouble(), 0);
-  EXPECT_DOUBLE_EQ(loaded.Auction.Amounts[1][2].ToDouble(), 7.25);
+  EXPECT_EQ(loaded.Doc.League.DraftRounds[1].Picks[1], (DraftPick{1, 1001}));
+  EXPECT_EQ(loaded.Doc.League.DraftRounds[1].Picks[2], (DraftPick{2, 1002}));
+  EXPECT_DOUBLE_EQ(loaded.Doc.Auction.Amounts[1][1].ToDouble(), 0);
+  EXPECT_DOUBLE_EQ(loaded.Doc.Auction.Amounts[1][2].ToDouble(), 7.25);
 }
 
 TEST(DraftBoardPlayers, ListLineMarksRookiesAndSearchFindsTheFirstNameWithThePrefix) {

@@ -27,8 +27,8 @@ class FileErrorsTest : public ::testing::Test {
     programDir.Write("PLAYERS.F95", test::DatabaseImage({test::MakeFileRecord(1001, "SMITH, BOB", 1, 3)}));
     state.ProgramDir = programDir.Path();
     CreateNewLeague(state);
-    state.League.NumTeams = 4;
-    state.League.AuctionDraft = true;
+    state.Doc.League.NumTeams = 4;
+    state.Doc.League.AuctionDraft = true;
     state.LeagueFileName = dataDir.File("GOOD.FL5");
     state.LeagueChanged = state.ScoringChanged = state.KittyChanged = true;
     SaveLeague(state);
@@ -58,7 +58,7 @@ class FileErrorsTest : public ::testing::Test {
 };
 
 TEST_F(FileErrorsTest, ShortLongAndDamagedFilesOfTheSetNameTheFile) {
-  const std::vector<std::uint8_t> league = EncodeRecord(state.League);
+  const std::vector<std::uint8_t> league = EncodeRecord(state.Doc.League);
   KittyEntry badKitty;
   badKitty.Team = 21;
   std::vector<std::uint8_t> scoring = ReadWholeFile(dataDir.File("GOOD.SD5"));
@@ -137,7 +137,7 @@ TEST_F(FileErrorsTest, StoredIndexesOutsideTheirTablesAreRefusedAtOpen) {
        "the second sort key 27 of position 13 in the statistics report is outside 0..26"},
   };
   for (const Case& c : cases) {
-    LeagueRecord damaged = state.League;
+    LeagueRecord damaged = state.Doc.League;
     c.damage(damaged);
     WriteBadSet(EncodeRecord(damaged));
     const auto [kind, message] = OpenBad();
@@ -149,24 +149,24 @@ TEST_F(FileErrorsTest, StoredIndexesOutsideTheirTablesAreRefusedAtOpen) {
 TEST_F(FileErrorsTest, NoneAndTeamsAboveTheLeaguesCountStayValidAndSurviveASave) {
   // Four teams, yet games, picks and kitty entries of team 20 and the empty
   // values the dialogs leave are the league's own to keep.
-  state.League.Schedule[1][1] = {20, 0};
-  state.League.DraftRounds[1].Picks[1].Team = 20;
-  state.League.Teams[3].Division = 0;
-  state.League.NumDivisions = 4;
-  state.League.Teams[4].Division = 4;
-  state.League.KittyCount = 1;
-  state.Kitty[1].Team = 20;
-  state.Kitty[1].Week = 21;
-  state.Kitty[1].TransKind = TransactionKind::Trade;
+  state.Doc.League.Schedule[1][1] = {20, 0};
+  state.Doc.League.DraftRounds[1].Picks[1].Team = 20;
+  state.Doc.League.Teams[3].Division = 0;
+  state.Doc.League.NumDivisions = 4;
+  state.Doc.League.Teams[4].Division = 4;
+  state.Doc.League.KittyCount = 1;
+  state.Doc.Kitty[1].Team = 20;
+  state.Doc.Kitty[1].Week = 21;
+  state.Doc.Kitty[1].TransKind = TransactionKind::Trade;
   state.LeagueChanged = state.KittyChanged = true;
   SaveLeague(state);
   LoadLeague(state, dataDir.File("GOOD.FL5"));
-  EXPECT_EQ(state.League.Schedule[1][1].HomeTeam, 20);
-  EXPECT_EQ(state.League.DraftRounds[1].Picks[1].Team, 20);
-  EXPECT_EQ(state.League.Teams[3].Division, 0);
-  EXPECT_EQ(state.League.Teams[4].Division, 4);
-  EXPECT_EQ(state.Kitty[1].TransKind, TransactionKind::Trade);
-  EXPECT_EQ(state.Kitty[1].Week, 21);
+  EXPECT_EQ(state.Doc.League.Schedule[1][1].HomeTeam, 20);
+  EXPECT_EQ(state.Doc.League.DraftRounds[1].Picks[1].Team, 20);
+  EXPECT_EQ(state.Doc.League.Teams[3].Division, 0);
+  EXPECT_EQ(state.Doc.League.Teams[4].Division, 4);
+  EXPECT_EQ(state.Doc.Kitty[1].TransKind, TransactionKind::Trade);
+  EXPECT_EQ(state.Doc.Kitty[1].Week, 21);
 }
 
 TEST_F(FileErrorsTest, PlayerDatabaseErrorsNameTheFileAndRecord) {

@@ -21,12 +21,12 @@ class InitGlobalsTest : public ::testing::Test {
     state->WeekText = " 9";
     state->PlayerSort.PlayerSortedFlags[1] = true;
     state->PlayerSort.PlayerSortedFlags[5] = true;
-    state->League.LeagueBanner[1] = 'X';
-    state->League.TransCount = 3;
+    state->Doc.League.LeagueBanner[1] = 'X';
+    state->Doc.League.TransCount = 3;
     state->WeekStats.Count = 5;
     state->PlayerPoints[1].Points = 3.0f;
-    state->Kitty[1].Team = 4;
-    state->ScoringRules[0].UseTable = 1;
+    state->Doc.Kitty[1].Team = 4;
+    state->Doc.ScoringRules[0].UseTable = 1;
   }
 
   void WriteNflInfo() { dir.Write(kNflInfoFileName, nflInfo); }
@@ -36,11 +36,11 @@ class InitGlobalsTest : public ::testing::Test {
   void ExpectBlocksZeroFilled() const {
     std::vector<std::uint8_t> league(LeagueRecord::kSize, 0);
     league[50] = 10;
-    EXPECT_EQ(EncodeRecord(state->League), league);
+    EXPECT_EQ(EncodeRecord(state->Doc.League), league);
     EXPECT_EQ(state->WeekStats, WeekStatRecord{});
     EXPECT_EQ(state->PlayerPoints, PlayerPointsTable{});
-    EXPECT_EQ(state->Kitty[1].Team, 0);
-    EXPECT_EQ(state->ScoringRules, ScoringRuleBlock{});
+    EXPECT_EQ(state->Doc.Kitty[1].Team, 0);
+    EXPECT_EQ(state->Doc.ScoringRules, ScoringRuleBlock{});
     EXPECT_EQ(state->CurrentWeek, 1);
     EXPECT_EQ(state->WeekText, " 1");
     for (int order = 0; order <= PlayerSortState::kMaxOrderCode; ++order) {

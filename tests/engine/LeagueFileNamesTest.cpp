@@ -50,13 +50,13 @@ class LeagueFileNamesTest : public ::testing::Test {
   // program that has ended since.
   void SaveFullLeague(const std::string& file, const char* commissioner) {
     auto state = NewState();
-    state->League.Commissioner = commissioner;
-    state->League.AuctionDraft = true;
-    state->League.KittyCount = 1;
-    state->Kitty[1].Amount = 10;
-    state->ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
-    state->WeekScores.At(1, 1).Points = 3;
-    state->Auction.Amounts[1][1] = Real6::FromDouble(12);
+    state->Doc.League.Commissioner = commissioner;
+    state->Doc.League.AuctionDraft = true;
+    state->Doc.League.KittyCount = 1;
+    state->Doc.Kitty[1].Amount = 10;
+    state->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
+    state->Doc.WeekScores.At(1, 1).Points = 3;
+    state->Doc.Auction.Amounts[1][1] = Real6::FromDouble(12);
     SaveAs(*state, file);
   }
   std::unique_ptr<State> NewState() {
@@ -99,7 +99,7 @@ TEST_F(LeagueFileNamesTest, ALeagueInAnotherCaseKeepsItsOwnFiles) {
   ASSERT_EQ(lower.size(), 5u);
 
   auto state = NewState();
-  state->League.Commissioner = "Upper";
+  state->Doc.League.Commissioner = "Upper";
   SaveAs(*state, dir.File("Smith.FL5"));
   state.reset();
   DirImage after = ImageOf(dir.Path());
@@ -108,13 +108,13 @@ TEST_F(LeagueFileNamesTest, ALeagueInAnotherCaseKeepsItsOwnFiles) {
   EXPECT_EQ(after, lower);
 
   const auto reopenedLower = Open(dir.File("Smith.fl5"));
-  EXPECT_EQ(reopenedLower->League.Commissioner.Str(), "Lower");
-  EXPECT_EQ(reopenedLower->League.KittyCount, 1);
-  EXPECT_EQ(reopenedLower->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
+  EXPECT_EQ(reopenedLower->Doc.League.Commissioner.Str(), "Lower");
+  EXPECT_EQ(reopenedLower->Doc.League.KittyCount, 1);
+  EXPECT_EQ(reopenedLower->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
   const auto reopenedUpper = Open(dir.File("Smith.FL5"));
-  EXPECT_EQ(reopenedUpper->League.Commissioner.Str(), "Upper");
-  EXPECT_EQ(reopenedUpper->League.KittyCount, 0);
-  EXPECT_EQ(reopenedUpper->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 0);
+  EXPECT_EQ(reopenedUpper->Doc.League.Commissioner.Str(), "Upper");
+  EXPECT_EQ(reopenedUpper->Doc.League.KittyCount, 0);
+  EXPECT_EQ(reopenedUpper->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts, 0);
 }
 
 // An interrupted save of "Smith.fl5" survives an Open of "Smith.FL5", and
@@ -123,7 +123,7 @@ TEST_F(LeagueFileNamesTest, OpeningALeagueInAnotherCaseLeavesTheOthersInterrupte
   SaveFullLeague(dir.File("Smith.fl5"), "Lower");
   SaveFullLeague(dir.File("Smith.FL5"), "Upper");
   auto state = Open(dir.File("Smith.fl5"));
-  state->League.Commissioner = "Lower, saved";
+  state->Doc.League.Commissioner = "Lower, saved";
   state->LeagueChanged = true;
   struct DiesAtTheFirstRename : FaultyFileSystem {
     int RenameFile(const std::string&, const std::string&) override {
@@ -137,10 +137,10 @@ TEST_F(LeagueFileNamesTest, OpeningALeagueInAnotherCaseLeavesTheOthersInterrupte
   const DirImage interrupted = ImageOf(dir.Path(), "Smith.fl5");
   ASSERT_TRUE(interrupted.count("Smith.fl5~commit"));
 
-  EXPECT_EQ(Open(dir.File("Smith.FL5"))->League.Commissioner.Str(), "Upper");
+  EXPECT_EQ(Open(dir.File("Smith.FL5"))->Doc.League.Commissioner.Str(), "Upper");
   EXPECT_EQ(ImageOf(dir.Path(), "Smith.fl5"), interrupted);
   host.events.clear();
-  EXPECT_EQ(Open(dir.File("Smith.fl5"))->League.Commissioner.Str(), "Lower, saved");
+  EXPECT_EQ(Open(dir.File("Smith.fl5"))->Doc.League.Commissioner.Str(), "Lower, saved");
   EXPECT_NE(std::find(host.events.begin(), host.events.end(),
                       HostEvent{HostEvent::Information, "An interrupted save of Smith.fl5 was completed."}),
             host.events.end());
@@ -157,7 +157,7 @@ TEST_F(LeagueFileNamesTest, ALinkAndItsFileShareTheLockAndTheCommitRecord) {
   auto viaLink = Open(dir.File("LINK.FL5"));
   EXPECT_EQ(ErrorOf([&] { Open(dir.File("REAL.FL5")); }), "REAL.FL5 is in use by another program");
 
-  viaLink->League.Commissioner = "Through the link";
+  viaLink->Doc.League.Commissioner = "Through the link";
   viaLink->LeagueChanged = true;
   struct RenameRefusing : FaultyFileSystem {
     int RenameFile(const std::string&, const std::string&) override {
@@ -171,7 +171,7 @@ TEST_F(LeagueFileNamesTest, ALinkAndItsFileShareTheLockAndTheCommitRecord) {
   EXPECT_TRUE(fs::exists(dir.File("REAL.FL5~commit")));
 
   host.events.clear();
-  EXPECT_EQ(Open(dir.File("REAL.FL5"))->League.Commissioner.Str(), "Through the link");
+  EXPECT_EQ(Open(dir.File("REAL.FL5"))->Doc.League.Commissioner.Str(), "Through the link");
   EXPECT_EQ(host.Count(HostEvent::Information), 1);
   EXPECT_TRUE(fs::is_symlink(dir.File("LINK.FL5")));
 }
@@ -195,7 +195,7 @@ TEST_F(LeagueFileNamesTest, ASaveErrorNamesTheLeagueAndSaysWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     auto state = Open(dir.File("LEAGUE.FL5"));
-    state->League.Commissioner = "After";
+    state->Doc.League.Commissioner = "After";
     state->LeagueChanged = state->ScoringChanged = true;
     FaultyFileSystem faulty;
     faulty.FailFirst(c.step, c.error);
@@ -203,7 +203,7 @@ TEST_F(LeagueFileNamesTest, ASaveErrorNamesTheLeagueAndSaysWhy) {
     EXPECT_EQ(ErrorOf([&] { SaveLeague(*state); }), c.message);
     EXPECT_EQ(ImageOf(dir.Path()), before);
     state.reset();
-    EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "Before");
+    EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "Before");
   }
 }
 
@@ -213,7 +213,7 @@ TEST_F(LeagueFileNamesTest, ASaveErrorNamesTheLeagueAndSaysWhy) {
 TEST_F(LeagueFileNamesTest, AnInterruptedSaveInAReadOnlyFolderIsRefusedNamingTheFolder) {
   SaveFullLeague(dir.File("LEAGUE.FL5"), "Before");
   auto state = Open(dir.File("LEAGUE.FL5"));
-  state->League.Commissioner = "After";
+  state->Doc.League.Commissioner = "After";
   state->LeagueChanged = true;
   struct RenameRefusing : FaultyFileSystem {
     int RenameFile(const std::string&, const std::string&) override {
@@ -239,7 +239,7 @@ TEST_F(LeagueFileNamesTest, AnInterruptedSaveInAReadOnlyFolderIsRefusedNamingThe
 
   opener->fileSystem = &DefaultFileSystem();
   LoadLeague(*opener, dir.File("LEAGUE.FL5"));
-  EXPECT_EQ(opener->League.Commissioner.Str(), "After");
+  EXPECT_EQ(opener->Doc.League.Commissioner.Str(), "After");
 }
 
 // Another user's lock file, which this user may not write, still locks
@@ -255,11 +255,11 @@ TEST_F(LeagueFileNamesTest, ALockFileThatCannotBeWrittenStillLocks) {
   state->fileSystem = &othersLock;
   LoadLeague(*state, dir.File("LEAGUE.FL5"));
   EXPECT_EQ(ErrorOf([&] { Open(dir.File("LEAGUE.FL5")); }), "LEAGUE.FL5 is in use by another program");
-  state->League.Commissioner = "Saved";
+  state->Doc.League.Commissioner = "Saved";
   state->LeagueChanged = true;
   SaveLeague(*state);
   state.reset();
-  EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "Saved");
+  EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "Saved");
 
   FaultyFileSystem noLock;
   const std::string folder = dir.Path().substr(0, dir.Path().size() - 1);
@@ -270,7 +270,7 @@ TEST_F(LeagueFileNamesTest, ALockFileThatCannotBeWrittenStillLocks) {
             "LEAGUE.FL5 cannot be locked against other programs: its lock file LEAGUE.FL5~lock cannot be "
             "created, because there is no permission to write in the folder " +
                 folder);
-  EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "Saved");
+  EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "Saved");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class LeagueFilesTest : public ::testing::Test {
 
 TEST_F(LeagueFilesTest, NewLeagueDefaults) {
   CreateNewLeague(state);
-  const LeagueRecord& l = state.League;
+  const LeagueRecord& l = state.Doc.League;
   EXPECT_EQ(l.LeagueName.Str(), "1995 Fantasy Football League");
   EXPECT_EQ(l.FormatTag, 10);
   EXPECT_EQ(l.LeagueBanner[43], 26);
@@ -93,7 +93,7 @@ TEST_F(LeagueFilesTest, NewLeagueSavedAsWritesExactlyThreeFiles) {
 
 TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   CreateNewLeague(state);
-  LeagueRecord& l = state.League;
+  LeagueRecord& l = state.Doc.League;
   l.NumTeams = 4;
   l.Commissioner = "Pat Commish";
   l.Teams[3].TeamName = "Bruisers";
@@ -116,20 +116,20 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   state.Players[FindPlayerIndex(state, 1001)].StarterFlags[21] = 1;
 
   l.KittyCount = 2;
-  state.Kitty[1].Team = 1;
-  state.Kitty[1].Description = "Entry fee";
-  state.Kitty[1].Amount = 25.5f;
-  state.Kitty[2].Team = 2;
-  state.Kitty[2].Payment = 1;
-  state.Kitty[2].Amount = 10;
-  state.ScoringRules.At(kPosQB, 0).Steps[0] = {1, 6};
-  state.ScoringRules.At(kPosDB, 6).Formula.MaxPts = 3;
-  state.MiscScoring.DecimalScoring = true;
-  state.MiscScoring.PlayerMinScore = -2;
-  state.CategoryBonuses.TieMode = TieModeCode::HalfEach;
-  state.CategoryBonuses.CategoryBonus[9] = 1.5f;
-  state.WeekScores.At(2, 1) = {2, 31.5f, 17};
-  state.Auction.Amounts[3][7] = Real6::FromDouble(42);
+  state.Doc.Kitty[1].Team = 1;
+  state.Doc.Kitty[1].Description = "Entry fee";
+  state.Doc.Kitty[1].Amount = 25.5f;
+  state.Doc.Kitty[2].Team = 2;
+  state.Doc.Kitty[2].Payment = 1;
+  state.Doc.Kitty[2].Amount = 10;
+  state.Doc.ScoringRules.At(kPosQB, 0).Steps[0] = {1, 6};
+  state.Doc.ScoringRules.At(kPosDB, 6).Formula.MaxPts = 3;
+  state.Doc.MiscScoring.DecimalScoring = true;
+  state.Doc.MiscScoring.PlayerMinScore = -2;
+  state.Doc.CategoryBonuses.TieMode = TieModeCode::HalfEach;
+  state.Doc.CategoryBonuses.CategoryBonus[9] = 1.5f;
+  state.Doc.WeekScores.At(2, 1) = {2, 31.5f, 17};
+  state.Doc.Auction.Amounts[3][7] = Real6::FromDouble(42);
   SetCurrentWeek(state, 5);
   state.LeagueFileName = LeagueFile();
   state.LeagueChanged = state.ScoringChanged = state.KittyChanged = true;
@@ -148,15 +148,15 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
   State reopened(otherHost);
   reopened.ProgramDir = programDir.Path();
   LoadLeague(reopened, LeagueFile());
-  EXPECT_TRUE(reopened.League == state.League);
-  EXPECT_EQ(reopened.League.KittyCount, 2);
-  EXPECT_TRUE(reopened.Kitty[1] == state.Kitty[1]);
-  EXPECT_TRUE(reopened.Kitty[2] == state.Kitty[2]);
-  EXPECT_TRUE(reopened.ScoringRules == state.ScoringRules);
-  EXPECT_TRUE(reopened.MiscScoring == state.MiscScoring);
-  EXPECT_TRUE(reopened.CategoryBonuses == state.CategoryBonuses);
-  EXPECT_TRUE(reopened.WeekScores == state.WeekScores);
-  EXPECT_TRUE(reopened.Auction == state.Auction);
+  EXPECT_TRUE(reopened.Doc.League == state.Doc.League);
+  EXPECT_EQ(reopened.Doc.League.KittyCount, 2);
+  EXPECT_TRUE(reopened.Doc.Kitty[1] == state.Doc.Kitty[1]);
+  EXPECT_TRUE(reopened.Doc.Kitty[2] == state.Doc.Kitty[2]);
+  EXPECT_TRUE(reopened.Doc.ScoringRules == state.Doc.ScoringRules);
+  EXPECT_TRUE(reopened.Doc.MiscScoring == state.Doc.MiscScoring);
+  EXPECT_TRUE(reopened.Doc.CategoryBonuses == state.Doc.CategoryBonuses);
+  EXPECT_TRUE(reopened.Doc.WeekScores == state.Doc.WeekScores);
+  EXPECT_TRUE(reopened.Doc.Auction == state.Doc.Auction);
   EXPECT_EQ(reopened.Players[FindPlayerIndex(reopened, -9001)].StarterFlags[2], 1);
   EXPECT_EQ(reopened.Players[FindPlayerIndex(reopened, 1001)].StarterFlags[21], 1);
   EXPECT_EQ(reopened.Players[FindPlayerIndex(reopened, 1002)].StarterFlags[21], 0);
@@ -177,9 +177,9 @@ TEST_F(LeagueFilesTest, EverythingSurvivesSaveAndOpen) {
 // were written, in the league file and in the scoring file alike.
 TEST_F(LeagueFilesTest, UnnamedCodesSurviveSaveAndOpen) {
   CreateNewLeague(state);
-  state.League.CompetitionType = CompetitionTypeCode{7};
-  state.MiscScoring.TieBreaker = TieBreakerCode{200};
-  state.CategoryBonuses.TieMode = TieModeCode{-3};
+  state.Doc.League.CompetitionType = CompetitionTypeCode{7};
+  state.Doc.MiscScoring.TieBreaker = TieBreakerCode{200};
+  state.Doc.CategoryBonuses.TieMode = TieModeCode{-3};
   state.LeagueFileName = LeagueFile();
   state.LeagueChanged = state.ScoringChanged = true;
   SaveLeague(state);
@@ -189,54 +189,54 @@ TEST_F(LeagueFilesTest, UnnamedCodesSurviveSaveAndOpen) {
   State reopened(otherHost);
   reopened.ProgramDir = programDir.Path();
   LoadLeague(reopened, LeagueFile());
-  EXPECT_EQ(static_cast<int>(reopened.League.CompetitionType), 7);
-  EXPECT_EQ(static_cast<int>(reopened.MiscScoring.TieBreaker), 200);
-  EXPECT_EQ(static_cast<int>(reopened.CategoryBonuses.TieMode), -3);
+  EXPECT_EQ(static_cast<int>(reopened.Doc.League.CompetitionType), 7);
+  EXPECT_EQ(static_cast<int>(reopened.Doc.MiscScoring.TieBreaker), 200);
+  EXPECT_EQ(static_cast<int>(reopened.Doc.CategoryBonuses.TieMode), -3);
   EXPECT_EQ(ReadWholeFile(LeagueFile())[185], 7);
 }
 
 TEST_F(LeagueFilesTest, EmptiedKittyAndAuctionLeaveNoFiles) {
   CreateNewLeague(state);
-  state.League.AuctionDraft = true;
-  state.League.KittyCount = 1;
-  state.Kitty[1].Amount = 5;
-  state.Auction.Amounts[1][1] = Real6::FromDouble(3);
+  state.Doc.League.AuctionDraft = true;
+  state.Doc.League.KittyCount = 1;
+  state.Doc.Kitty[1].Amount = 5;
+  state.Doc.Auction.Amounts[1][1] = Real6::FromDouble(3);
   state.LeagueFileName = LeagueFile();
   state.KittyChanged = true;
   SaveLeague(state);
   ASSERT_TRUE(FileExists(ChangeFileExt(LeagueFile(), "KM5")));
   ASSERT_TRUE(FileExists(ChangeFileExt(LeagueFile(), "AA5")));
 
-  state.League.KittyCount = 0;
+  state.Doc.League.KittyCount = 0;
   state.KittyChanged = true;
-  state.Auction = AuctionTable{};
+  state.Doc.Auction = AuctionTable{};
   SaveLeague(state);
   EXPECT_FALSE(FileExists(ChangeFileExt(LeagueFile(), "KM5")));
   EXPECT_FALSE(FileExists(ChangeFileExt(LeagueFile(), "AA5")));
   LoadLeague(state, LeagueFile());
-  EXPECT_EQ(state.League.KittyCount, 0);
+  EXPECT_EQ(state.Doc.League.KittyCount, 0);
 }
 
 TEST_F(LeagueFilesTest, AuctionFileIgnoredWithoutAuctionDraft) {
   CreateNewLeague(state);
-  state.Auction.Amounts[2][2] = Real6::FromDouble(7);
+  state.Doc.Auction.Amounts[2][2] = Real6::FromDouble(7);
   state.LeagueFileName = LeagueFile();
   SaveLeague(state);
   ASSERT_TRUE(FileExists(ChangeFileExt(LeagueFile(), "AA5")));  // written whatever AuctionDraft says
   LoadLeague(state, LeagueFile());
-  EXPECT_TRUE(state.Auction.AllZero());
+  EXPECT_TRUE(state.Doc.Auction.AllZero());
 }
 
 TEST_F(LeagueFilesTest, OlderFileGetsAllPlayerDatabasePositions) {
   NewAndSaveAs(LeagueFile());
-  state.League.PlayerDbPositions.Fill(false);
-  state.League.UseTeamQB = false;
-  state.League.UseTeamKicker = false;
+  state.Doc.League.PlayerDbPositions.Fill(false);
+  state.Doc.League.UseTeamQB = false;
+  state.Doc.League.UseTeamKicker = false;
   state.LeagueChanged = true;
   SaveLeague(state);
   LoadLeague(state, LeagueFile());
-  EXPECT_TRUE(state.League.PlayerDbPositions[1] && state.League.PlayerDbPositions[12]);
-  EXPECT_TRUE(state.League.UseTeamQB && state.League.UseTeamKicker);
+  EXPECT_TRUE(state.Doc.League.PlayerDbPositions[1] && state.Doc.League.PlayerDbPositions[12]);
+  EXPECT_TRUE(state.Doc.League.UseTeamQB && state.Doc.League.UseTeamKicker);
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_FALSE(state.ScoringChanged);
 }
@@ -244,9 +244,9 @@ TEST_F(LeagueFilesTest, OlderFileGetsAllPlayerDatabasePositions) {
 TEST_F(LeagueFilesTest, PreviewScoringFileIsAnnouncedAndNotRead) {
   NewAndSaveAs(LeagueFile());
   dataDir.Write("LEAGUE.SD5", std::vector<std::uint8_t>(kPreviewScoringFileSize, 0x11));
-  state.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 9;
+  state.Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 9;
   LoadLeague(state, LeagueFile());
-  EXPECT_TRUE(state.ScoringRules == ScoringRuleBlock{});
+  EXPECT_TRUE(state.Doc.ScoringRules == ScoringRuleBlock{});
   const HostEvent notice{HostEvent::Information,
                          "Scoring Definition File is From VEXA Preview #1\nIt will be Reset."};
   EXPECT_NE(std::find(host.events.begin(), host.events.end(), notice), host.events.end());
@@ -255,7 +255,7 @@ TEST_F(LeagueFilesTest, PreviewScoringFileIsAnnouncedAndNotRead) {
 
 TEST_F(LeagueFilesTest, FailedOpenKeepsTheLeagueInMemory) {
   NewAndSaveAs(LeagueFile("GOOD"));
-  state.League.Commissioner = "Unsaved";
+  state.Doc.League.Commissioner = "Unsaved";
   state.KittyChanged = true;
 
   auto truncated = ReadWholeFile(LeagueFile("GOOD"));
@@ -263,7 +263,7 @@ TEST_F(LeagueFilesTest, FailedOpenKeepsTheLeagueInMemory) {
   dataDir.Write("SHORT.FL5", truncated);
   EXPECT_THROW(LoadLeague(state, LeagueFile("SHORT")), RunError);
   EXPECT_EQ(state.LeagueFileName, LeagueFile("GOOD"));
-  EXPECT_EQ(state.League.Commissioner.Str(), "Unsaved");
+  EXPECT_EQ(state.Doc.League.Commissioner.Str(), "Unsaved");
   EXPECT_TRUE(state.KittyChanged);
 
   // A player database that fails to load part-way through Open also puts everything back.
@@ -271,7 +271,7 @@ TEST_F(LeagueFilesTest, FailedOpenKeepsTheLeagueInMemory) {
   programDir.Write("PLAYERS.F95", {1, 2, 3});
   EXPECT_THROW(LoadLeague(state, LeagueFile("OTHER")), RunError);
   EXPECT_EQ(state.LeagueFileName, LeagueFile("GOOD"));
-  EXPECT_EQ(state.League.Commissioner.Str(), "Unsaved");
+  EXPECT_EQ(state.Doc.League.Commissioner.Str(), "Unsaved");
   EXPECT_NE(FindPlayerIndex(state, 1001), 0);
 }
 
@@ -316,9 +316,9 @@ TEST_F(LeagueFilesTest, BadCompanionFilesAreRefused) {
   ScoringRule rule;
   rule.Formula.MaxPts = 1;
   ByteWriter out;
-  EncodeRecord(state.MiscScoring, out);
-  EncodeRecord(state.MiscScoring, out);
-  EncodeRecord(state.CategoryBonuses, out);
+  EncodeRecord(state.Doc.MiscScoring, out);
+  EncodeRecord(state.Doc.MiscScoring, out);
+  EncodeRecord(state.Doc.CategoryBonuses, out);
   out.WriteU8(0);
   EncodeRecord(rule, out);
   out.WriteU8(kPosHC);
@@ -338,9 +338,9 @@ TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   ScoringRule rule;
   rule.Formula.MaxPts = 4;
   ByteWriter out;
-  EncodeRecord(state.MiscScoring, out);
-  EncodeRecord(state.MiscScoring, out);
-  EncodeRecord(state.CategoryBonuses, out);
+  EncodeRecord(state.Doc.MiscScoring, out);
+  EncodeRecord(state.Doc.MiscScoring, out);
+  EncodeRecord(state.Doc.CategoryBonuses, out);
   for (std::uint8_t kind : {std::uint8_t{13}, std::uint8_t{kPosK}}) {
     out.WriteU8(0);
     EncodeRecord(rule, out);
@@ -349,15 +349,15 @@ TEST_F(LeagueFilesTest, ScoringRecordsOfUnknownGroupsAreSkipped) {
   }
   dataDir.Write("LEAGUE.SD5", out.Bytes());
   LoadLeague(state, LeagueFile());
-  EXPECT_EQ(state.ScoringRules.At(kPosK, 22).Formula.MaxPts, 4);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosK, 22).Formula.MaxPts, 4);
 }
 
 TEST_F(LeagueFilesTest, FailedSaveKeepsTheOldFilesAndTheFlags) {
   NewAndSaveAs(LeagueFile());
   const auto leagueBefore = ReadWholeFile(LeagueFile());
   const auto scoresBefore = ReadWholeFile(ChangeFileExt(LeagueFile(), "WR5"));
-  state.League.Commissioner = "Changed";
-  state.WeekScores.At(1, 1).Points = 12;
+  state.Doc.League.Commissioner = "Changed";
+  state.Doc.WeekScores.At(1, 1).Points = 12;
   state.LeagueChanged = state.KittyChanged = true;
   // The week scores file cannot be written (a read-only directory would not
   // stop root).

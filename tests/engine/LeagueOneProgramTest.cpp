@@ -114,7 +114,7 @@ class LeagueOneProgramTest : public ::testing::Test {
     league = dir.File("LEAGUE.FL5");
     // The league on disk: saved by a program that has ended since.
     auto first = NewState();
-    first->League.Commissioner = "Original";
+    first->Doc.League.Commissioner = "Original";
     SaveAs(*first, league);
   }
 
@@ -205,7 +205,7 @@ TEST_F(LeagueOneProgramTest, AProgramThatCrashesLeavesTheLeagueFree) {
   EXPECT_EQ(next.Do("commish Next"), "ok");
   EXPECT_EQ(next.Do("save"), "ok");
   next.Quit();
-  EXPECT_EQ(Open(league)->League.Commissioner.Str(), "Next");
+  EXPECT_EQ(Open(league)->Doc.League.Commissioner.Str(), "Next");
 }
 
 // The lock goes with the league: opening or creating another one, or the end
@@ -217,7 +217,7 @@ TEST_F(LeagueOneProgramTest, TheLockIsHeldUntilAnotherLeagueIsOpenedOrCreated) {
 
   auto state = Open(league);
   LoadLeague(*state, league);  // again, in the program that has it
-  state->League.Commissioner = "Reopened";
+  state->Doc.League.Commissioner = "Reopened";
   state->LeagueChanged = true;
   SaveLeague(*state);
   Peer peer(programDir.Path());
@@ -240,7 +240,7 @@ TEST_F(LeagueOneProgramTest, SaveAsTakesTheNewNamesLock) {
   auto other = NewState();
   SaveAs(*other, dir.File("OTHER.FL5"));
   const DirImage before = ImageOf(dir.Path());
-  other->League.Commissioner = "Other";
+  other->Doc.League.Commissioner = "Other";
   EXPECT_EQ(ErrorOf([&] { SaveAs(*other, league); }), "LEAGUE.FL5 is in use by another program");
   EXPECT_EQ(ImageOf(dir.Path()), before);
   EXPECT_EQ(Peer(programDir.Path()).Do("open " + dir.File("OTHER.FL5")),
@@ -272,7 +272,7 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
       dir.Write(c.file, bytes);
     }
     const DirImage outside = ImageOf(dir.Path());
-    state->League.Commissioner = "Mine";
+    state->Doc.League.Commissioner = "Mine";
     state->LeagueChanged = true;
     EXPECT_EQ(ErrorOf([&] { SaveLeague(*state); }),
               std::string(c.file) +
@@ -283,11 +283,11 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
 
     SaveAs(*state, dir.File("MINE.FL5"));
     state.reset();
-    EXPECT_EQ(Open(dir.File("MINE.FL5"))->League.Commissioner.Str(), "Mine");
+    EXPECT_EQ(Open(dir.File("MINE.FL5"))->Doc.League.Commissioner.Str(), "Mine");
     EXPECT_EQ(ImageOf(dir.Path()).erase("MINE.FL5"), 1u);
     // Back to the set of the other program for the next case.
     auto restore = Open(dir.File("MINE.FL5"));
-    restore->League.Commissioner = "Original";
+    restore->Doc.League.Commissioner = "Original";
     SaveAs(*restore, league);
     fs::remove(dir.File("LEAGUE.KM5"));
     restore.reset();
@@ -306,7 +306,7 @@ TEST_F(LeagueOneProgramTest, AfterASaveFinishedLaterTheNextSaveGoesThrough) {
     }
   } renames;
   auto state = Open(league);
-  state->League.Commissioner = "Pending";
+  state->Doc.League.Commissioner = "Pending";
   state->LeagueChanged = true;
   state->fileSystem = &renames;
   EXPECT_EQ(
@@ -317,12 +317,12 @@ TEST_F(LeagueOneProgramTest, AfterASaveFinishedLaterTheNextSaveGoesThrough) {
 
   host.events.clear();
   state->fileSystem = &DefaultFileSystem();
-  state->League.Commissioner = "Final";
+  state->Doc.League.Commissioner = "Final";
   state->LeagueChanged = true;
   SaveLeague(*state);
   EXPECT_EQ(host.Count(HostEvent::Information), 1);  // the interrupted save was completed first
   state.reset();
-  EXPECT_EQ(Open(league)->League.Commissioner.Str(), "Final");
+  EXPECT_EQ(Open(league)->Doc.League.Commissioner.Str(), "Final");
 }
 
 }  // namespace

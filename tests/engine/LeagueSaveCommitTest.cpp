@@ -65,36 +65,36 @@ struct SaveCase {
 };
 
 void Base(State& s) {
-  s.League.NumTeams = 4;
-  s.League.Commissioner = "Old Commish";
-  s.League.AuctionDraft = true;
-  s.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
+  s.Doc.League.NumTeams = 4;
+  s.Doc.League.Commissioner = "Old Commish";
+  s.Doc.League.AuctionDraft = true;
+  s.Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
 }
 
 void WithKittyAndAuction(State& s) {
   Base(s);
-  s.League.KittyCount = 2;
-  s.Kitty[1].Amount = 10;
-  s.Kitty[2].Amount = 20;
-  s.Auction.Amounts[1][1] = Real6::FromDouble(12);
+  s.Doc.League.KittyCount = 2;
+  s.Doc.Kitty[1].Amount = 10;
+  s.Doc.Kitty[2].Amount = 20;
+  s.Doc.Auction.Amounts[1][1] = Real6::FromDouble(12);
 }
 
 // Everything changes and every file is written.
 void ChangeAll(State& s) {
-  s.League.Commissioner = "New Commish";
-  s.WeekScores.At(3, 2).Points = 77;
-  s.ScoringRules.At(kPosQB, 1).Formula.MaxPts = 4;
-  s.League.KittyCount = 1;
-  s.Kitty[1].Amount = 99;
-  s.Auction.Amounts[2][3] = Real6::FromDouble(5);
+  s.Doc.League.Commissioner = "New Commish";
+  s.Doc.WeekScores.At(3, 2).Points = 77;
+  s.Doc.ScoringRules.At(kPosQB, 1).Formula.MaxPts = 4;
+  s.Doc.League.KittyCount = 1;
+  s.Doc.Kitty[1].Amount = 99;
+  s.Doc.Auction.Amounts[2][3] = Real6::FromDouble(5);
 }
 
 // The kitty is emptied and the auction amounts reset: both files go.
 void EmptyKittyAndAuction(State& s) {
-  s.League.Commissioner = "New Commish";
-  s.WeekScores.At(1, 1).Points = 5;
-  s.League.KittyCount = 0;
-  s.Auction = AuctionTable{};
+  s.Doc.League.Commissioner = "New Commish";
+  s.Doc.WeekScores.At(1, 1).Points = 5;
+  s.Doc.League.KittyCount = 0;
+  s.Doc.Auction = AuctionTable{};
 }
 
 const SaveCase kCases[] = {
@@ -197,7 +197,7 @@ TEST_F(LeagueSaveCommitTest, AFailureAtAnyStepLeavesTheOldSetOrTheNewOne) {
       ReleaseLeagueFiles(*state);
       const auto reopened = Reopen(dir.File("LEAGUE.FL5"));
       EXPECT_EQ(ImageOf(dir.Path()), failed ? sets.oldSet : sets.newSet);
-      EXPECT_EQ(reopened->League.Commissioner.Str(), failed ? "Old Commish" : "New Commish");
+      EXPECT_EQ(reopened->Doc.League.Commissioner.Str(), failed ? "Old Commish" : "New Commish");
       EXPECT_EQ(host.Count(HostEvent::Information), 0);
     }
   }
@@ -230,7 +230,7 @@ TEST_F(LeagueSaveCommitTest, AProcessThatDiesAtAnyStepLeavesTheOldSetOrTheNewOne
       const bool committed = k > recordWritten;
       const auto reopened = Reopen(dir.File("LEAGUE.FL5"));
       EXPECT_EQ(ImageOf(dir.Path()), committed ? sets.newSet : sets.oldSet) << Names(ImageOf(dir.Path()));
-      EXPECT_EQ(reopened->League.Commissioner.Str(), committed ? "New Commish" : "Old Commish");
+      EXPECT_EQ(reopened->Doc.League.Commissioner.Str(), committed ? "New Commish" : "Old Commish");
       const bool rolledForward = committed && k <= recordRemoved;
       const std::vector<HostEvent> expected = {
           {HostEvent::Information, "An interrupted save of LEAGUE.FL5 was completed."}};
@@ -263,7 +263,7 @@ TEST_F(LeagueSaveCommitTest, ACommitTheDiskRefusedPartWayIsFinishedByTheNextSave
   EXPECT_EQ(host.Count(HostEvent::Information), 1);
   EXPECT_EQ(ImageOf(dir.Path()), sets.newSet);
   state.reset();
-  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
+  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "New Commish");
 }
 
 TEST_F(LeagueSaveCommitTest, ATargetTakenByADirectoryFailsTheSaveWithNothingChanged) {
@@ -318,7 +318,7 @@ TEST_F(LeagueSaveCommitTest, ALeagueLockedByAnotherProgramIsNeitherSavedNorTorn)
   EXPECT_TRUE(fs::exists(dir.File("LEAGUE.FL5~lock")));  // held while the league is open
   state.reset();
   EXPECT_FALSE(fs::exists(dir.File("LEAGUE.FL5~lock")));
-  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
+  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "New Commish");
 }
 
 // Two programs take turns with one league, each saving it over and over
@@ -339,10 +339,10 @@ TEST_F(LeagueSaveCommitTest, ProgramsTakingTurnsWithOneLeagueNeverTearIt) {
     writers[w].state = NewState(league, writers[w].host);
     State& s = *writers[w].state;
     s.fileSystem = &writers[w].files;
-    s.League.Commissioner = w == 0 ? "Writer A" : "Writer B";
-    s.WeekScores.At(1, 1).Points = static_cast<float>(w + 1);
-    s.League.KittyCount = static_cast<std::int16_t>(w);  // B alone has a kitty file
-    s.Kitty[1].Amount = 3;
+    s.Doc.League.Commissioner = w == 0 ? "Writer A" : "Writer B";
+    s.Doc.WeekScores.At(1, 1).Points = static_cast<float>(w + 1);
+    s.Doc.League.KittyCount = static_cast<std::int16_t>(w);  // B alone has a kitty file
+    s.Doc.Kitty[1].Amount = 3;
     MarkAllChanged(s);
     SaveLeague(s);
     writers[w].image = ImageOf(dir.Path());
@@ -372,10 +372,10 @@ TEST_F(LeagueSaveCommitTest, ProgramsTakingTurnsWithOneLeagueNeverTearIt) {
       ADD_FAILURE() << e.what();
       continue;
     }
-    const bool isA = seen->League.Commissioner.Str() == "Writer A";
-    EXPECT_TRUE(isA || seen->League.Commissioner.Str() == "Writer B");
-    EXPECT_EQ(seen->WeekScores.At(1, 1).Points, isA ? 1.0f : 2.0f);
-    EXPECT_EQ(seen->League.KittyCount, isA ? 0 : 1);
+    const bool isA = seen->Doc.League.Commissioner.Str() == "Writer A";
+    EXPECT_TRUE(isA || seen->Doc.League.Commissioner.Str() == "Writer B");
+    EXPECT_EQ(seen->Doc.WeekScores.At(1, 1).Points, isA ? 1.0f : 2.0f);
+    EXPECT_EQ(seen->Doc.League.KittyCount, isA ? 0 : 1);
   }
   a.join();
   b.join();
@@ -394,9 +394,9 @@ TEST_F(LeagueSaveCommitTest, AProgramKilledWhileItSavesLeavesAWholeSet) {
   state->fileSystem = &DefaultFileSystem();  // real syncs: the timing of a real save
   DirImage images[2];
   for (int version = 0; version < 2; ++version) {
-    state->League.Commissioner = version == 0 ? "Version A" : "Version B";
-    state->League.KittyCount = static_cast<std::int16_t>(version);
-    state->Auction.Amounts[1][1] = Real6::FromDouble(version);
+    state->Doc.League.Commissioner = version == 0 ? "Version A" : "Version B";
+    state->Doc.League.KittyCount = static_cast<std::int16_t>(version);
+    state->Doc.Auction.Amounts[1][1] = Real6::FromDouble(version);
     MarkAllChanged(*state);
     SaveLeague(*state);
     images[version] = ImageOf(dir.Path());
@@ -410,9 +410,9 @@ TEST_F(LeagueSaveCommitTest, AProgramKilledWhileItSavesLeavesAWholeSet) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (int version = 0;; version = 1 - version) {
-        state->League.Commissioner = version == 0 ? "Version A" : "Version B";
-        state->League.KittyCount = static_cast<std::int16_t>(version);
-        state->Auction.Amounts[1][1] = Real6::FromDouble(version);
+        state->Doc.League.Commissioner = version == 0 ? "Version A" : "Version B";
+        state->Doc.League.KittyCount = static_cast<std::int16_t>(version);
+        state->Doc.Auction.Amounts[1][1] = Real6::FromDouble(version);
         MarkAllChanged(*state);
         try {
           SaveLeague(*state);
@@ -468,22 +468,22 @@ TEST_F(LeagueSaveCommitTest, ALowerCaseLeagueKeepsTheNamesItsFilesHave) {
   fs::rename(dir.File("low.sd5"), dir.File("low.SD5"));
   fs::rename(dir.File("low.wr5"), dir.File("low.Wr5"));
   auto reopened = Reopen(dir.File("low.fl5"));
-  EXPECT_EQ(reopened->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
-  EXPECT_EQ(reopened->League.KittyCount, 2);
+  EXPECT_EQ(reopened->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
+  EXPECT_EQ(reopened->Doc.League.KittyCount, 2);
   reopened->fileSystem = &quiet;
-  reopened->League.KittyCount = 0;  // the kitty file goes
-  reopened->WeekScores.At(2, 2).Points = 9;
-  reopened->ScoringRules.At(kPosQB, 0).Formula.MaxPts = 8;
+  reopened->Doc.League.KittyCount = 0;  // the kitty file goes
+  reopened->Doc.WeekScores.At(2, 2).Points = 9;
+  reopened->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 8;
   MarkAllChanged(*reopened);
   SaveLeague(*reopened);
   EXPECT_EQ(Names(ImageOf(dir.Path())), "low.SD5 low.Wr5 low.aa5 low.fl5 ");
   reopened.reset();
 
   const auto again = Reopen(dir.File("low.fl5"));
-  EXPECT_EQ(again->ScoringRules.At(kPosQB, 0).Formula.MaxPts, 8);
-  EXPECT_EQ(again->WeekScores.At(2, 2).Points, 9);
-  EXPECT_EQ(again->League.KittyCount, 0);
-  EXPECT_EQ(again->Auction.Amounts[1][1].ToDouble(), 12);
+  EXPECT_EQ(again->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts, 8);
+  EXPECT_EQ(again->Doc.WeekScores.At(2, 2).Points, 9);
+  EXPECT_EQ(again->Doc.League.KittyCount, 0);
+  EXPECT_EQ(again->Doc.Auction.Amounts[1][1].ToDouble(), 12);
 }
 
 TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermissions) {
@@ -510,7 +510,7 @@ TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermiss
   EXPECT_EQ(mode(dir.File("LEAGUE.WR5")), 0640u);
   EXPECT_EQ(Names(ImageOf(elsewhere.Path())), "REAL.FL5 ");
   state.reset();
-  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->League.Commissioner.Str(), "New Commish");
+  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "New Commish");
   EXPECT_EQ(ReadWholeFile(elsewhere.File("REAL.FL5")), ReadWholeFile(dir.File("LEAGUE.FL5")));
 }
 

@@ -38,7 +38,7 @@ struct Case {
 // Builds team 2 from `players` in a league of four teams and analyzes it.
 std::vector<Row> Analyze(const Case& c) {
   WeekFixture f(4, 6);
-  f.s.League.TEequalWR = c.teEqualWR;
+  f.s.Doc.League.TEequalWR = c.teEqualWR;
   f.Starter(1, 9001, kPosQB, 99);  // another team's player
   for (const Player& p : c.players) {
     f.Join(2, p.id, p.position, p.starts);

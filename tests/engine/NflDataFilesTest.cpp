@@ -41,9 +41,9 @@ class NflDataFilesTest : public ::testing::Test {
  protected:
   NflDataFilesTest() {
     state.ProgramDir = dir.Path();
-    for (int p = 0; p <= kMaxPositionCode; ++p) state.League.PlayerDbPositions[p] = true;
-    state.League.UseTeamQB = true;
-    state.League.UseTeamKicker = true;
+    for (int p = 0; p <= kMaxPositionCode; ++p) state.Doc.League.PlayerDbPositions[p] = true;
+    state.Doc.League.UseTeamQB = true;
+    state.Doc.League.UseTeamKicker = true;
   }
 
   void WriteDatabase(const std::vector<PlayerFileRecord>& records) {
@@ -189,9 +189,9 @@ TEST_F(NflDataFilesTest, LoadsDatabasePlayersTeamEntriesAndLeaguePlayersSortedBy
   auto image = DatabaseImage(SmallDatabase());
   image.resize(image.size() + 20, 0x77);  // a partial record at the end is not a record
   dir.Write(kPlayersFileName, image);
-  AddManualPlayer(state.League, 1, "OWN, GUY", 3, 5);
-  AddManualPlayer(state.League, 3, "OTHER, GUY", 0, 2);
-  state.BrowseIndex = 9;
+  AddManualPlayer(state.Doc.League, 1, "OWN, GUY", 3, 5);
+  AddManualPlayer(state.Doc.League, 3, "OTHER, GUY", 0, 2);
+  state.Dialogs.BrowseIndex = 9;
 
   LoadPlayers(state);
 
@@ -206,7 +206,7 @@ TEST_F(NflDataFilesTest, LoadsDatabasePlayersTeamEntriesAndLeaguePlayersSortedBy
     EXPECT_LE(UnpackStr(state.Players[i - 1].Name), UnpackStr(state.Players[i].Name)) << i;
   }
   EXPECT_TRUE(state.PlayerSort.PlayerSortedFlags[1]);
-  EXPECT_EQ(state.BrowseIndex, 1);
+  EXPECT_EQ(state.Dialogs.BrowseIndex, 1);
 
   PlayerRecord veteran;
   veteran.Id = 1001;
@@ -272,9 +272,9 @@ TEST_F(NflDataFilesTest, TeamEntriesHaveTheirNamesPositionsAndPreviousSeasonNumb
 
 TEST_F(NflDataFilesTest, ThePlayerDatabasePositionsAndTeamSwitchesChooseWhatIsLoaded) {
   WriteDatabase(SmallDatabase());
-  state.League.PlayerDbPositions[9] = false;
-  state.League.PlayerDbPositions[8] = false;
-  state.League.UseTeamKicker = false;
+  state.Doc.League.PlayerDbPositions[9] = false;
+  state.Doc.League.PlayerDbPositions[8] = false;
+  state.Doc.League.UseTeamKicker = false;
 
   LoadPlayers(state);
 
@@ -296,7 +296,7 @@ TEST_F(NflDataFilesTest, ASecondLoadRebuildsTheTableFromScratch) {
   EXPECT_EQ(TableIds(state), firstIds);
   EXPECT_EQ(Player(1001), firstVeteran);
 
-  state.League.UseTeamQB = false;
+  state.Doc.League.UseTeamQB = false;
   LoadPlayers(state);
   EXPECT_EQ(state.PlayerCount, firstCount - 30);
   EXPECT_EQ(state.Players[firstCount], PlayerRecord{});  // nothing left of the first load
@@ -322,7 +322,7 @@ TEST_F(NflDataFilesTest, AReloadKeepsTheRecordsOwnDataOfThePlayersStillLoaded) {
   const PlayerRecord veteran = Player(1001);
   const PlayerRecord defense = Player(1);
 
-  state.League.UseTeamQB = false;
+  state.Doc.League.UseTeamQB = false;
   ReloadPlayers(state);
   EXPECT_EQ(Player(1001), veteran);
   EXPECT_EQ(Player(1), defense);
@@ -331,7 +331,7 @@ TEST_F(NflDataFilesTest, AReloadKeepsTheRecordsOwnDataOfThePlayersStillLoaded) {
 
   const auto ids = TableIds(state);
   dir.Write(kPlayersFileName, std::vector<std::uint8_t>(30, 0));
-  state.League.UseTeamQB = true;
+  state.Doc.League.UseTeamQB = true;
   EXPECT_EQ(ErrorOf([&] { ReloadPlayers(state); }), RunErrorKind::ReadBeyondEndOfFile);
   EXPECT_EQ(TableIds(state), ids);
   EXPECT_EQ(Player(1001), veteran);
@@ -374,7 +374,7 @@ TEST_F(NflDataFilesTest, ABadPlayerDatabaseOrLeaguePlayerRefusesTheLoadAndKeepsT
   }
 
   WriteDatabase(SmallDatabase());
-  AddManualPlayer(state.League, 2, "OWN, GUY", 31, 2);
+  AddManualPlayer(state.Doc.League, 2, "OWN, GUY", 31, 2);
   EXPECT_EQ(ErrorOf([&] { LoadPlayers(state); }), RunErrorKind::RangeCheck);
   EXPECT_EQ(TableIds(state), ids);
 
@@ -391,7 +391,7 @@ TEST_F(NflDataFilesTest, MoreThan1500PlayersRefuseTheLoadWithAClearMessage) {
   LoadPlayers(state);  // with the 150 team entries, exactly full
   ASSERT_EQ(state.PlayerCount, 1500);
 
-  AddManualPlayer(state.League, 1, "ONE, TOO MANY", 1, 2);
+  AddManualPlayer(state.Doc.League, 1, "ONE, TOO MANY", 1, 2);
   try {
     LoadPlayers(state);
     ADD_FAILURE() << "loaded";
@@ -420,7 +420,7 @@ class UpdatePlayersFileTest : public NflDataFilesTest {
     records.push_back(duplicate);
     original = DatabaseImage(records);
     dir.Write(kPlayersFileName, original);
-    AddManualPlayer(state.League, 2, "OWN, GUY", 3, 5);
+    AddManualPlayer(state.Doc.League, 2, "OWN, GUY", 3, 5);
     LoadPlayers(state);
     host.events.clear();
   }
@@ -459,7 +459,7 @@ TEST_F(UpdatePlayersFileTest, ALeaguePlayerGoesBackIntoTheLeague) {
 
   UpdatePlayersFile(state);
 
-  const ManualPlayer& slot = state.League.ManualPlayers[2];
+  const ManualPlayer& slot = state.Doc.League.ManualPlayers[2];
   EXPECT_EQ(UnpackStr(slot.Name), "RENAMED, GUY        ");
   EXPECT_EQ(slot.Position, 4);
   EXPECT_EQ(slot.NflTeam, 17);

@@ -209,10 +209,10 @@ TEST_F(PlayerLookupTest, NflTeamOutsideTheTableIsARangeError) {
 }
 
 TEST_F(PlayerLookupTest, FantasyTeamNamesPadToTheLongestTeamInUse) {
-  state.League.NumTeams = 2;
-  state.League.Teams[1].TeamName = "Hogs";
-  state.League.Teams[2].TeamName = "Sharks!!";
-  state.League.Teams[3].TeamName = "A Team Beyond NumTeams";
+  state.Doc.League.NumTeams = 2;
+  state.Doc.League.Teams[1].TeamName = "Hogs";
+  state.Doc.League.Teams[2].TeamName = "Sharks!!";
+  state.Doc.League.Teams[3].TeamName = "A Team Beyond NumTeams";
   EXPECT_EQ(FantasyTeamName(state, 1, false), "Hogs");
   EXPECT_EQ(FantasyTeamName(state, 0, false), "(none)");
   EXPECT_EQ(FantasyTeamName(state, 1, true), "Hogs     ");
@@ -223,7 +223,7 @@ TEST_F(PlayerLookupTest, FantasyTeamNamesPadToTheLongestTeamInUse) {
 }
 
 TEST_F(PlayerLookupTest, FantasyTeamNamesWithEveryNameEmptyPadToWidthOne) {
-  state.League.NumTeams = 4;
+  state.Doc.League.NumTeams = 4;
   EXPECT_EQ(FantasyTeamName(state, 0, true), "(none)");
   EXPECT_EQ(FantasyTeamName(state, 2, true), "  ");
   EXPECT_EQ(FantasyTeamName(state, 2, false), "");

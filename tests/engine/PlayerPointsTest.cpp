@@ -46,8 +46,8 @@ class PlayerPointsTest : public ::testing::Test {
         static_cast<std::uint8_t>(b5), static_cast<std::uint8_t>(b6),    static_cast<std::uint8_t>(b7)};
   }
 
-  ScoringRule& Rule(int group, int category) { return state->ScoringRules.At(group, category); }
-  MiscScoringSettings& Misc() { return state->MiscScoring; }
+  ScoringRule& Rule(int group, int category) { return state->Doc.ScoringRules.At(group, category); }
+  MiscScoringSettings& Misc() { return state->Doc.MiscScoring; }
 
   // Scores the week and gives rows 1..n.
   std::vector<PlayerPointsRow> Score() {

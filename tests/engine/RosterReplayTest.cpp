@@ -26,7 +26,7 @@ class SeasonReplay : public RosterFixture, public ::testing::Test {
     Pick(1, 3, 1000);
     Pick(1, 2, 1002);
     Pick(2, 1, 1005);
-    s.League.NumRounds = 1;  // round 2 is set up but not in use
+    s.Doc.League.NumRounds = 1;  // round 2 is set up but not in use
     Log(1, 1, TransactionKind::PutInProtectedPool, 1004);
     Log(2, 2, TransactionKind::PutOnIR, 1002);
     Log(2, 2, TransactionKind::IRReplacement, 1003);
@@ -253,7 +253,7 @@ TEST(RosterReplay, RemovalLeavesItsPlaceToTheLastEntry) {
 // and team numbers outside the league.
 TEST(RosterReplay, WeekRostersAreEachTeamsOwnRoster) {
   RosterFixture f;
-  f.s.League.NumTeams = 4;
+  f.s.Doc.League.NumTeams = 4;
   for (std::int16_t id = 1000; id < 1040; ++id) {
     f.AddPlayer(id, static_cast<std::int8_t>(kPosQB + id % 3), "P " + std::to_string(id % 7));
     f.s.Players[f.s.PlayerCount].StarterFlags[3] = id % 2;

@@ -503,9 +503,9 @@ TEST(SampleData, LoadsThroughTheProgramsLoadersAndScoresEveryWeek) {
   EXPECT_EQ(host.Count(test::HostEvent::Error), 0);
   EXPECT_EQ(state->NflInfo, Data().info);
 
-  for (int p = 0; p <= kMaxPositionCode; ++p) state->League.PlayerDbPositions[p] = true;
-  state->League.UseTeamQB = true;
-  state->League.UseTeamKicker = true;
+  for (int p = 0; p <= kMaxPositionCode; ++p) state->Doc.League.PlayerDbPositions[p] = true;
+  state->Doc.League.UseTeamQB = true;
+  state->Doc.League.UseTeamKicker = true;
   LoadPlayers(*state);
   const auto loadable = std::count_if(Data().players.begin(), Data().players.end(), Loadable);
   EXPECT_EQ(state->PlayerCount, loadable + 5 * 30);
@@ -535,7 +535,7 @@ TEST(SampleData, AFullLeaguePlaysItsSeasonOnTheSampleData) {
   test::RecordingHost host;
   auto state = std::make_unique<State>(host);
   ASSERT_TRUE(InitGlobals(*state, kProgramDir + "vexawin"));
-  LeagueRecord& league = state->League;
+  LeagueRecord& league = state->Doc.League;
   constexpr int kTeams = 12, kWeeks = 13;
   league.NumTeams = kTeams;
   league.SeasonLength = kWeeks;
@@ -577,9 +577,9 @@ TEST(SampleData, AFullLeaguePlaysItsSeasonOnTheSampleData) {
     ComputeWeek(*state, w);
     float total = 0;
     for (int team = 1; team <= kTeams; ++team) {
-      const WeekScore& score = state->WeekScores.At(w, team);
+      const WeekScore& score = state->Doc.WeekScores.At(w, team);
       EXPECT_NE(score.Opponent, 0) << "week " << w << " team " << team;
-      EXPECT_EQ(score.OppPoints, state->WeekScores.At(w, score.Opponent).Points) << "week " << w;
+      EXPECT_EQ(score.OppPoints, state->Doc.WeekScores.At(w, score.Opponent).Points) << "week " << w;
       total += score.Points;
     }
     EXPECT_GT(total, 3 * kTeams) << "week " << w << ": the starters hardly scored";

@@ -108,8 +108,8 @@ TEST(CopyScoringRules, ACopiedGroupSurvivesSavingAndOpening) {
   State s(host);
   s.ProgramDir = programDir.Path();
   CreateNewLeague(s);
-  s.ScoringRules = MarkedRules();
-  ASSERT_TRUE(CopyScoringRules(s.ScoringRules, kPosRB, kPosWR, 0, ScoringCopyScope::AllCategories));
+  s.Doc.ScoringRules = MarkedRules();
+  ASSERT_TRUE(CopyScoringRules(s.Doc.ScoringRules, kPosRB, kPosWR, 0, ScoringCopyScope::AllCategories));
   s.LeagueFileName = dataDir.File("COPY.FL5");
   s.ScoringChanged = true;
   SaveLeague(s);
@@ -120,10 +120,10 @@ TEST(CopyScoringRules, ACopiedGroupSurvivesSavingAndOpening) {
   LoadLeague(reopened, dataDir.File("COPY.FL5"));
   const ScoringRuleBlock marked = MarkedRules();
   for (int k = 0; k < ScoringCategoryCount(kPosRB); ++k) {
-    EXPECT_TRUE(reopened.ScoringRules.At(kPosRB, k) == marked.At(kPosWR, k)) << k;
-    EXPECT_TRUE(reopened.ScoringRules.At(kPosWR, k) == marked.At(kPosWR, k)) << k;
+    EXPECT_TRUE(reopened.Doc.ScoringRules.At(kPosRB, k) == marked.At(kPosWR, k)) << k;
+    EXPECT_TRUE(reopened.Doc.ScoringRules.At(kPosWR, k) == marked.At(kPosWR, k)) << k;
   }
-  EXPECT_TRUE(reopened.ScoringRules.At(kPosQB, 3) == marked.At(kPosQB, 3));
+  EXPECT_TRUE(reopened.Doc.ScoringRules.At(kPosQB, 3) == marked.At(kPosQB, 3));
 }
 
 }  // namespace

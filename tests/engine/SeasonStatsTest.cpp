@@ -51,7 +51,7 @@ class SeasonStatsTest : public ::testing::Test {
 
   // `points` per unit of a quarterback's category.
   void ScoreQb(int category, float points) {
-    ScoringRule& r = state->ScoringRules.At(1, category);
+    ScoringRule& r = state->Doc.ScoringRules.At(1, category);
     r.Formula.IncQty = 1;
     r.Formula.IncPts = points;
   }

@@ -88,13 +88,13 @@ TEST(StandardSystems, OnTheLeagueMarkScoringChangedAndLeaveTheSettings) {
                         StateFn(SetHthScoring)}) {
     SilentHost host;
     auto state = std::make_unique<State>(host);
-    state->MiscScoring.MinCmpAvg = 3;
-    state->CategoryBonuses.TieMode = TieModeCode::NeitherTeam;
+    state->Doc.MiscScoring.MinCmpAvg = 3;
+    state->Doc.CategoryBonuses.TieMode = TieModeCode::NeitherTeam;
     apply(*state, false);
     EXPECT_TRUE(state->ScoringChanged);
-    EXPECT_FALSE(state->ScoringRules == ScoringRuleBlock{});
-    EXPECT_EQ(state->MiscScoring.MinCmpAvg, 3);
-    EXPECT_EQ(state->CategoryBonuses.TieMode, TieModeCode::NeitherTeam);
+    EXPECT_FALSE(state->Doc.ScoringRules == ScoringRuleBlock{});
+    EXPECT_EQ(state->Doc.MiscScoring.MinCmpAvg, 3);
+    EXPECT_EQ(state->Doc.CategoryBonuses.TieMode, TieModeCode::NeitherTeam);
   }
 }
 

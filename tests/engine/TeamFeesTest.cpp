@@ -10,7 +10,7 @@ namespace {
 class TeamFees : public ::testing::Test {
  protected:
   void AddEntry(int team, int week, float amount, const char* text) {
-    KittyEntry& e = state.Kitty[++state.League.KittyCount];
+    KittyEntry& e = state.Doc.Kitty[++state.Doc.League.KittyCount];
     e = KittyEntry{};
     e.Team = static_cast<std::uint8_t>(team);
     e.Week = static_cast<std::uint8_t>(week);
@@ -20,8 +20,8 @@ class TeamFees : public ::testing::Test {
   // How many week-0 entries the team has, and the amount of the last one.
   int FeeEntries(int team, float* amount = nullptr) const {
     int count = 0;
-    for (int n = 1; n <= state.League.KittyCount; ++n) {
-      const KittyEntry& e = state.Kitty[n];
+    for (int n = 1; n <= state.Doc.League.KittyCount; ++n) {
+      const KittyEntry& e = state.Doc.Kitty[n];
       if (e.Team == team && e.Week == 0) {
         ++count;
         if (amount) *amount = e.Amount;
@@ -37,9 +37,9 @@ class TeamFees : public ::testing::Test {
 TEST_F(TeamFees, AnEmptyKittyGetsOneDebitPerTeamInWeekZero) {
   state.CurrentWeek = 5;  // the fees are season entries whatever the week
   EXPECT_EQ(ApplyTeamFees(state, 50.0f, 10), 10);
-  ASSERT_EQ(state.League.KittyCount, 10);
+  ASSERT_EQ(state.Doc.League.KittyCount, 10);
   for (int t = 1; t <= 10; ++t) {
-    const KittyEntry& e = state.Kitty[t];
+    const KittyEntry& e = state.Doc.Kitty[t];
     EXPECT_EQ(e.Team, t);
     EXPECT_EQ(e.Week, 0);
     EXPECT_EQ(e.TransKind, TransactionKind::None);
@@ -57,17 +57,17 @@ TEST_F(TeamFees, ExistingFeeEntriesFollowTheFeeAndNewTeamsGetOne) {
   state.KittyChanged = false;
 
   EXPECT_EQ(ApplyTeamFees(state, 60.0f, 10), 0);
-  EXPECT_EQ(state.League.KittyCount, 11);
+  EXPECT_EQ(state.Doc.League.KittyCount, 11);
   EXPECT_TRUE(state.KittyChanged);
   float amount = 0;
   EXPECT_EQ(FeeEntries(7, &amount), 1);
   EXPECT_EQ(amount, 60.0f);
-  EXPECT_EQ(state.Kitty[11].Amount, 7.5f);
+  EXPECT_EQ(state.Doc.Kitty[11].Amount, 7.5f);
 
   EXPECT_EQ(ApplyTeamFees(state, 60.0f, 12), 2);
-  EXPECT_EQ(state.League.KittyCount, 13);
-  EXPECT_EQ(state.Kitty[12].Team, 11);
-  EXPECT_EQ(state.Kitty[13].Team, 12);
+  EXPECT_EQ(state.Doc.League.KittyCount, 13);
+  EXPECT_EQ(state.Doc.Kitty[12].Team, 11);
+  EXPECT_EQ(state.Doc.Kitty[13].Team, 12);
 
   // Fewer teams leave the dropped teams' entries as they were.
   EXPECT_EQ(ApplyTeamFees(state, 70.0f, 4), 0);
@@ -81,17 +81,17 @@ TEST_F(TeamFees, EveryFeeEntryOfATeamIsUpdated) {
   AddEntry(2, 0, 10.0f, "Team Fee");
   AddEntry(2, 0, 10.0f, "Old Fee");
   EXPECT_EQ(ApplyTeamFees(state, 25.0f, 2), 1);  // only team 1 gets a new one
-  EXPECT_EQ(state.Kitty[1].Amount, 25.0f);
-  EXPECT_EQ(state.Kitty[2].Amount, 25.0f);
-  EXPECT_EQ(state.Kitty[3].Team, 1);
+  EXPECT_EQ(state.Doc.Kitty[1].Amount, 25.0f);
+  EXPECT_EQ(state.Doc.Kitty[2].Amount, 25.0f);
+  EXPECT_EQ(state.Doc.Kitty[3].Team, 1);
 }
 
 TEST_F(TeamFees, NoFeeOrNoTeamsTouchesNothing) {
   AddEntry(1, 0, 40.0f, "Team Fee");
   for (auto [fee, teams] : {std::pair{0.0f, 10}, {-5.0f, 10}, {30.0f, 0}}) {
     EXPECT_EQ(ApplyTeamFees(state, fee, teams), 0);
-    EXPECT_EQ(state.League.KittyCount, 1);
-    EXPECT_EQ(state.Kitty[1].Amount, 40.0f);
+    EXPECT_EQ(state.Doc.League.KittyCount, 1);
+    EXPECT_EQ(state.Doc.Kitty[1].Amount, 40.0f);
     EXPECT_FALSE(state.KittyChanged);
   }
 }
@@ -99,8 +99,8 @@ TEST_F(TeamFees, NoFeeOrNoTeamsTouchesNothing) {
 TEST_F(TeamFees, AFullKittyTakesWhatFitsAndSaysSoOnce) {
   for (int n = 1; n <= kKittyCapacity - 3; ++n) AddEntry(1, 1, 1.0f, "Debit");
   EXPECT_EQ(ApplyTeamFees(state, 50.0f, 8), 3);
-  EXPECT_EQ(state.League.KittyCount, kKittyCapacity);
-  EXPECT_EQ(state.Kitty[kKittyCapacity].Team, 3);
+  EXPECT_EQ(state.Doc.League.KittyCount, kKittyCapacity);
+  EXPECT_EQ(state.Doc.Kitty[kKittyCapacity].Team, 3);
   EXPECT_EQ(host.Count(test::HostEvent::Information), 1);
 }
 

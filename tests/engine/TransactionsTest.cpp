@@ -30,7 +30,7 @@ class Ledgers : public RosterFixture, public ::testing::Test {
   }
   // A roster-move fee as the pick-up and drop dialogs file it.
   void Fee(int week, int team, TransactionKind kind, std::int16_t id, float amount = 5.0f) {
-    KittyEntry& e = s.Kitty[++s.League.KittyCount];
+    KittyEntry& e = s.Doc.Kitty[++s.Doc.League.KittyCount];
     e = KittyEntry{};
     e.Week = static_cast<std::uint8_t>(week);
     e.Team = static_cast<std::uint8_t>(team);
@@ -40,12 +40,12 @@ class Ledgers : public RosterFixture, public ::testing::Test {
   }
   std::vector<float> KittyAmounts() {
     std::vector<float> v;
-    for (int k = 1; k <= s.League.KittyCount; ++k) v.push_back(s.Kitty[k].Amount);
+    for (int k = 1; k <= s.Doc.League.KittyCount; ++k) v.push_back(s.Doc.Kitty[k].Amount);
     return v;
   }
   std::vector<std::int16_t> LogIds() {
     std::vector<std::int16_t> v;
-    for (int k = 1; k <= s.League.TransCount; ++k) v.push_back(s.League.Transactions[k].PlayerId);
+    for (int k = 1; k <= s.Doc.League.TransCount; ++k) v.push_back(s.Doc.League.Transactions[k].PlayerId);
     return v;
   }
 };
@@ -57,14 +57,14 @@ TEST_F(Ledgers, AddTransactionStampsTheWeekAndCountsKeepers) {
   ASSERT_TRUE(AddTransaction(s, keeper));
   ASSERT_TRUE(AddTransaction(s, Move(3, TransactionKind::PickedUp, 1001)));
 
-  EXPECT_EQ(s.League.TransCount, 2);
+  EXPECT_EQ(s.Doc.League.TransCount, 2);
   EXPECT_EQ(s.KeeperCount, 1);
   EXPECT_TRUE(s.LeagueChanged);
-  EXPECT_EQ(s.League.Transactions[1].Week, 0);
-  EXPECT_EQ(s.League.Transactions[1].PlayerId, 1000);
-  EXPECT_EQ(s.League.Transactions[2].Week, 5);
-  EXPECT_EQ(s.League.Transactions[2].Team, 3);
-  EXPECT_EQ(s.League.Transactions[2].Kind, TransactionKind::PickedUp);
+  EXPECT_EQ(s.Doc.League.Transactions[1].Week, 0);
+  EXPECT_EQ(s.Doc.League.Transactions[1].PlayerId, 1000);
+  EXPECT_EQ(s.Doc.League.Transactions[2].Week, 5);
+  EXPECT_EQ(s.Doc.League.Transactions[2].Team, 3);
+  EXPECT_EQ(s.Doc.League.Transactions[2].Kind, TransactionKind::PickedUp);
 }
 
 TEST_F(Ledgers, SortIsStableByWeekWithKeepersFirstAndReplays) {
@@ -92,7 +92,7 @@ TEST_F(Ledgers, SortingAnAlmostEmptyLogStillReplays) {
     stale.FantasyTeam = 9;
     stale.RosterStatus = RosterStatusCode::Active;
     SortTransactionsByWeek(s);
-    EXPECT_EQ(s.League.TransCount, count);
+    EXPECT_EQ(s.Doc.League.TransCount, count);
     EXPECT_EQ(stale.FantasyTeam, 0);
     EXPECT_EQ(stale.RosterStatus, RosterStatusCode::Available);
   }
@@ -117,7 +117,7 @@ TEST_F(Ledgers, DeletingMovesTheRestDownAndCountsKeepers) {
 
   EXPECT_THROW(DeleteTransaction(s, 0), RunError);
   EXPECT_THROW(DeleteTransaction(s, 3), RunError);
-  EXPECT_EQ(s.League.TransCount, 2);
+  EXPECT_EQ(s.Doc.League.TransCount, 2);
 }
 
 TEST_F(Ledgers, DeletingAMoveTakesEveryMatchingFeeWithIt) {
@@ -130,13 +130,13 @@ TEST_F(Ledgers, DeletingAMoveTakesEveryMatchingFeeWithIt) {
   Fee(2, 1, TransactionKind::PickedUp, 1001, 6.0f);  // another player
   Fee(2, 1, TransactionKind::PickedUp, 1000, 7.0f);
   // A stale copy of a matching fee behind the last entry is never examined.
-  s.Kitty[s.League.KittyCount + 1] = s.Kitty[1];
+  s.Doc.Kitty[s.Doc.League.KittyCount + 1] = s.Doc.Kitty[1];
 
   DeleteTransaction(s, 1);
   EXPECT_EQ(KittyAmounts(), (std::vector<float>{3.0f, 4.0f, 5.0f, 6.0f}));
   EXPECT_EQ(host.events, std::vector<HostEvent>(3, {HostEvent::Notice, kKittyNotice}));
   EXPECT_TRUE(s.KittyChanged);
-  EXPECT_EQ(s.League.TransCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, 0);
 }
 
 TEST_F(Ledgers, DeletingAKeeperTakesItsFeeFiledUnderWeekOne) {
@@ -156,9 +156,9 @@ TEST_F(Ledgers, DeletingATradeTakesItsTradeRecord) {
   Trade(3, 1, 4, 1000);
 
   DeleteTransaction(s, 1);
-  ASSERT_EQ(s.League.TradeCount, 2);
-  EXPECT_EQ(s.League.Trades[1].PlayerId, 1001);
-  EXPECT_EQ(s.League.Trades[2].Week, 3);
+  ASSERT_EQ(s.Doc.League.TradeCount, 2);
+  EXPECT_EQ(s.Doc.League.Trades[1].PlayerId, 1001);
+  EXPECT_EQ(s.Doc.League.Trades[2].Week, 3);
   EXPECT_EQ(host.events, (std::vector<HostEvent>{{HostEvent::Notice, kTradeNotice}}));
   EXPECT_FALSE(s.KittyChanged);
 }
@@ -172,7 +172,7 @@ TEST_F(Ledgers, DeletingAnotherMoveOfATradedPlayerKeepsTheTradeRecord) {
   Log(2, 1, TransactionKind::Dropped, 1000);
 
   DeleteTransaction(s, 3);
-  EXPECT_EQ(s.League.TradeCount, 1);
+  EXPECT_EQ(s.Doc.League.TradeCount, 1);
   EXPECT_TRUE(host.events.empty());
   SetCurrentWeek(s, 2);
   RebuildRosterStatus(s);
@@ -184,10 +184,10 @@ TEST_F(Ledgers, DeleteTradeMovesTheRestDown) {
   Trade(1, 1, 2, 1001);
   Trade(1, 1, 2, 1002);
   DeleteTrade(s, 2);
-  ASSERT_EQ(s.League.TradeCount, 2);
-  EXPECT_EQ(s.League.Trades[2].PlayerId, 1002);
+  ASSERT_EQ(s.Doc.League.TradeCount, 2);
+  EXPECT_EQ(s.Doc.League.Trades[2].PlayerId, 1002);
   DeleteTrade(s, 2);
-  EXPECT_EQ(s.League.TradeCount, 1);
+  EXPECT_EQ(s.Doc.League.TradeCount, 1);
   EXPECT_THROW(DeleteTrade(s, 2), RunError);
 }
 
@@ -198,14 +198,14 @@ TEST_F(Ledgers, AddTradeWritesTheRecordAndItsTransactionWithoutSorting) {
   SetCurrentWeek(s, 3);
   ASSERT_TRUE(AddTrade(s, 1, 2, 1000));
 
-  ASSERT_EQ(s.League.TradeCount, 1);
-  const TradeRecord& trade = s.League.Trades[1];
+  ASSERT_EQ(s.Doc.League.TradeCount, 1);
+  const TradeRecord& trade = s.Doc.League.Trades[1];
   EXPECT_EQ(trade.Week, 3);
   EXPECT_EQ(trade.FromTeam, 1);
   EXPECT_EQ(trade.ToTeam, 2);
   EXPECT_EQ(trade.PlayerId, 1000);
-  ASSERT_EQ(s.League.TransCount, 2);
-  EXPECT_EQ(s.League.Transactions[2], (TransactionRecord{1000, 3, 1, TransactionKind::Trade}));
+  ASSERT_EQ(s.Doc.League.TransCount, 2);
+  EXPECT_EQ(s.Doc.League.Transactions[2], (TransactionRecord{1000, 3, 1, TransactionKind::Trade}));
   EXPECT_TRUE(s.LeagueChanged);
   EXPECT_EQ(Roster(2), std::vector<std::int16_t>{1000});
 }
@@ -221,12 +221,12 @@ TEST_F(Ledgers, AddKittyEntryFilesSeasonEntriesUnderWeekZero) {
   entry.Description = "Player Payment";
   ASSERT_TRUE(AddKittyEntry(s, entry, false));
 
-  EXPECT_EQ(s.League.KittyCount, 2);
+  EXPECT_EQ(s.Doc.League.KittyCount, 2);
   EXPECT_TRUE(s.KittyChanged);
-  EXPECT_EQ(s.Kitty[1].Week, 0);
-  EXPECT_EQ(s.Kitty[1].Description.Str(), "Team Fee");
-  EXPECT_EQ(s.Kitty[2].Week, 7);
-  EXPECT_EQ(s.Kitty[2].Amount, 50.0f);
+  EXPECT_EQ(s.Doc.Kitty[1].Week, 0);
+  EXPECT_EQ(s.Doc.Kitty[1].Description.Str(), "Team Fee");
+  EXPECT_EQ(s.Doc.Kitty[2].Week, 7);
+  EXPECT_EQ(s.Doc.Kitty[2].Amount, 50.0f);
 }
 
 // A league made by New League over a small player database, so that a move
@@ -246,9 +246,9 @@ class MoveLeague : public ::testing::Test {
     auto s = std::make_unique<State>(host);
     s->ProgramDir = programDir.Path();
     CreateNewLeague(*s);
-    s->League.NumTeams = 4;
-    s->League.TransCount = static_cast<std::int16_t>(transCount);
-    s->League.KittyCount = static_cast<std::int16_t>(kittyCount);
+    s->Doc.League.NumTeams = 4;
+    s->Doc.League.TransCount = static_cast<std::int16_t>(transCount);
+    s->Doc.League.KittyCount = static_cast<std::int16_t>(kittyCount);
     SetCurrentWeek(*s, 5);
     RebuildRosterStatus(*s);
     s->LeagueFileName = dataDir.File("MOVES.FL5");
@@ -301,14 +301,14 @@ TEST_F(MoveLeague, ARosterMoveAndItsFeeAreWrittenTogetherOrNotAtAll) {
     SCOPED_TRACE(c.what);
     reopenHost.events.clear();
     std::unique_ptr<State> s = SavedLeague(c.transCount, c.kittyCount);
-    const LeagueRecord before = s->League;
+    const LeagueRecord before = s->Doc.League;
 
     EXPECT_EQ(PerformRosterMove(*s, 1001, TransactionKind::IRReplacement, 3, {c.fee, "Replace IR"}),
               c.result);
     const bool made = c.result == RosterMoveResult::Made;
     const bool charged = made && c.fee != 0.0;
     if (c.message) {
-      EXPECT_TRUE(s->League == before);
+      EXPECT_TRUE(s->Doc.League == before);
       ASSERT_EQ(host.Count(HostEvent::Information), 1);
       EXPECT_TRUE(host.events.back().text.starts_with(c.message)) << host.events.back().text;
       EXPECT_EQ(StatusOf(*s, 1001), RosterStatusCode::Available);
@@ -320,15 +320,15 @@ TEST_F(MoveLeague, ARosterMoveAndItsFeeAreWrittenTogetherOrNotAtAll) {
     EXPECT_EQ(s->KittyChanged, charged);
 
     std::unique_ptr<State> loaded = Reopen(*s);
-    const LeagueRecord& league = loaded->League;
+    const LeagueRecord& league = loaded->Doc.League;
     ASSERT_EQ(league.TransCount, c.transCount + (made ? 1 : 0));
     ASSERT_EQ(league.KittyCount, c.kittyCount + (charged ? 1 : 0));
-    EXPECT_TRUE(league == s->League);
+    EXPECT_TRUE(league == s->Doc.League);
     if (!made) continue;
     EXPECT_EQ(league.Transactions[league.TransCount],
               (TransactionRecord{1001, 5, 3, TransactionKind::IRReplacement}));
     if (charged) {
-      const KittyEntry& e = loaded->Kitty[league.KittyCount];
+      const KittyEntry& e = loaded->Doc.Kitty[league.KittyCount];
       EXPECT_EQ(e.Week, 5);
       EXPECT_EQ(e.Team, 3);
       EXPECT_EQ(e.PlayerId, 1001);
@@ -381,19 +381,19 @@ TEST_F(MoveLeague, EachMoveLeavesItsStatusAndRefusesThePlayersItCannotTake) {
     EXPECT_EQ(PerformRosterMove(*s, step.id, step.kind, step.team, {}),
               step.made ? RosterMoveResult::Made : RosterMoveResult::NotEligible);
     logged += step.made;
-    EXPECT_EQ(s->League.TransCount, logged);
+    EXPECT_EQ(s->Doc.League.TransCount, logged);
     EXPECT_EQ(host.events.size(), shown);
     const PlayerRecord& p = s->Players[FindPlayerIndex(*s, step.id)];
     EXPECT_EQ(p.RosterStatus, step.status);
     EXPECT_EQ(p.FantasyTeam, step.fantasyTeam);
   }
   // The keeper, made last, is sorted to the front under week 0.
-  EXPECT_EQ(s->League.Transactions[1], (TransactionRecord{1002, 0, 1, Kind::Keeper}));
+  EXPECT_EQ(s->Doc.League.Transactions[1], (TransactionRecord{1002, 0, 1, Kind::Keeper}));
   EXPECT_EQ(s->KeeperCount, 1);
-  EXPECT_EQ(s->League.KittyCount, 0);
+  EXPECT_EQ(s->Doc.League.KittyCount, 0);
 
   std::unique_ptr<State> loaded = Reopen(*s);
-  EXPECT_TRUE(loaded->League == s->League);
+  EXPECT_TRUE(loaded->Doc.League == s->Doc.League);
   EXPECT_EQ(loaded->KeeperCount, 1);
   RebuildRosterStatus(*loaded);
   EXPECT_EQ(StatusOf(*loaded, 1001), Status::IRReplacement);
@@ -418,24 +418,24 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
     bool (*append)(State&);
   };
   const Case cases[] = {
-      {"log", [](State& st) { st.League.TransCount = kMaxTransactions; },
+      {"log", [](State& st) { st.Doc.League.TransCount = kMaxTransactions; },
        [](State& st) { return AddTransaction(st, Move(1, TransactionKind::Keeper, 1000)); }},
-      {"log, by a trade", [](State& st) { st.League.TransCount = kMaxTransactions; },
+      {"log, by a trade", [](State& st) { st.Doc.League.TransCount = kMaxTransactions; },
        [](State& st) { return AddTrade(st, 1, 2, 1000); }},
-      {"trade table", [](State& st) { st.League.TradeCount = kMaxTrades; },
+      {"trade table", [](State& st) { st.Doc.League.TradeCount = kMaxTrades; },
        [](State& st) { return AddTrade(st, 1, 2, 1000); }},
-      {"kitty", [](State& st) { st.League.KittyCount = kKittyCapacity; },
+      {"kitty", [](State& st) { st.Doc.League.KittyCount = kKittyCapacity; },
        [](State& st) { return AddKittyEntry(st, KittyEntry{}, false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RosterFixture f;
     c.fill(f.s);
-    const LeagueRecord before = f.s.League;
+    const LeagueRecord before = f.s.Doc.League;
     const std::int16_t keepers = f.s.KeeperCount;
 
     EXPECT_FALSE(c.append(f.s));
-    EXPECT_TRUE(f.s.League == before);
+    EXPECT_TRUE(f.s.Doc.League == before);
     EXPECT_EQ(f.s.KeeperCount, keepers);
     EXPECT_FALSE(f.s.LeagueChanged);
     EXPECT_FALSE(f.s.KittyChanged);
@@ -448,29 +448,29 @@ TEST_F(Ledgers, FullTablesRefuseTheAppend) {
 // Counts come from the league file: one beyond its table is a range error,
 // never a walk or a write beyond the table.
 TEST_F(Ledgers, CountsBeyondTheirTablesAreRangeErrors) {
-  s.League.TransCount = kMaxTransactions + 1;
+  s.Doc.League.TransCount = kMaxTransactions + 1;
   EXPECT_THROW(AddTransaction(s, Move(1, TransactionKind::PickedUp, 1000)), RunError);
   EXPECT_THROW(DeleteTransaction(s, 1), RunError);
   EXPECT_THROW(SortTransactionsByWeek(s), RunError);
   EXPECT_THROW(RebuildRosterStatus(s), RunError);
   EXPECT_THROW(BuildTeamRoster(s, 1), RunError);
-  s.League.TransCount = 0;
-  s.League.KittyCount = kKittyCapacity + 1;
+  s.Doc.League.TransCount = 0;
+  s.Doc.League.KittyCount = kKittyCapacity + 1;
   EXPECT_THROW(AddKittyEntry(s, KittyEntry{}, false), RunError);
   EXPECT_THROW(DeleteKittyEntry(s, 1), RunError);
-  s.League.KittyCount = 0;
-  s.League.NumRounds = kMaxDraftRounds + 1;
+  s.Doc.League.KittyCount = 0;
+  s.Doc.League.NumRounds = kMaxDraftRounds + 1;
   EXPECT_THROW(RebuildRosterStatus(s), RunError);
-  s.League.NumRounds = 0;
+  s.Doc.League.NumRounds = 0;
   AddPlayer(1000);
   for (int team : {0, kMaxTeams + 1})
     EXPECT_THROW(PerformRosterMove(s, 1000, TransactionKind::PickedUp, team, {}), RunError);
-  s.League.TransCount = kMaxTransactions + 1;
+  s.Doc.League.TransCount = kMaxTransactions + 1;
   EXPECT_THROW(PerformRosterMove(s, 1000, TransactionKind::PickedUp, 1, {}), RunError);
-  s.League.TransCount = 0;
-  s.League.KittyCount = kKittyCapacity + 1;
+  s.Doc.League.TransCount = 0;
+  s.Doc.League.KittyCount = kKittyCapacity + 1;
   EXPECT_THROW(PerformRosterMove(s, 1000, TransactionKind::PickedUp, 1, {}), RunError);
-  EXPECT_EQ(s.League.TransCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead
        {Case{HeadToHead, 0.0f}, Case{TotalPoints, 40.0f}, Case{TotalPointsPlusHeadToHead, 40.0f}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     WeekFixture f(4, 3);
-    f.s.League.CompetitionType = c.type;
+    f.s.Doc.League.CompetitionType = c.type;
     f.Starter(1, 1001, kPosQB, 10.0f);
     f.Starter(1, 1002, kPosRB, 5.5f);
     f.Bench(1, 1003, kPosWR, 100.0f);
@@ -57,7 +57,7 @@ TEST(ComputeTeamScores, StartersAddUpAndATeamWithoutAGameScoresNothingHeadToHead
 // points, in every place that reads them.
 TEST(ComputeTeamScores, AStarterWhosePointsRowLiesBeyondThePlayerCountHasHisPoints) {
   WeekFixture f(2, 1);
-  f.s.League.CompetitionType = TotalPoints;
+  f.s.Doc.League.CompetitionType = TotalPoints;
   f.Starter(1, 1001, kPosQB, 20.0f);
   for (std::int16_t id = 2001; id <= 2004; ++id) f.AddPoints(id, 6.0f);  // running backs, not loaded
   f.Starter(1, 1002, kPosK, 3.0f);
@@ -77,14 +77,14 @@ TEST(ComputeTeamScores, AStarterWhosePointsRowLiesBeyondThePlayerCountHasHisPoin
 
 TEST(ComputeTeamScores, CategorySumsCountStartersUpToTightEndWithTheirYardageFlags) {
   WeekFixture f(2, 1);
-  f.s.League.CompetitionType = TotalPoints;
+  f.s.Doc.League.CompetitionType = TotalPoints;
   f.Starter(1, 1001, kPosQB, 0);
   f.Starter(1, 1002, kPosRB, 0);
   f.Starter(1, 1004, kPosTE, 0);
   f.Starter(1, 1005, kPosUnassigned, 0);
   f.Starter(1, 1006, kPosK, 0);
   f.Bench(1, 1007, kPosQB, 0);
-  MiscScoringSettings& misc = f.s.MiscScoring;
+  MiscScoringSettings& misc = f.s.Doc.MiscScoring;
   misc.SetCountsYardage(kPosQB, kYardsPassing, true);
   misc.SetCountsYardage(kPosRB, kYardsRushing, true);
   misc.SetCountsYardage(kPosRB, kYardsReceiving, true);
@@ -138,7 +138,7 @@ TEST(AwardCategoryBonus, TheHigherValueWinsAndTheTieModeSharesATie) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.home << " v " << c.away << " mode " << c.tieMode);
     WeekFixture f(2, 5);
-    f.s.CategoryBonuses.TieMode = static_cast<TieModeCode>(c.tieMode);
+    f.s.Doc.CategoryBonuses.TieMode = static_cast<TieModeCode>(c.tieMode);
     f.Score(5, 1).Points = 10;
     f.Score(5, 2).Points = 10;
     AwardCategoryBonus(f.s, 5, 2.0f, 1, 2, c.home, c.away);
@@ -160,10 +160,10 @@ TEST(ApplyCategoryBonuses, OnlyHeadToHeadTypesAndOnlyGamesWithBothTeams) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     WeekFixture f(4, 2);
-    f.s.League.CompetitionType = c.type;
-    f.s.CategoryBonuses.TieMode = TieModeCode::BothTeams;
-    f.s.CategoryBonuses.CategoryBonus[1] = 2.0f;   // passing yards
-    f.s.CategoryBonuses.CategoryBonus[20] = 1.0f;  // never filled: a tie in every game
+    f.s.Doc.League.CompetitionType = c.type;
+    f.s.Doc.CategoryBonuses.TieMode = TieModeCode::BothTeams;
+    f.s.Doc.CategoryBonuses.CategoryBonus[1] = 2.0f;   // passing yards
+    f.s.Doc.CategoryBonuses.CategoryBonus[20] = 1.0f;  // never filled: a tie in every game
     f.Starter(1, 1001, kPosQB, 10);
     f.Starter(2, 1002, kPosQB, 10);
     f.Starter(3, 1003, kPosQB, 7);
@@ -189,8 +189,8 @@ TEST(ApplyCategoryBonuses, ATiedCategoryIsAwardedOncePerGameInAFullLeague) {
   for (const Case c : {Case{0, 1.0f}, Case{1, 0.0f}, Case{2, 0.5f}}) {
     SCOPED_TRACE(c.tieMode);
     WeekFixture f(20, 1);
-    f.s.CategoryBonuses.TieMode = static_cast<TieModeCode>(c.tieMode);
-    f.s.CategoryBonuses.CategoryBonus[20] = 1.0f;
+    f.s.Doc.CategoryBonuses.TieMode = static_cast<TieModeCode>(c.tieMode);
+    f.s.Doc.CategoryBonuses.CategoryBonus[20] = 1.0f;
     for (int g = 1; g <= 10; ++g) f.Game(1, g, 2 * g - 1, 2 * g);
     ApplyCategoryBonuses(f.s, 1);
     for (int t = 1; t <= 20; ++t) EXPECT_FLOAT_EQ(f.Score(1, t).Points, c.each) << "team " << t;
@@ -225,7 +225,7 @@ TEST_F(ComputeWeekWithoutStats, OpponentsComeFromTheWeeksGamesOnly) {
 }
 
 TEST_F(ComputeWeekWithoutStats, StandingsAddUpTheStoredWeeksThroughTheComputedOne) {
-  f.s.League.NumTeams = 4;
+  f.s.Doc.League.NumTeams = 4;
   SetCurrentWeek(f.s, 3);
   f.Game(3, 1, 1, 2);  // 0 : 0 with an opponent, a tie; teams 3 and 4 have no game
   auto store = [&](int week, int team, int opponent, float points, float oppPoints) {
@@ -273,7 +273,7 @@ TEST_F(ComputeWeekWithoutStats, StandingsAddUpTheStoredWeeksThroughTheComputedOn
 TEST_F(ComputeWeekWithoutStats, AWeekOrTeamCountOutOfRangeIsARangeError) {
   EXPECT_THROW(ComputeWeek(f.s, 0), RunError);
   EXPECT_THROW(ComputeWeek(f.s, 22), RunError);
-  f.s.League.NumTeams = 21;
+  f.s.Doc.League.NumTeams = 21;
   EXPECT_THROW(ComputeWeek(f.s, 1), RunError);
 }
 
@@ -281,9 +281,9 @@ TEST(ComputeWeek, ScoresTheWeekFromTheStatisticsFile) {
   test::TempDir dir;
   WeekFixture f(2, 3);
   f.s.ProgramDir = dir.Path();
-  f.s.League.CompetitionType = HeadToHead;
-  f.s.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // 6 points a passing touchdown
-  f.s.CategoryBonuses.CategoryBonus[1] = 3;            // passing yards
+  f.s.Doc.League.CompetitionType = HeadToHead;
+  f.s.Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // 6 points a passing touchdown
+  f.s.Doc.CategoryBonuses.CategoryBonus[1] = 3;            // passing yards
   f.Join(1, 1001, kPosQB, true);
   f.Join(2, 1002, kPosQB, true);
   f.Game(3, 1, 2, 1);
@@ -343,7 +343,7 @@ TEST(OrderStandings, ExchangesEveryPairByTheCompetitionTypesKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WeekFixture f(static_cast<int>(c.rows.size()), 1);
-    f.s.League.CompetitionType = c.type;
+    f.s.Doc.League.CompetitionType = c.type;
     for (std::size_t k = 0; k < c.rows.size(); ++k) {
       StandingsRow& row = f.s.Standings[static_cast<int>(k + 1)];
       row.Team = static_cast<std::uint8_t>(k + 1);

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte chooses the text as it stands or laid over a whole file.
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string text = data[0] & 1 ? Overlay(baseText, input) : std::string(input);
-  state->League = base;
+  state->Doc.League = base;
   state->LeagueChanged = false;
   int lines = 0;
   bool failed = false;
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const vexa::RunError&) {
     failed = true;
   }
-  const vexa::LeagueRecord& l = state->League;
+  const vexa::LeagueRecord& l = state->Doc.League;
   Require(l.NumDivisions <= vexa::kMaxDivisions && l.NumTeams <= vexa::kMaxTeams);
   Require(lines >= 0 && lines <= vexa::kAsciiLeagueLines);
   // Lines 1 and 2 are texts, so an import that fails has stored fields.
@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int t = 1; t <= l.NumTeams; ++t) Require(l.Teams[t].Division <= l.NumDivisions);
   const vexa::LeagueRecord imported = l;
   const std::string exported = vexa::FormatAsciiLeague(imported);
-  state->League = base;
+  state->Doc.League = base;
   Require(vexa::ImportAsciiText(*state, exported) == vexa::kAsciiLeagueLines);
-  Require(state->League == imported);
+  Require(state->Doc.League == imported);
   return 0;
 }

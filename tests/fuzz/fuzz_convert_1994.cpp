@@ -25,9 +25,9 @@ std::unique_ptr<vexa::State> BaseState(vexa::Host& host) {
     state->Players[i].PrevId = static_cast<std::int16_t>(i % 8);
   }
   state->PlayerCount = 40;
-  state->League.NumTeams = 10;
-  state->League.NumRounds = 5;
-  state->League.TransCount = 3;
+  state->Doc.League.NumTeams = 10;
+  state->Doc.League.NumRounds = 5;
+  state->Doc.League.TransCount = 3;
   state->KeeperCount = 1;
   return state;
 }
@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Two bytes left over after the patches make the file one byte short.
   if (size % 3 == 0) file.pop_back();
 
-  state->League = base->League;
-  state->ScoringRules = base->ScoringRules;
-  state->MiscScoring = base->MiscScoring;
+  state->Doc.League = base->Doc.League;
+  state->Doc.ScoringRules = base->Doc.ScoringRules;
+  state->Doc.MiscScoring = base->Doc.MiscScoring;
   state->KeeperCount = base->KeeperCount;
   const bool draftOrder = (data[0] & 1) != 0;
   const bool keepers = (data[0] & 2) != 0;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vexa::ConvertLeague1994Bytes(*state, file, draftOrder, keepers);
   } catch (const vexa::RunError&) {
   }
-  const vexa::LeagueRecord& l = state->League;
+  const vexa::LeagueRecord& l = state->Doc.League;
   Require(l.NumTeams <= vexa::kMaxTeams && l.NumDivisions <= vexa::kMaxDivisions);
   Require(l.NumRounds >= 0 && l.NumRounds <= 30);
   Require(l.TransCount >= 0 && l.TransCount <= 1000 && state->KeeperCount <= l.TransCount);

@@ -77,15 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   vexa::State& st = *state;
-  st.ScoringRules.Clear();
+  st.Doc.ScoringRules.Clear();
   switch (data[5] % 3) {
     case 0:
       break;
     case 1:
-      vexa::SetBasicScoring(st.ScoringRules, true);
+      vexa::SetBasicScoring(st.Doc.ScoringRules, true);
       break;
     default:
-      vexa::SetPerformanceScoring(st.ScoringRules, true);
+      vexa::SetPerformanceScoring(st.Doc.ScoringRules, true);
       break;
   }
   const int startSeason = vexa::kFirstStatsSeason + data[1] % kSeasons;

@@ -35,15 +35,15 @@ void Run(vexa::State& state, const std::string& command, const std::string& argu
       throw;
     }
   } else if (command == "commish") {
-    state.League.Commissioner = argument;
+    state.Doc.League.Commissioner = argument;
     state.LeagueChanged = true;
   } else if (command == "kitty") {
-    const int n = ++state.League.KittyCount;
-    state.Kitty[n].Team = 1;
-    state.Kitty[n].Amount = std::stof(argument);
+    const int n = ++state.Doc.League.KittyCount;
+    state.Doc.Kitty[n].Team = 1;
+    state.Doc.Kitty[n].Amount = std::stof(argument);
     state.KittyChanged = true;
   } else if (command == "scoring") {
-    state.ScoringRules.At(vexa::kPosQB, 0).Formula.MaxPts = std::stof(argument);
+    state.Doc.ScoringRules.At(vexa::kPosQB, 0).Formula.MaxPts = std::stof(argument);
     state.ScoringChanged = true;
   } else {
     throw vexa::RunError(vexa::RunErrorKind::Other, "unknown command " + command);
@@ -52,9 +52,10 @@ void Run(vexa::State& state, const std::string& command, const std::string& argu
 
 std::string Shown(const vexa::State& state) {
   std::string kitty;
-  for (int n = 1; n <= state.League.KittyCount; ++n) kitty += std::to_string(state.Kitty[n].Amount) + ",";
-  return "commish=" + state.League.Commissioner.Str() + " kitty=" + kitty +
-         " scoring=" + std::to_string(state.ScoringRules.At(vexa::kPosQB, 0).Formula.MaxPts);
+  for (int n = 1; n <= state.Doc.League.KittyCount; ++n)
+    kitty += std::to_string(state.Doc.Kitty[n].Amount) + ",";
+  return "commish=" + state.Doc.League.Commissioner.Str() + " kitty=" + kitty +
+         " scoring=" + std::to_string(state.Doc.ScoringRules.At(vexa::kPosQB, 0).Formula.MaxPts);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ using Lines = std::vector<std::string>;
 
 class DraftReportTest : public ReportTest {
  protected:
-  void SetUp() override { state.League.LeagueName = "Test League"; }
+  void SetUp() override { state.Doc.League.LeagueName = "Test League"; }
   void Position(int p, bool used, int rosterMax) {
-    state.League.ValidPositions[p] = used;
-    state.League.RosterMax[p] = static_cast<std::int8_t>(rosterMax);
+    state.Doc.League.ValidPositions[p] = used;
+    state.Doc.League.RosterMax[p] = static_cast<std::int8_t>(rosterMax);
   }
 };
 
@@ -39,7 +39,7 @@ TEST_F(DraftReportTest, WorksheetLinesFollowTheRosterMaximum) {
 }
 
 TEST_F(DraftReportTest, PickListsWithoutRounds) {
-  state.League.DraftRounds[1].PickCount = 3;  // rounds beyond NumRounds are not listed
+  state.Doc.League.DraftRounds[1].PickCount = 3;  // rounds beyond NumRounds are not listed
   ReportDraftOrder(state, out);
   EXPECT_EQ(FileLines(), (Lines{"Draft Order for Test League", std::string(27, '=')}));
   ReportDraftPickSummary(state, out);
@@ -53,7 +53,7 @@ class DraftPickList : public DraftReportTest {
  protected:
   void SetUp() override {
     DraftReportTest::SetUp();
-    LeagueRecord& league = state.League;
+    LeagueRecord& league = state.Doc.League;
     league.NumTeams = 4;
     league.Teams[1].TeamName = "Bears";
     league.Teams[2].TeamName = "Cats";
@@ -70,7 +70,7 @@ class DraftPickList : public DraftReportTest {
     AddPlayer(-9001, "OUR KICKER");
   }
   void SetRound(int r, const std::vector<int>& teams) {
-    DraftRound& round = state.League.DraftRounds[r];
+    DraftRound& round = state.Doc.League.DraftRounds[r];
     round.PickCount = static_cast<std::int8_t>(teams.size());
     for (std::size_t k = 0; k < teams.size(); ++k)
       round.Picks[static_cast<int>(k) + 1].Team = static_cast<std::int8_t>(teams[k]);
@@ -80,9 +80,9 @@ class DraftPickList : public DraftReportTest {
     p.Id = static_cast<std::int16_t>(id);
     p.Name = PackStr(name, kPackedNameBytes);
   }
-  void Amount(int r, int k, double dollars) { state.Auction.Amounts[r][k] = Real6::FromDouble(dollars); }
+  void Amount(int r, int k, double dollars) { state.Doc.Auction.Amounts[r][k] = Real6::FromDouble(dollars); }
   void Pick(int r, int k, int playerId) {
-    state.League.DraftRounds[r].Picks[k].PlayerId = static_cast<std::int16_t>(playerId);
+    state.Doc.League.DraftRounds[r].Picks[k].PlayerId = static_cast<std::int16_t>(playerId);
   }
 };
 
@@ -93,7 +93,7 @@ TEST_F(DraftPickList, BeforeTheDraft) {
 }
 
 TEST_F(DraftPickList, AfterAnAuctionDraft) {
-  state.League.AuctionDraft = true;
+  state.Doc.League.AuctionDraft = true;
   Pick(1, 1, 1001);
   Pick(1, 2, 1002);
   Pick(1, 4, -9001);

@@ -27,18 +27,18 @@ namespace vexa::test {
 class FantasyLeagueTest : public ReportTest {
  protected:
   void SetUp() override {
-    state.League.LeagueName = "Test League";
-    state.League.NumDivisions = 1;
-    state.League.DivisionNames[1] = "All";
-    for (auto& team : state.League.Teams) team.Division = 1;
+    state.Doc.League.LeagueName = "Test League";
+    state.Doc.League.NumDivisions = 1;
+    state.Doc.League.DivisionNames[1] = "All";
+    for (auto& team : state.Doc.League.Teams) team.Division = 1;
     state.ProgramDir = dir.Path();
   }
 
   // Teams 1..n with these names; coach "Coach t", code "Ct".
   void Teams(const std::vector<std::string>& names) {
-    state.League.NumTeams = static_cast<std::uint8_t>(names.size());
+    state.Doc.League.NumTeams = static_cast<std::uint8_t>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-      TeamRecord& team = state.League.Teams[static_cast<int>(i + 1)];
+      TeamRecord& team = state.Doc.League.Teams[static_cast<int>(i + 1)];
       team.TeamName = names[i];
       team.CoachName = "Coach " + std::to_string(i + 1);
       team.TeamCode = "C" + std::to_string(i + 1);
@@ -63,7 +63,7 @@ class FantasyLeagueTest : public ReportTest {
   }
 
   void Log(int week, int team, TransactionKind kind, int id) {
-    TransactionRecord& t = state.League.Transactions[++state.League.TransCount];
+    TransactionRecord& t = state.Doc.League.Transactions[++state.Doc.League.TransCount];
     t.PlayerId = static_cast<std::int16_t>(id);
     t.Week = static_cast<std::int8_t>(week);
     t.Team = static_cast<std::int8_t>(team);
@@ -79,7 +79,7 @@ class FantasyLeagueTest : public ReportTest {
 
   // A trade record with its kind-9 transaction, as the trade dialog writes them.
   void Trade(int week, int from, int to, int id) {
-    TradeRecord& t = state.League.Trades[++state.League.TradeCount];
+    TradeRecord& t = state.Doc.League.Trades[++state.Doc.League.TradeCount];
     t.Week = static_cast<std::int8_t>(week);
     t.FromTeam = static_cast<std::int8_t>(from);
     t.ToTeam = static_cast<std::int8_t>(to);
@@ -99,7 +99,7 @@ class FantasyLeagueTest : public ReportTest {
   }
 
   void Game(int week, int game, int home, int away) {
-    ScheduleGame& g = state.League.Schedule[week][game];
+    ScheduleGame& g = state.Doc.League.Schedule[week][game];
     g.HomeTeam = static_cast<std::int8_t>(home);
     g.AwayTeam = static_cast<std::int8_t>(away);
   }

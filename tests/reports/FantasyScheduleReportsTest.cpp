@@ -11,9 +11,9 @@ using Lines = std::vector<std::string>;
 
 class ScheduleReportTest : public ReportTest {
  protected:
-  void SetUp() override { state.League.LeagueName = "Test League"; }
+  void SetUp() override { state.Doc.League.LeagueName = "Test League"; }
   void Game(int week, int slot, int home, int away) {
-    ScheduleGame& g = state.League.Schedule[week][slot];
+    ScheduleGame& g = state.Doc.League.Schedule[week][slot];
     g.HomeTeam = static_cast<std::int8_t>(home);
     g.AwayTeam = static_cast<std::int8_t>(away);
   }
@@ -21,7 +21,7 @@ class ScheduleReportTest : public ReportTest {
 
 TEST_F(ScheduleReportTest, FewerThanTwoTeamsHaveNoGames) {
   for (int teams : {0, 1}) {
-    state.League.NumTeams = static_cast<std::uint8_t>(teams);
+    state.Doc.League.NumTeams = static_cast<std::uint8_t>(teams);
     Game(1, 1, 1, 2);  // no slot is read without two teams
     ReportWeeklySchedule(state, out);
     Lines lines = FileLines();
@@ -51,10 +51,10 @@ class SevenTeamSchedule : public ScheduleReportTest {
  protected:
   void SetUp() override {
     ScheduleReportTest::SetUp();
-    state.League.NumTeams = 7;
-    state.League.SeasonLength = 14;
+    state.Doc.League.NumTeams = 7;
+    state.Doc.League.SeasonLength = 14;
     const char* names[] = {"Bears", "Longest Name", "Cats", "Dogs", "Eels", "Fox", "G"};
-    for (int t = 1; t <= 7; ++t) state.League.Teams[t].TeamName = names[t - 1];
+    for (int t = 1; t <= 7; ++t) state.Doc.League.Teams[t].TeamName = names[t - 1];
     Game(1, 1, 1, 2);
     Game(1, 2, 3, 4);
     Game(1, 3, 5, 6);
@@ -81,7 +81,7 @@ TEST_F(SevenTeamSchedule, TableFormat) {
 }
 
 TEST_F(ScheduleReportTest, SeventeenTeamsHaveNarrowerColumns) {
-  state.League.NumTeams = 17;
+  state.Doc.League.NumTeams = 17;
   Game(4, 8, 16, 17);
   ReportTeamSchedules(state, out);
   const Lines lines = FileLines();

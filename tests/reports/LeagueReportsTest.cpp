@@ -12,15 +12,15 @@ using Lines = std::vector<std::string>;
 class LeagueReportTest : public ReportTest {
  protected:
   void SetUp() override {
-    state.League.LeagueName = "Test League";
-    state.League.Commissioner = "Pat Smith";
-    state.League.NumDivisions = 1;
-    state.League.DivisionNames[1] = "East";
-    for (auto& team : state.League.Teams) team.Division = 1;
+    state.Doc.League.LeagueName = "Test League";
+    state.Doc.League.Commissioner = "Pat Smith";
+    state.Doc.League.NumDivisions = 1;
+    state.Doc.League.DivisionNames[1] = "East";
+    for (auto& team : state.Doc.League.Teams) team.Division = 1;
   }
-  TeamRecord& Team(int t) { return state.League.Teams[t]; }
+  TeamRecord& Team(int t) { return state.Doc.League.Teams[t]; }
   void AddKitty(int team, int week, const std::string& description, float amount, bool payment) {
-    KittyEntry& e = state.Kitty[++state.League.KittyCount];
+    KittyEntry& e = state.Doc.Kitty[++state.Doc.League.KittyCount];
     e.Team = static_cast<std::uint8_t>(team);
     e.Week = static_cast<std::uint8_t>(week);
     e.Description = description;
@@ -40,9 +40,9 @@ TEST_F(LeagueReportTest, InfoPairsTeamsInTwoColumns) {
   // Team 1 has every field, team 2 no address (its phones stand beside team
   // 1's address), team 3 only a name, team 4 two phones; team 5 stands alone.
   // The second division's name is 60 characters long.
-  state.League.NumTeams = 5;
-  state.League.NumDivisions = 2;
-  state.League.DivisionNames[2] = std::string(30, 'N') + std::string(30, 'S');
+  state.Doc.League.NumTeams = 5;
+  state.Doc.League.NumDivisions = 2;
+  state.Doc.League.DivisionNames[2] = std::string(30, 'N') + std::string(30, 'S');
   TeamRecord& t1 = Team(1);
   t1.TeamName = "Bears";
   t1.CoachName = "Ann Lee";
@@ -77,7 +77,7 @@ TEST_F(LeagueReportTest, InfoPairsTeamsInTwoColumns) {
 }
 
 TEST_F(LeagueReportTest, InfoOfOneDivisionHasNoDivisionLines) {
-  state.League.NumTeams = 2;
+  state.Doc.League.NumTeams = 2;
   Team(1).TeamName = "A";
   Team(2).TeamName = "B";
   ReportLeagueInfo(state, out);
@@ -91,8 +91,8 @@ TEST_F(LeagueReportTest, InfoOfOneDivisionHasNoDivisionLines) {
 // A team without a division, or with one beyond the table, is listed with an
 // empty division name.
 TEST_F(LeagueReportTest, InfoListsATeamWithoutADivision) {
-  state.League.NumTeams = 2;
-  state.League.NumDivisions = 2;
+  state.Doc.League.NumTeams = 2;
+  state.Doc.League.NumDivisions = 2;
   Team(1).TeamName = "A";
   Team(1).Division = 0;
   Team(2).TeamName = "B";
@@ -112,7 +112,7 @@ TEST_F(LeagueReportTest, KittyWithoutTeams) {
 TEST_F(LeagueReportTest, KittyRunningBalances) {
   // Team 1 owes 15 after a debit and a payment, team 2 has no entries, team 3
   // has overpaid; entries of teams outside the league are not listed.
-  state.League.NumTeams = 3;
+  state.Doc.League.NumTeams = 3;
   Team(1).TeamName = "Bears";
   Team(1).CoachName = "Ann Lee";
   Team(2).TeamName = "Wolves";

@@ -29,7 +29,7 @@ class PlayerProfileTest : public ReportTest {
         MakePlayer(kSpecialTeams, "DOLPHINS ST", kPosST)};
     for (auto& p : players) p.NflTeam = p.StoredNflTeam = 3;
     SetPlayers(state, players);
-    SetBasicScoring(state.ScoringRules, true);
+    SetBasicScoring(state.Doc.ScoringRules, true);
   }
 
   // An event as the statistics file holds it: special teams under the team.
@@ -114,13 +114,13 @@ TEST_F(PlayerProfileTest, WeekBlocksByPosition) {
 }
 
 TEST_F(PlayerProfileTest, PointsTruncatedOrWithTwoDecimals) {
-  state.ScoringRules.Clear();
-  state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 7.5f;  // a touchdown pass
+  state.Doc.ScoringRules.Clear();
+  state.Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts = 7.5f;  // a touchdown pass
   WeekStatRecord week;
   Event(week, kQb, PassingTd, 30);
   WriteStats({week});
   for (bool decimal : {false, true}) {
-    state.MiscScoring.DecimalScoring = decimal;
+    state.Doc.MiscScoring.DecimalScoring = decimal;
     Report report(dir.Path(), host, decimal);
     ReportPerformanceInfo(state, report, kQb);
     const Lines lines = FileLines();
@@ -133,9 +133,9 @@ TEST_F(PlayerProfileTest, AFailingWeekLeavesTheCurrentWeekAndItsRosters) {
   WriteSeason();  // four weeks on file
   // The quarterback joins team 1 in week 5: only a replay of week 5 puts him
   // on the roster.
-  state.League.NumTeams = 2;
-  state.League.TransCount = 1;
-  TransactionRecord& pickUp = state.League.Transactions[1];
+  state.Doc.League.NumTeams = 2;
+  state.Doc.League.TransCount = 1;
+  TransactionRecord& pickUp = state.Doc.League.Transactions[1];
   pickUp.PlayerId = kQb;
   pickUp.Week = 5;
   pickUp.Team = 1;

@@ -29,13 +29,13 @@ class PlayerScoresTest : public FantasyLeagueTest {
 
   // Points for touchdowns and field goals only.
   void TouchdownScoring() {
-    state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 4;   // passing touchdown
-    state.ScoringRules.At(kPosRB, 8).Formula.BasePts = 6;   // rushing touchdown
-    state.ScoringRules.At(kPosWR, 12).Formula.BasePts = 6;  // receiving touchdown
-    state.ScoringRules.At(kPosTE, 12).Formula.BasePts = 6;
-    state.ScoringRules.At(kPosK, 0).Formula.BasePts = 3;  // field goal made
-    state.ScoringRules.At(kPosD, 0).Formula.BasePts = 6;  // defensive touchdown
-    state.ScoringRules.At(kPosST, 0).Formula.BasePts = 6;
+    state.Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts = 4;   // passing touchdown
+    state.Doc.ScoringRules.At(kPosRB, 8).Formula.BasePts = 6;   // rushing touchdown
+    state.Doc.ScoringRules.At(kPosWR, 12).Formula.BasePts = 6;  // receiving touchdown
+    state.Doc.ScoringRules.At(kPosTE, 12).Formula.BasePts = 6;
+    state.Doc.ScoringRules.At(kPosK, 0).Formula.BasePts = 3;  // field goal made
+    state.Doc.ScoringRules.At(kPosD, 0).Formula.BasePts = 6;  // defensive touchdown
+    state.Doc.ScoringRules.At(kPosST, 0).Formula.BasePts = 6;
   }
 
   // Week 1 of a league with tight ends counted as wide receivers. Team 1: a
@@ -45,8 +45,8 @@ class PlayerScoresTest : public FantasyLeagueTest {
   // of their statistics. Team 2 has nobody.
   void TwoTeams() {
     Teams({"Bears", "Empty"});
-    state.League.TEequalWR = true;
-    state.League.BreakdownOptions.BreakdownStatsDetail = true;
+    state.Doc.League.TEequalWR = true;
+    state.Doc.League.BreakdownOptions.BreakdownStatsDetail = true;
     TouchdownScoring();
     Keep(1, Add(1001, kPosQB, "TROY AIKMAN", 16), {1});
     Keep(1, Add(1002, kPosQB, "STEVE YOUNG", 30));
@@ -97,7 +97,7 @@ TEST_F(PlayerScoresTest, StartersOnlyInNicknames) {
   // The bench still counts in its total; a bench player's statistics line is
   // left out with him.
   TwoTeams();
-  state.League.BreakdownOptions.BreakdownSelect = 1;
+  state.Doc.League.BreakdownOptions.BreakdownSelect = 1;
   state.NflTeamNameStyle = kNflTeamNameNickname;
   WriteReport(out);
   EXPECT_TRUE(Golden("player_scores_starters_only_nicknames"));
@@ -105,8 +105,8 @@ TEST_F(PlayerScoresTest, StartersOnlyInNicknames) {
 
 TEST_F(PlayerScoresTest, DecimalScoringWidensPointsAndTotals) {
   Report decimalOut{dir.Path(), host, true};
-  state.MiscScoring.DecimalScoring = true;
-  ScoringRule& yards = state.ScoringRules.At(kPosQB, 1);
+  state.Doc.MiscScoring.DecimalScoring = true;
+  ScoringRule& yards = state.Doc.ScoringRules.At(kPosQB, 1);
   yards.Formula.IncQty = 10;
   yards.Formula.IncPts = 1;
   Teams({"Bears"});

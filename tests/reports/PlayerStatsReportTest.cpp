@@ -25,14 +25,14 @@ class PlayerStatsTest : public ReportTest {
  protected:
   void SetUp() override {
     state.ProgramDir = dir.Path();
-    state.League.LeagueName = "Test League";
-    state.League.NumTeams = 2;
+    state.Doc.League.LeagueName = "Test League";
+    state.Doc.League.NumTeams = 2;
     NflStatsReportOptions& o = Options();
     for (int p = 1; p <= 9; ++p) o.IncludePosition[p] = true;
     o.NumPlayers = 999;
     o.SelectPlayers = kSelectBoth;
   }
-  NflStatsReportOptions& Options() { return state.League.NflStatsOptions; }
+  NflStatsReportOptions& Options() { return state.Doc.League.NflStatsOptions; }
 
   void Add(std::vector<PlayerRecord>& players, int id, const std::string& name, int position, int team) {
     PlayerRecord p = MakePlayer(id, name, position);
@@ -41,7 +41,7 @@ class PlayerStatsTest : public ReportTest {
   }
   // A roster move of the league's log, replayed by the report.
   void Log(int week, int team, TransactionKind kind, int id) {
-    TransactionRecord& t = state.League.Transactions[++state.League.TransCount];
+    TransactionRecord& t = state.Doc.League.Transactions[++state.Doc.League.TransCount];
     t.PlayerId = static_cast<std::int16_t>(id);
     t.Week = static_cast<std::int8_t>(week);
     t.Team = static_cast<std::int8_t>(team);
@@ -88,7 +88,7 @@ class PlayerStatsFixture : public PlayerStatsTest {
     players[0].StarterFlags[1] = 1;
     players[0].StarterFlags[17] = 1;
     SetPlayers(state, players);
-    SetBasicScoring(state.ScoringRules, true);
+    SetBasicScoring(state.Doc.ScoringRules, true);
     Log(1, 1, TransactionKind::PickedUp, kAikman);
     Log(1, 1, TransactionKind::PickedUp, kSmith);
     Log(1, 2, TransactionKind::PickedUp, kCoates);

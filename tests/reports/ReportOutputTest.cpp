@@ -99,7 +99,7 @@ class ReportFileTest : public ::testing::Test {
 TEST_F(ReportFileTest, TakesDirectoryHostAndScoringFromTheState) {
   auto state = std::make_unique<State>(host);
   state->ProgramDir = dir.Path();
-  state->MiscScoring.DecimalScoring = true;
+  state->Doc.MiscScoring.DecimalScoring = true;
   Report out(*state);
   EXPECT_EQ(out.Path(), dir.Path() + "TEMP$REP.$$$");
   EXPECT_EQ(out.ScoreToStr(7, 3), "  7.00");

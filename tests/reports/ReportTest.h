@@ -3,7 +3,7 @@
 // temporary program directory and a report into it.
 //
 //   TEST_F(ReportTest, Something) {
-//     state.League.NumTeams = 2;
+//     state.Doc.League.NumTeams = 2;
 //     ReportSomething(state, out);
 //     EXPECT_TRUE(Golden("something_two_teams"));
 //   }

@@ -28,9 +28,9 @@ class RosterChangesTest : public ReportTest {
                                             MakeFileRecord(1004, "RICE, JERRY", kPosWR, 30)}));
     state.ProgramDir = dir.Path();
     CreateNewLeague(state);
-    state.League.NumTeams = 2;
-    state.League.Teams[1].TeamName = "Bears";
-    state.League.Teams[2].TeamName = "Wolves";
+    state.Doc.League.NumTeams = 2;
+    state.Doc.League.Teams[1].TeamName = "Bears";
+    state.Doc.League.Teams[2].TeamName = "Wolves";
     state.LeagueFileName = data.File("CHANGES.FL5");
   }
 
@@ -88,9 +88,9 @@ TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextR
   SortTransactionsByWeek(state);
   EXPECT_EQ(Report37(state), (Teams{{}, {"RICE, JERRY"}, {"AIKMAN, TROY", "YOUNG, STEVE"}}));
 
-  const auto& log = state.League.Transactions;
+  const auto& log = state.Doc.League.Transactions;
   int pickUp = 0;
-  for (int i = 1; i <= state.League.TransCount; ++i)
+  for (int i = 1; i <= state.Doc.League.TransCount; ++i)
     if (log[i].Kind == TransactionKind::PickedUp) pickUp = i;
   ASSERT_NE(pickUp, 0);
   DeleteTransaction(state, pickUp);
@@ -115,7 +115,7 @@ TEST_F(RosterChangesTest, APickUpATradeADeletionAndAWeekChangeEachShowInTheNextR
   reopened->ProgramDir = dir.Path();
   LoadLeague(*reopened, state.LeagueFileName);
   SetCurrentWeek(*reopened, 3);
-  EXPECT_EQ(reopened->League.TransCount, state.League.TransCount);
+  EXPECT_EQ(reopened->Doc.League.TransCount, state.Doc.League.TransCount);
   EXPECT_EQ(Report37(*reopened), week3);
 }
 

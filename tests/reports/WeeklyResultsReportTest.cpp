@@ -15,8 +15,8 @@ class WeeklyResultsTest : public FantasyLeagueTest {
  protected:
   void SetUp() override {
     FantasyLeagueTest::SetUp();
-    state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // a passing touchdown
-    ResultsReportOptions& o = state.League.ResultsOptions;
+    state.Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6;  // a passing touchdown
+    ResultsReportOptions& o = state.Doc.League.ResultsOptions;
     o.PrintWeeklyScores = true;
     o.PrintStandings = true;
     o.ShowPointsFor = true;
@@ -27,18 +27,18 @@ class WeeklyResultsTest : public FantasyLeagueTest {
   // when it shows them, as the report runner does.
   void WriteReport(Report& to) {
     ComputeWeek(state, state.CurrentWeek);
-    if (state.League.ResultsOptions.PrintStandings) OrderStandings(state);
+    if (state.Doc.League.ResultsOptions.PrintStandings) OrderStandings(state);
     ReportWeeklyResults(state, to);
   }
 
   // A stored week of a team: its opponent, its points and the opponent's.
   void Stored(int week, int team, int opponent, float points, float oppPoints) {
-    state.WeekScores.At(week, team) = {static_cast<std::int8_t>(opponent), points, oppPoints};
+    state.Doc.WeekScores.At(week, team) = {static_cast<std::int8_t>(opponent), points, oppPoints};
   }
 
   // Team t's quarterback 1000 + t, starting in the current week.
   void Quarterbacks() {
-    for (int t = 1; t <= state.League.NumTeams; ++t)
+    for (int t = 1; t <= state.Doc.League.NumTeams; ++t)
       Keep(t, Add(1000 + t, kPosQB, "QB " + std::to_string(t), 1), {state.CurrentWeek});
   }
   // `count` touchdown passes of team t's quarterback.
@@ -50,8 +50,8 @@ class WeeklyResultsTest : public FantasyLeagueTest {
 
 TEST_F(WeeklyResultsTest, NeitherSectionGivesAnEmptyReport) {
   Teams({"Bears", "Wolves"});
-  state.League.ResultsOptions.PrintWeeklyScores = false;
-  state.League.ResultsOptions.PrintStandings = false;
+  state.Doc.League.ResultsOptions.PrintWeeklyScores = false;
+  state.Doc.League.ResultsOptions.PrintStandings = false;
   WriteReport(out);
   EXPECT_EQ(FileLines(), Lines{});
   EXPECT_TRUE(state.WeekScoresChanged);  // the week was computed all the same
@@ -62,10 +62,11 @@ TEST_F(WeeklyResultsTest, HeadToHeadInTwoDivisions) {
   // without a game this week (team 5's starter scores, but not here); team 4
   // had a bye in week 1, team 5 in week 2; team 6 has never played.
   Teams({"Bears", "Wolves", "Lions", "Tigers", "Sharks", "Eagles"});
-  state.League.NumDivisions = 2;
-  state.League.DivisionNames[1] = "North";
-  state.League.DivisionNames[2] = "South";
-  for (int t = 1; t <= 6; ++t) state.League.Teams[t].Division = static_cast<std::uint8_t>(t % 2 == 1 ? 1 : 2);
+  state.Doc.League.NumDivisions = 2;
+  state.Doc.League.DivisionNames[1] = "North";
+  state.Doc.League.DivisionNames[2] = "South";
+  for (int t = 1; t <= 6; ++t)
+    state.Doc.League.Teams[t].Division = static_cast<std::uint8_t>(t % 2 == 1 ? 1 : 2);
   SetCurrentWeek(state, 3);
   Stored(1, 1, 2, 20, 10);
   Stored(1, 2, 1, 10, 20);
@@ -91,13 +92,13 @@ TEST_F(WeeklyResultsTest, HeadToHeadInTwoDivisions) {
 TEST_F(WeeklyResultsTest, DecimalScoringWithTeamNumbers) {
   // Twelve teams labelled by number; points for only.
   Report decimalOut{dir.Path(), host, true};
-  state.MiscScoring.DecimalScoring = true;
-  ScoringRule& yards = state.ScoringRules.At(kPosQB, 1);
+  state.Doc.MiscScoring.DecimalScoring = true;
+  ScoringRule& yards = state.Doc.ScoringRules.At(kPosQB, 1);
   yards.Formula.IncQty = 10;
   yards.Formula.IncPts = 1;  // a tenth of a point a yard
   Teams(std::vector<std::string>(12, "Team"));
-  state.League.ResultsOptions.TeamLabel = 3;
-  state.League.ResultsOptions.ShowPointsAgainst = false;
+  state.Doc.League.ResultsOptions.TeamLabel = 3;
+  state.Doc.League.ResultsOptions.ShowPointsAgainst = false;
   for (int g = 1; g <= 6; ++g) Game(1, g, 2 * g - 1, 2 * g);
   Quarterbacks();
   std::vector<StatEvent> events;
@@ -113,9 +114,9 @@ TEST_F(WeeklyResultsTest, TotalPointsWithATeamOutsideTheDivisions) {
   // Team 3's division is none of the league's: it gets a last block of its
   // own instead of vanishing.
   Teams({"Bears", "Wolves", "Lions"});
-  state.League.CompetitionType = CompetitionTypeCode::TotalPoints;
-  state.League.ResultsOptions.TeamLabel = 3;
-  state.League.Teams[3].Division = 0;
+  state.Doc.League.CompetitionType = CompetitionTypeCode::TotalPoints;
+  state.Doc.League.ResultsOptions.TeamLabel = 3;
+  state.Doc.League.Teams[3].Division = 0;
   SetCurrentWeek(state, 2);
   Stored(1, 1, 0, 30, 0);
   Stored(1, 2, 0, 20, 0);
@@ -136,8 +137,8 @@ class PointsPlusHeadToHeadTest : public WeeklyResultsTest {
     // Team 4 had a bye in week 2 (which does not break its streak) and has no
     // game in week 4.
     Teams({"Bears", "Wolves", team3, "Tigers"});
-    state.League.CompetitionType = CompetitionTypeCode::TotalPointsPlusHeadToHead;
-    state.League.ResultsOptions.TeamLabel = teamLabel;
+    state.Doc.League.CompetitionType = CompetitionTypeCode::TotalPointsPlusHeadToHead;
+    state.Doc.League.ResultsOptions.TeamLabel = teamLabel;
     SetCurrentWeek(state, 3);
     Stored(1, 1, 4, 20, 24);
     Stored(1, 4, 1, 24, 20);
@@ -174,7 +175,7 @@ TEST_F(PointsPlusHeadToHeadTest, TeamNamesKeepABlankBetweenEveryTwoColumns) {
 
 TEST_F(WeeklyResultsTest, ResultsAloneLeaveTheStandingsInTeamOrder) {
   Teams({"Bears", "Wolves"});
-  state.League.ResultsOptions.PrintStandings = false;
+  state.Doc.League.ResultsOptions.PrintStandings = false;
   Game(1, 1, 2, 1);
   Quarterbacks();
   std::vector<StatEvent> events;

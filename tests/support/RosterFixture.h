@@ -35,7 +35,7 @@ class RosterFixture {
   }
 
   void Log(int week, int team, TransactionKind kind, std::int16_t id) {
-    TransactionRecord& t = s.League.Transactions[++s.League.TransCount];
+    TransactionRecord& t = s.Doc.League.Transactions[++s.Doc.League.TransCount];
     t.PlayerId = id;
     t.Week = static_cast<std::int8_t>(week);
     t.Team = static_cast<std::int8_t>(team);
@@ -47,15 +47,15 @@ class RosterFixture {
   }
   // The next pick of `round` goes to `team`; NumRounds grows to cover it.
   void Pick(int round, int team, std::int16_t id) {
-    DraftRound& r = s.League.DraftRounds[round];
+    DraftRound& r = s.Doc.League.DraftRounds[round];
     DraftPick& pick = r.Picks[++r.PickCount];
     pick.Team = static_cast<std::int8_t>(team);
     pick.PlayerId = id;
-    if (s.League.NumRounds < round) s.League.NumRounds = static_cast<std::int8_t>(round);
+    if (s.Doc.League.NumRounds < round) s.Doc.League.NumRounds = static_cast<std::int8_t>(round);
   }
   // A trade record with its kind-9 transaction, as the trade dialog writes them.
   void Trade(int week, int from, int to, std::int16_t id) {
-    TradeRecord& t = s.League.Trades[++s.League.TradeCount];
+    TradeRecord& t = s.Doc.League.Trades[++s.Doc.League.TradeCount];
     t.Week = static_cast<std::int8_t>(week);
     t.FromTeam = static_cast<std::int8_t>(from);
     t.ToTeam = static_cast<std::int8_t>(to);

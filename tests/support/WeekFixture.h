@@ -13,7 +13,7 @@ namespace vexa::test {
 class WeekFixture : public RosterFixture {
  public:
   explicit WeekFixture(int numTeams = 4, int week = 1) {
-    s.League.NumTeams = static_cast<std::uint8_t>(numTeams);
+    s.Doc.League.NumTeams = static_cast<std::uint8_t>(numTeams);
     SetCurrentWeek(s, week);
   }
 
@@ -46,12 +46,12 @@ class WeekFixture : public RosterFixture {
   }
 
   void Game(int week, int game, int home, int away) {
-    ScheduleGame& g = s.League.Schedule[week][game];
+    ScheduleGame& g = s.Doc.League.Schedule[week][game];
     g.HomeTeam = static_cast<std::int8_t>(home);
     g.AwayTeam = static_cast<std::int8_t>(away);
   }
 
-  WeekScore& Score(int week, int team) { return s.WeekScores.At(week, team); }
+  WeekScore& Score(int week, int team) { return s.Doc.WeekScores.At(week, team); }
 
   int pointRows = 0;
 };

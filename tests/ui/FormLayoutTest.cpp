@@ -178,7 +178,7 @@ struct FormLayouts : ::testing::Test {
   FormLayouts() {
     h.Click("mFileNew");
     State& s = *h.state;
-    LeagueRecord& L = s.League;
+    LeagueRecord& L = s.Doc.League;
     L.NumTeams = 20;
     L.CompetitionType = CompetitionTypeCode::HeadToHead;
     L.SeasonLength = 13;
@@ -222,8 +222,8 @@ struct FormLayouts : ::testing::Test {
     KittyEntry fee;
     fee.Description = Filled("Kitty ", 30);
     AddKittyEntry(s, fee, true);
-    s.MiscScoring.DecimalScoring = true;
-    for (ScoringStep& step : s.ScoringRules.At(kPosQB, 0).Steps) step = {99999.0f, 99999.99f};
+    s.Doc.MiscScoring.DecimalScoring = true;
+    for (ScoringStep& step : s.Doc.ScoringRules.At(kPosQB, 0).Steps) step = {99999.0f, 99999.99f};
     h.window->UpdateMenus();
   }
 

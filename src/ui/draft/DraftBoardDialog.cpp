@@ -321,7 +321,7 @@ QLayout* DraftBoardDialog::BuildMovesPanel() {
 }
 
 void DraftBoardDialog::FormCreate() {
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   sfRoundGuage_->SetRange(0, std::max<int>(league.NumRounds, 0));
   ClockViewShown_ = false;
   sfTimerToggleClick();
@@ -344,7 +344,7 @@ void DraftBoardDialog::Prepare() {
   BeepsPending_ = 0;
   SearchText_.clear();
   sfSearchString_->clear();
-  current_ = DraftResumePick(state_.League);
+  current_ = DraftResumePick(state_.Doc.League);
   ShowDraftPick(true);
   ShowPlayerList();
   AutoAdvance_ = false;
@@ -358,15 +358,15 @@ void DraftBoardDialog::ShowPlayerList() {
 }
 
 void DraftBoardDialog::FindPrevPick() {
-  prev_ = vexa::FindPrevPick(state_.League, current_);
+  prev_ = vexa::FindPrevPick(state_.Doc.League, current_);
 }
 
 void DraftBoardDialog::FindNextPick() {
-  next_ = vexa::FindNextPick(state_.League, current_);
+  next_ = vexa::FindNextPick(state_.Doc.League, current_);
 }
 
 void DraftBoardDialog::ShowDraftPick(bool resetClock) {
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   const DraftRound& round = league.DraftRounds[current_.Round];
   const DraftPick& pick = round.Picks[current_.Pick];
   slRoundNum_->setText(QString::number(current_.Round));
@@ -425,10 +425,10 @@ void DraftBoardDialog::ShowPie() {
 }
 
 void DraftBoardDialog::sfCurrentTeamChange() {
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   const int team = std::max(sfCurrentTeam_->currentIndex(), 0);
   if (league.AuctionDraft) {
-    sfAmount_->setValue(state_.Auction.Amounts[current_.Round][current_.Pick].ToDouble());
+    sfAmount_->setValue(state_.Doc.Auction.Amounts[current_.Round][current_.Pick].ToDouble());
     sfAvailable_->setValue(AuctionMoneyLeft(state_, team, current_));
   }
   roster_ = BuildTeamRoster(state_, team);
@@ -439,7 +439,7 @@ void DraftBoardDialog::sfCurrentTeamChange() {
 }
 
 void DraftBoardDialog::ShowPositionCounts() {
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   const QColor normal = QApplication::palette().color(QPalette::Button);
   for (const PositionLabel& p : kPositionLabels) {
     QLabel* label = positionLabels_[static_cast<std::size_t>(p.code)];
@@ -560,7 +560,7 @@ void DraftBoardDialog::sfStartTimerClick() {
 
 // Running or stopped; the clock label follows at the next tick.
 void DraftBoardDialog::sfResetTimerClick() {
-  ClockSeconds_ = state_.League.DraftRounds[current_.Round].PickSeconds;
+  ClockSeconds_ = state_.Doc.League.DraftRounds[current_.Round].PickSeconds;
   ShowPie();
 }
 
@@ -579,7 +579,7 @@ void DraftBoardDialog::DraftTimerTimer() {
         sfClock_->SetColors(Qt::green, Qt::white);
     }
     for (int i = 1; i <= kNumDraftAlarms; ++i) {
-      const DraftAlarm& alarm = state_.League.DraftAlarms[i];
+      const DraftAlarm& alarm = state_.Doc.League.DraftAlarms[i];
       if (alarm.Seconds == ClockSeconds_) BeepsPending_ += alarm.Beeps;
     }
   }
@@ -593,8 +593,8 @@ void RunDraft(DraftBoardDialog& form, State& state) {
   form.Prepare();
   form.exec();
   state.LeagueChanged = true;
-  state.League.ResumeRound = static_cast<std::uint8_t>(form.CurrentPick().Round);
-  state.League.ResumePick = static_cast<std::uint8_t>(form.CurrentPick().Pick);
+  state.Doc.League.ResumeRound = static_cast<std::uint8_t>(form.CurrentPick().Round);
+  state.Doc.League.ResumePick = static_cast<std::uint8_t>(form.CurrentPick().Pick);
 }
 
 }  // namespace vexa::ui

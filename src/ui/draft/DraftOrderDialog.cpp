@@ -132,7 +132,7 @@ void DraftOrderDialog::BuildLayout() {
 }
 
 void DraftOrderDialog::FormCreate() {
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   QStringList items{QStringLiteral("(none)")};
   for (int t = 1; t <= std::min<int>(league.NumTeams, kMaxTeams); ++t)
     items << FromCp1252(league.Teams[t].TeamName.Str());
@@ -140,11 +140,11 @@ void DraftOrderDialog::FormCreate() {
 }
 
 int DraftOrderDialog::LastRound() const {
-  return std::max<int>(state_.League.NumRounds, 1);
+  return std::max<int>(state_.Doc.League.NumRounds, 1);
 }
 
 void DraftOrderDialog::ShowOrderRound(int r) {
-  const DraftRound& round = state_.League.DraftRounds[r];
+  const DraftRound& round = state_.Doc.League.DraftRounds[r];
   slRoundNum_->setText(QStringLiteral("Round #") + QString::number(r));
   {
     // The change below runs whether or not the field's value moves, so that a
@@ -158,7 +158,7 @@ void DraftOrderDialog::ShowOrderRound(int r) {
 }
 
 void DraftOrderDialog::SaveOrderRound(int r) {
-  DraftRound& round = state_.League.DraftRounds[r];
+  DraftRound& round = state_.Doc.League.DraftRounds[r];
   round.PickCount = static_cast<std::int8_t>(sfNumPicks_->value());
   for (int k = 1; k <= kMaxPicksPerRound; ++k) {
     // A list showing no team (its team has no item) keeps the stored team.
@@ -170,7 +170,7 @@ void DraftOrderDialog::SaveOrderRound(int r) {
 void DraftOrderDialog::sfNumPicksChange() {
   const int count = std::clamp(sfNumPicks_->value(), 1, kMaxPicksPerRound);
   if (sfNumPicks_->value() != count) sfNumPicks_->setValue(count);
-  state_.League.DraftRounds[orderRound_].PickCount = static_cast<std::int8_t>(count);
+  state_.Doc.League.DraftRounds[orderRound_].PickCount = static_cast<std::int8_t>(count);
   for (QPushButton* button : orderButtons_) button->setEnabled(count >= 1);
   for (int k = 1; k <= kMaxPicksPerRound; ++k)
     sfPick_[static_cast<std::size_t>(k - 1)]->setVisible(k <= count);
@@ -208,23 +208,24 @@ void DraftOrderDialog::sfRandomClick() {
   // The draw works on the stored round: the lists' choices are stored first,
   // so that those the draw leaves alone are not lost in the redraw.
   SaveOrderRound(orderRound_);
-  DrawRandomPickOrder(state_.League.DraftRounds[orderRound_], state_.League.NumTeams, *random_, shake);
+  DrawRandomPickOrder(state_.Doc.League.DraftRounds[orderRound_], state_.Doc.League.NumTeams, *random_,
+                      shake);
   ShowOrderRound(orderRound_);
 }
 
 void DraftOrderDialog::sfCopyClick() {
   SaveOrderRound(orderRound_);
-  if (orderRound_ >= state_.League.NumRounds) {
+  if (orderRound_ >= state_.Doc.League.NumRounds) {
     ShowNotice(QStringLiteral("This is the Last Round - Cannot Copy to Future Rounds"), this);
     return;
   }
   if (!AskYesNo(QStringLiteral("Are You Sure you want to Overwrite all Future Rounds"), this)) return;
-  CopyRoundOrderToLaterRounds(state_.League, orderRound_);
+  CopyRoundOrderToLaterRounds(state_.Doc.League, orderRound_);
 }
 
 void DraftOrderDialog::sfReverseClick() {
   SaveOrderRound(orderRound_);
-  ReverseRoundOrder(state_.League.DraftRounds[orderRound_]);
+  ReverseRoundOrder(state_.Doc.League.DraftRounds[orderRound_]);
   ShowOrderRound(orderRound_);
 }
 
@@ -234,8 +235,8 @@ void DraftOrderDialog::sfClearClick() {
 }
 
 void DraftOrderDialog::sfStandardClick() {
-  const int count = state_.League.DraftRounds[orderRound_].PickCount;
-  const int teams = state_.League.NumTeams;
+  const int count = state_.Doc.League.DraftRounds[orderRound_].PickCount;
+  const int teams = state_.Doc.League.NumTeams;
   for (int k = 1; k <= kMaxPicksPerRound; ++k) {
     if (k <= count && k <= teams) sfPick_[static_cast<std::size_t>(k - 1)]->setCurrentIndex(k);
   }
@@ -243,7 +244,7 @@ void DraftOrderDialog::sfStandardClick() {
 }
 
 void EditDraftOrder(DraftOrderDialog& form, State& state) {
-  const auto undo = std::make_unique<LeagueRecord>(state.League);
+  const auto undo = std::make_unique<LeagueRecord>(state.Doc.League);
   form.SetOrderRound(1);
   form.ShowOrderRound(1);
   const bool ok = form.exec() == QDialog::Accepted;
@@ -251,7 +252,7 @@ void EditDraftOrder(DraftOrderDialog& form, State& state) {
   if (ok) {
     state.LeagueChanged = true;
   } else {
-    state.League = *undo;
+    state.Doc.League = *undo;
   }
 }
 

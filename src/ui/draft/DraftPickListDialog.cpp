@@ -24,7 +24,7 @@ namespace {
 constexpr int kTeamColumn = 35;
 
 int RoundsInUse(const State& state) {
-  return std::clamp<int>(state.League.NumRounds, 0, kMaxDraftRounds);
+  return std::clamp<int>(state.Doc.League.NumRounds, 0, kMaxDraftRounds);
 }
 
 std::string RightAligned(int value, std::size_t width) {
@@ -35,7 +35,8 @@ std::string RightAligned(int value, std::size_t width) {
 
 // A team number without a team record to name reads like no team at all.
 std::string TeamColumn(const State& state, int team) {
-  std::string name = team >= 1 && team <= kMaxTeams ? state.League.Teams[team].TeamName.Str() : "(No Team)";
+  std::string name =
+      team >= 1 && team <= kMaxTeams ? state.Doc.League.Teams[team].TeamName.Str() : "(No Team)";
   name.resize(kTeamColumn, ' ');
   return name;
 }
@@ -56,14 +57,14 @@ int KeeperLines(const State& state) {
 int CountDraftPicks(const State& state) {
   int count = 0;
   for (int r = 1; r <= RoundsInUse(state); ++r)
-    count += std::max<int>(state.League.DraftRounds[r].PickCount, 0);
+    count += std::max<int>(state.Doc.League.DraftRounds[r].PickCount, 0);
   return count;
 }
 
 bool DraftPickAt(const State& state, int position, int& round, int& pick) {
   if (position < 0) return false;
   for (int r = 1; r <= RoundsInUse(state); ++r) {
-    const int picks = std::max<int>(state.League.DraftRounds[r].PickCount, 0);
+    const int picks = std::max<int>(state.Doc.League.DraftRounds[r].PickCount, 0);
     if (position < picks) {
       round = r;
       pick = position + 1;
@@ -80,7 +81,7 @@ std::string DraftPickListLine(const State& state, bool jumpMode, int line) {
   int team = 0;
   int playerId = 0;
   if (line < keepers) {
-    const TransactionRecord& keeper = state.League.Transactions[line + 1];
+    const TransactionRecord& keeper = state.Doc.League.Transactions[line + 1];
     text = "(Keeper): ";
     team = keeper.Team;
     playerId = keeper.PlayerId;
@@ -88,7 +89,7 @@ std::string DraftPickListLine(const State& state, bool jumpMode, int line) {
     int r = 0;
     int k = 0;
     if (!DraftPickAt(state, line - keepers, r, k)) return {};
-    const DraftPick& pick = state.League.DraftRounds[r].Picks[k];
+    const DraftPick& pick = state.Doc.League.DraftRounds[r].Picks[k];
     text = RightAligned(r, 2) + " - " + RightAligned(k, 2) + " : ";
     team = pick.Team;
     playerId = pick.PlayerId;
@@ -261,7 +262,7 @@ void DraftPickListDialog::sfZapTransClick() {
     int r = 0;
     int k = 0;
     if (!DraftPickAt(state, line - KeeperLines(state), r, k)) return;
-    state.League.DraftRounds[r].Picks[k].PlayerId = 0;
+    state.Doc.League.DraftRounds[r].Picks[k].PlayerId = 0;
     lines_->Redraw(line);
   }
   state.LeagueChanged = true;

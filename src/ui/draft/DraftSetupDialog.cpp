@@ -96,7 +96,7 @@ DraftSetupDialog::DraftSetupDialog(const State& state, QWidget* parent) : QDialo
   setObjectName(QStringLiteral("wDraftSetup"));
   setWindowTitle(QStringLiteral("Setup Fantasy Draft"));
   BuildLayout();
-  FormCreate(state.League);
+  FormCreate(state.Doc.League);
 }
 
 DraftSetupDialog::~DraftSetupDialog() = default;
@@ -208,7 +208,7 @@ void DraftSetupDialog::RefreshTimes() {
 }
 
 void DraftSetupDialog::Store(State& state) const {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   state.LeagueChanged = true;
   const int n = sfNumRounds_->value();
   if (n > league.NumRounds) GiveNewRoundsStandardOrder(league, n);

@@ -75,15 +75,15 @@ void KittyEntryDialog::Store(KittyEntry& entry) const {
 
 void EnterKittyTransaction(KittyEntryDialog& form, State& state, bool edit, int payment, int n) {
   if (edit) {
-    CheckRange(n, 1, static_cast<int>(state.League.KittyCount));
-    form.Load(state.Kitty[n]);
+    CheckRange(n, 1, static_cast<int>(state.Doc.League.KittyCount));
+    form.Load(state.Doc.Kitty[n]);
   } else {
     form.Preset(payment);
   }
   if (form.exec() != QDialog::Accepted) return;
   state.KittyChanged = true;
   if (edit) {
-    form.Store(state.Kitty[n]);
+    form.Store(state.Doc.Kitty[n]);
     return;
   }
   KittyEntry added;

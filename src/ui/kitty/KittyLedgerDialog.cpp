@@ -15,13 +15,13 @@ namespace vexa::ui {
 namespace {
 
 int EntryCount(const State& state) {
-  return std::clamp<int>(state.League.KittyCount, 0, kKittyCapacity);
+  return std::clamp<int>(state.Doc.League.KittyCount, 0, kKittyCapacity);
 }
 
 }  // namespace
 
 std::string KittyEntryLine(const State& state, int n) {
-  const KittyEntry& e = state.Kitty[n];
+  const KittyEntry& e = state.Doc.Kitty[n];
   char head[40];
   std::snprintf(head, sizeof head, "%2d-%2d $%8.2f ", e.Week, e.Team, static_cast<double>(e.Amount));
   return head + e.Description.Str();

@@ -83,7 +83,7 @@ void MainWindow::mFileOpenClick() {
   // file set cannot be read whole.
   LoadLeague(state_, ToPath(*chosen));
   ShowLeagueCaption();
-  slLeagueName_->setText(FromCp1252(state_.League.LeagueName.Str()));
+  slLeagueName_->setText(FromCp1252(state_.Doc.League.LeagueName.Str()));
   UpdateMenus();
 }
 

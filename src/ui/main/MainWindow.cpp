@@ -45,7 +45,7 @@ QLabel* MakeStatusPanel(QWidget* parent, const char* name, int width, const QStr
 }  // namespace
 
 MenuInputs ReadMenuInputs(const State& state) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   MenuInputs in;
   in.leagueOpen = state.LeagueOpen;
   in.newLeague = state.NewLeague;

@@ -42,7 +42,7 @@ std::span<const DialogCommand> PlayerDialogCommands() {
                MainWindow& w) { return std::make_unique<PlayerBrowserDialog>(s, w.BrowseSearchText(), &w); },
             [](PlayerBrowserDialog& f, State& s) { BrowsePlayers(f, s); })},
       {"mPlayerDatabase", kHourglass,
-       Form([](State& s, MainWindow& w) { return std::make_unique<PlayerDatabaseDialog>(s.League, &w); },
+       Form([](State& s, MainWindow& w) { return std::make_unique<PlayerDatabaseDialog>(s.Doc.League, &w); },
             [](PlayerDatabaseDialog& f, State& s) { EditPlayerDatabase(f, s); })},
       {"mAddPlayer", kNoSteps,
        Form([](State&, MainWindow& w) { return std::make_unique<AddPlayerDialog>(&w); },

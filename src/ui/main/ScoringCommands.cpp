@@ -67,7 +67,7 @@ void MainWindow::mScoringResetClick() {
       Answer::Yes)
     return;
   if (AskYesNoCancel(QStringLiteral("Are you Really Sure?"), this) != Answer::Yes) return;
-  state_.ScoringRules.Clear();
+  state_.Doc.ScoringRules.Clear();
   ShowNotice(
       QStringLiteral("All of the Scoring Definitions have been Reset!\nThe only way to recover now is to "
                      "Exit VEXA without saving..."),

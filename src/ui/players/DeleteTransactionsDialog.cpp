@@ -29,7 +29,7 @@ int FirstListedEntry(const State& state) {
 }
 
 int ListedCount(const State& state) {
-  return std::max(0, static_cast<int>(state.League.TransCount) - state.KeeperCount);
+  return std::max(0, static_cast<int>(state.Doc.League.TransCount) - state.KeeperCount);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::string TransactionKindText(TransactionKind kind) {
 }
 
 std::string ZapTransLine(const State& state, int n) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   const TransactionRecord& t = league.Transactions[n];
   const int index = FindPlayerIndex(state, t.PlayerId);
   const PlayerRecord& player = state.Players[index];

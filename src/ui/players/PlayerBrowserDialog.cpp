@@ -236,7 +236,7 @@ void PlayerBrowserDialog::FormCreate() {
 
 void PlayerBrowserDialog::BuildDraftLookup() {
   draftLookup_.assign(kMaxPlayers + 1, DraftMark{});
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   for (int t = 1; t <= state_.KeeperCount; ++t) {
     draftLookup_[static_cast<std::size_t>(FindPlayerIndex(state_, league.Transactions[t].PlayerId))].Round =
         DraftMark::kKeeper;
@@ -306,7 +306,7 @@ void PlayerBrowserDialog::ShowPlayerRecord(int index) {
   }
 
   sfFantasyTeam_.Show(p.FantasyTeam == 0 ? QString()
-                                         : FromCp1252(state_.League.Teams[p.FantasyTeam].TeamName.Str()));
+                                         : FromCp1252(state_.Doc.League.Teams[p.FantasyTeam].TeamName.Str()));
   sfFantasyStatus_.Show(FromCp1252(RosterStatusNames()[p.RosterStatus].Str()));
 
   slKeeper_->setVisible(false);
@@ -338,20 +338,20 @@ void PlayerBrowserDialog::SavePlayerChanges(int index) {
 }
 
 void PlayerBrowserDialog::sfPrevPlayerClick() {
-  SavePlayerChanges(state_.BrowseIndex);
-  if (--state_.BrowseIndex < 1) state_.BrowseIndex = state_.PlayerCount;
-  ShowPlayerRecord(state_.BrowseIndex);
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
+  if (--state_.Dialogs.BrowseIndex < 1) state_.Dialogs.BrowseIndex = state_.PlayerCount;
+  ShowPlayerRecord(state_.Dialogs.BrowseIndex);
 }
 
 void PlayerBrowserDialog::sfNextPlayerClick() {
-  SavePlayerChanges(state_.BrowseIndex);
-  if (++state_.BrowseIndex > state_.PlayerCount) state_.BrowseIndex = 1;
-  ShowPlayerRecord(state_.BrowseIndex);
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
+  if (++state_.Dialogs.BrowseIndex > state_.PlayerCount) state_.Dialogs.BrowseIndex = 1;
+  ShowPlayerRecord(state_.Dialogs.BrowseIndex);
 }
 
 void PlayerBrowserDialog::ShowSearchResult(int found) {
-  if (found != 0) state_.BrowseIndex = static_cast<std::int16_t>(found);
-  ShowPlayerRecord(state_.BrowseIndex);
+  if (found != 0) state_.Dialogs.BrowseIndex = static_cast<std::int16_t>(found);
+  ShowPlayerRecord(state_.Dialogs.BrowseIndex);
   if (found == 0) ShowNotice(QStringLiteral("No more Players meet your Search Criteria"), this);
 }
 
@@ -365,51 +365,51 @@ void PlayerBrowserDialog::FindNext(int from, Match match) {
 }
 
 void PlayerBrowserDialog::sfFindClick() {
-  SavePlayerChanges(state_.BrowseIndex);
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
   auto answer = InputQuery(QStringLiteral("Find Player"), QStringLiteral("Enter Player Name:"),
                            FromCp1252(searchText_), this);
   if (!answer) return;
-  SavePlayerChanges(state_.BrowseIndex);
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
   searchText_ = UpperCaseLetters(ToCp1252(*answer));
   ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_));
 }
 
 void PlayerBrowserDialog::sfFindAgainClick() {
-  SavePlayerChanges(state_.BrowseIndex);
-  ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_, state_.BrowseIndex + 1));
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
+  ShowSearchResult(FindPlayerByNamePrefix(state_, searchText_, state_.Dialogs.BrowseIndex + 1));
 }
 
 void PlayerBrowserDialog::sfFindPosClick() {
-  SavePlayerChanges(state_.BrowseIndex);
-  const int position = state_.Players[state_.BrowseIndex].Position;
-  FindNext(state_.BrowseIndex, [position](const PlayerRecord& p) { return p.Position == position; });
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
+  const int position = state_.Players[state_.Dialogs.BrowseIndex].Position;
+  FindNext(state_.Dialogs.BrowseIndex, [position](const PlayerRecord& p) { return p.Position == position; });
 }
 
 void PlayerBrowserDialog::sfFindNFLClick() {
-  SavePlayerChanges(state_.BrowseIndex);
-  const int team = state_.Players[state_.BrowseIndex].NflTeam;
-  FindNext(state_.BrowseIndex, [team](const PlayerRecord& p) { return p.NflTeam == team; });
+  SavePlayerChanges(state_.Dialogs.BrowseIndex);
+  const int team = state_.Players[state_.Dialogs.BrowseIndex].NflTeam;
+  FindNext(state_.Dialogs.BrowseIndex, [team](const PlayerRecord& p) { return p.NflTeam == team; });
 }
 
 void PlayerBrowserDialog::sfZapClick() {
   if (!AskYesNo(QStringLiteral("Are you Sure you want to Delete this Manually Entered Player?"), this))
     return;
-  const int index = state_.BrowseIndex;
+  const int index = state_.Dialogs.BrowseIndex;
   DeleteManualPlayer(state_, index);
   // The draft marks follow their players down the table.
   draftLookup_.erase(draftLookup_.begin() + index);
   draftLookup_.push_back(DraftMark{});
-  if (state_.BrowseIndex > state_.PlayerCount) state_.BrowseIndex = state_.PlayerCount;
-  ShowPlayerRecord(state_.BrowseIndex);
+  if (state_.Dialogs.BrowseIndex > state_.PlayerCount) state_.Dialogs.BrowseIndex = state_.PlayerCount;
+  ShowPlayerRecord(state_.Dialogs.BrowseIndex);
 }
 
 void BrowsePlayers(PlayerBrowserDialog& form, State& state) {
   form.BuildDraftLookup();
-  form.ShowPlayerRecord(state.BrowseIndex);
+  form.ShowPlayerRecord(state.Dialogs.BrowseIndex);
   // Cancel is hidden: the close box and Escape end the browse as OK does, so
   // that edits stored after their question are offered to the database too.
   form.exec();
-  form.SavePlayerChanges(state.BrowseIndex);
+  form.SavePlayerChanges(state.Dialogs.BrowseIndex);
   if (!state.PlayersChanged) return;
   if (!AskYesNo(QStringLiteral("Some Player Information has been Changed!\nDo you want to Save the Changes "
                                "Permanently?"),

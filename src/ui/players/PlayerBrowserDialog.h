@@ -101,7 +101,7 @@ class PlayerBrowserDialog : public QDialog {
   QLabel* slKeeper_ = nullptr;
 };
 
-// Marks the draft, shows the player of state.BrowseIndex and the form
+// Marks the draft, shows the player of state.Dialogs.BrowseIndex and the form
 // modally; however it closes, stores the edits shown (after their question)
 // and, when any player was changed, asks whether to write the changes to the
 // player database.

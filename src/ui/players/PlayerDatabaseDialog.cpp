@@ -120,14 +120,14 @@ void EditPlayerDatabase(PlayerDatabaseDialog& form, State& state) {
   ShowApplicationHint(form, QStringLiteral("Loading Player Database"));
   // A failed reload keeps the table as it was, so the choices it was made
   // from stay too.
-  const LeagueRecord before = state.League;
+  const LeagueRecord before = state.Doc.League;
   const bool wasChanged = state.LeagueChanged;
-  form.Store(state.League);
+  form.Store(state.Doc.League);
   state.LeagueChanged = true;
   try {
     ReloadPlayers(state);
   } catch (...) {
-    state.League = before;
+    state.Doc.League = before;
     state.LeagueChanged = wasChanged;
     throw;
   }

@@ -19,10 +19,10 @@ namespace vexa::ui {
 
 QStringList TeamChooserItems(const State& state) {
   QStringList items;
-  const int teams = std::min<int>(state.League.NumTeams, kMaxTeams);
+  const int teams = std::min<int>(state.Doc.League.NumTeams, kMaxTeams);
   for (int t = 1; t <= teams; ++t)
     items.append(QString::number(t) + QStringLiteral(" - ") +
-                 FromCp1252(state.League.Teams[t].TeamName.Str()));
+                 FromCp1252(state.Doc.League.Teams[t].TeamName.Str()));
   return items;
 }
 
@@ -71,14 +71,14 @@ KittyFeeGroup::KittyFeeGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 void KittyFeeGroup::Load(const State& state, TransactionKind kind) {
-  sfKittyTrans_->setChecked(state.League.KittyTransOn[kind]);
-  sfKittyAmount_->setValue(state.League.KittyTransFee[kind]);
+  sfKittyTrans_->setChecked(state.Doc.League.KittyTransOn[kind]);
+  sfKittyAmount_->setValue(state.Doc.League.KittyTransFee[kind]);
   sfKittyTransClick();
 }
 
 void KittyFeeGroup::Store(State& state, TransactionKind kind) const {
-  state.League.KittyTransOn[kind] = sfKittyTrans_->isChecked();
-  state.League.KittyTransFee[kind] = static_cast<float>(sfKittyAmount_->value());
+  state.Doc.League.KittyTransOn[kind] = sfKittyTrans_->isChecked();
+  state.Doc.League.KittyTransFee[kind] = static_cast<float>(sfKittyAmount_->value());
 }
 
 MoveFee KittyFeeGroup::FeeOf(const QString& buttonCaption) const {

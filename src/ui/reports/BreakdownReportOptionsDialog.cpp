@@ -44,7 +44,7 @@ bool BreakdownReportOptionsDialog::Execute(BreakdownReportOptions& options) {
 }
 
 bool ExecuteScoringBreakdownOptions(BreakdownReportOptionsDialog& form, State& state) {
-  return form.Execute(state.League.BreakdownOptions);
+  return form.Execute(state.Doc.League.BreakdownOptions);
 }
 
 }  // namespace vexa::ui

@@ -37,7 +37,7 @@ void WeeklyResults(State& state, Report& out, const NflReportChoice&) {
   ComputeWeek(state, state.CurrentWeek);
   // Ranked only when the report shows them: the results alone leave the
   // standings in team order.
-  if (state.League.ResultsOptions.PrintStandings) OrderStandings(state);
+  if (state.Doc.League.ResultsOptions.PrintStandings) OrderStandings(state);
   ReportWeeklyResults(state, out);
 }
 

@@ -75,7 +75,7 @@ bool ScoresReportOptionsDialog::Execute(ResultsReportOptions& options) {
 }
 
 bool ExecuteScoresStandingsOptions(ScoresReportOptionsDialog& form, State& state) {
-  return form.Execute(state.League.ResultsOptions);
+  return form.Execute(state.Doc.League.ResultsOptions);
 }
 
 }  // namespace vexa::ui

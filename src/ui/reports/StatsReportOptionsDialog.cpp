@@ -291,7 +291,7 @@ bool StatsReportOptionsDialog::Execute(NflStatsReportOptions& options) {
 }
 
 bool ShowNflStatsOptions(StatsReportOptionsDialog& form, State& state) {
-  return form.Execute(state.League.NflStatsOptions);
+  return form.Execute(state.Doc.League.NflStatsOptions);
 }
 
 }  // namespace vexa::ui

@@ -226,10 +226,10 @@ void MiscScoringDialog::sfUseTeamMinScoreClick() {
 }
 
 void EditScoringOptions(MiscScoringDialog& form, State& state) {
-  form.Load(state.MiscScoring);
+  form.Load(state.Doc.MiscScoring);
   if (form.exec() != QDialog::Accepted) return;
   state.ScoringChanged = true;
-  form.Store(state.MiscScoring);
+  form.Store(state.Doc.MiscScoring);
 }
 
 }  // namespace vexa::ui

@@ -354,7 +354,7 @@ void ScoringRuleEditorDialog::FormCreate() {
   FillCategories(kPosQB, 0);
   // The points follow the league's decimal scoring; the quantities follow
   // the category (see sfCategoryChange).
-  const bool decimal = state_.MiscScoring.DecimalScoring;
+  const bool decimal = state_.Doc.MiscScoring.DecimalScoring;
   ptsModel_->mask = decimal ? NumberMask::Parse(QStringLiteral("#####"), 2) : kWholeMask;
   for (NumberField* field : ptsFields_) field->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
   sfTestPts_->SetMask(decimal ? kTwoDecimalsMask : kWholeMask);
@@ -392,7 +392,7 @@ void ScoringRuleEditorDialog::FillCategories(int group, int selected) {
 
 void ScoringRuleEditorDialog::LoadScoringRule(int position, int category) {
   if (position >= kFirstScoringGroup && position <= kLastScoringGroup) {
-    const ScoringRule& rule = state_.ScoringRules.At(position, category);
+    const ScoringRule& rule = state_.Doc.ScoringRules.At(position, category);
     sfScoringMethod_->SetItemIndex(rule.UseTable != 0 ? 0 : 1);
     sfScoringMethodClick();
     table_ = rule.Steps;
@@ -412,7 +412,7 @@ void ScoringRuleEditorDialog::StoreScoringRule(int position, int category) {
     formula_.*kFormulaRows[r].pts = ptsFields_[r]->Value();
   }
   if (position < kFirstScoringGroup || position > kLastScoringGroup) return;
-  ScoringRule& rule = state_.ScoringRules.At(position, category);
+  ScoringRule& rule = state_.Doc.ScoringRules.At(position, category);
   // Both methods' values are kept, whichever is chosen.
   rule.UseTable = sfScoringMethod_->ItemIndex() == 0 ? 1 : 0;
   rule.Steps = table_;
@@ -465,7 +465,7 @@ void ScoringRuleEditorDialog::sfCopyClick() {
   int source = editPosition_;
   ScoringCopyScope scope = ScoringCopyScope::ThisCategory;
   if (!SelectCopySource(copy, source, scope)) return;
-  CopyScoringRules(state_.ScoringRules, editPosition_, source, editCategory_, scope);
+  CopyScoringRules(state_.Doc.ScoringRules, editPosition_, source, editCategory_, scope);
   // The copy replaces what was shown, edits not stored yet included.
   LoadScoringRule(editPosition_, editCategory_);
 }
@@ -477,12 +477,12 @@ void ScoringRuleEditorDialog::sfTestClick() {
   rule.UseTable = sfScoringMethod_->ItemIndex() == 0 ? 1 : 0;
   rule.Steps = table_;
   rule.Formula = formula_;
-  sfTestPts_->SetValue(EvaluateScoringRule(rule, sfTestQty_->Value(), state_.MiscScoring.DecimalScoring));
+  sfTestPts_->SetValue(EvaluateScoringRule(rule, sfTestQty_->Value(), state_.Doc.MiscScoring.DecimalScoring));
 }
 
 void EditScoringRules(ScoringRuleEditorDialog& form) {
   State& state = form.state_;
-  const auto undo = std::make_unique<ScoringRuleBlock>(state.ScoringRules);
+  const auto undo = std::make_unique<ScoringRuleBlock>(state.Doc.ScoringRules);
   form.editPosition_ = kPosQB;
   form.editCategory_ = 0;
   form.LoadScoringRule(kPosQB, 0);
@@ -492,7 +492,7 @@ void EditScoringRules(ScoringRuleEditorDialog& form) {
   if (ok) {
     state.ScoringChanged = true;
   } else {
-    state.ScoringRules = *undo;
+    state.Doc.ScoringRules = *undo;
   }
 }
 

@@ -48,10 +48,10 @@ void DivisionNamesDialog::Store(LeagueRecord& league) const {
 }
 
 void EditDivisions(DivisionNamesDialog& form, State& state) {
-  form.Load(state.League);
+  form.Load(state.Doc.League);
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;
-  form.Store(state.League);
+  form.Store(state.Doc.League);
 }
 
 }  // namespace vexa::ui

@@ -65,7 +65,7 @@ void LeagueInfoBox::BuildLayout() {
 }
 
 void LeagueInfoBox::Load(const State& state) {
-  const LeagueRecord& league = state.League;
+  const LeagueRecord& league = state.Doc.League;
   slLeagueName_->setText(FromCp1252(league.LeagueName.Str()));
   slCommissioner_->setText(QStringLiteral("Commissioner: ") + FromCp1252(league.Commissioner.Str()));
   slNumPlayers_->setText(QStringLiteral("Number of Players: ") + QString::number(state.PlayerCount));

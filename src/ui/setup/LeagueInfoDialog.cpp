@@ -87,7 +87,7 @@ void LeagueInfoDialog::Store(LeagueRecord& league) const {
 }
 
 void EditLeagueInfo(LeagueInfoDialog& form, State& state) {
-  form.Load(state.League);
+  form.Load(state.Doc.League);
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;
   // The fees follow the new values before they are stored.
@@ -96,7 +96,7 @@ void EditLeagueInfo(LeagueInfoDialog& form, State& state) {
     ShowNotice(QString::number(added) + QStringLiteral(" League Fee Kitty Entries were Added."),
                form.parentWidget());
   }
-  form.Store(state.League);
+  form.Store(state.Doc.League);
 }
 
 }  // namespace vexa::ui

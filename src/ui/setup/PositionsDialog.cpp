@@ -100,7 +100,7 @@ void PositionsDialog::Store(LeagueRecord& league) const {
 void EditPositionRules(PositionsDialog& form, State& state) {
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;
-  form.Store(state.League);
+  form.Store(state.Doc.League);
 }
 
 }  // namespace vexa::ui

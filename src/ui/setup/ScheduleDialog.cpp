@@ -97,7 +97,7 @@ void ScheduleDialog::BuildLayout() {
 }
 
 void ScheduleDialog::FormCreate() {
-  const LeagueRecord& league = state_.League;
+  const LeagueRecord& league = state_.Doc.League;
   const int teams = std::min<int>(league.NumTeams, kMaxTeams);
   QStringList items{QStringLiteral("(none)")};
   for (int t = 1; t <= teams; ++t)
@@ -112,10 +112,10 @@ void ScheduleDialog::FormCreate() {
 }
 
 void ScheduleDialog::ShowScheduleWeek(int w) {
-  const auto& games = state_.League.Schedule[w];
+  const auto& games = state_.Doc.League.Schedule[w];
   slWeekNum_->setText(QStringLiteral("Week #") + QString::number(w));
-  slSeason_->setText(w > state_.League.SeasonLength ? QStringLiteral("(Fantasy Playoffs)")
-                                                    : QStringLiteral("(Regular Season)"));
+  slSeason_->setText(w > state_.Doc.League.SeasonLength ? QStringLiteral("(Fantasy Playoffs)")
+                                                        : QStringLiteral("(Regular Season)"));
   for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
     const auto i = static_cast<std::size_t>(g - 1);
     SelectTeam(home_[i], games[g].HomeTeam);
@@ -124,7 +124,7 @@ void ScheduleDialog::ShowScheduleWeek(int w) {
 }
 
 void ScheduleDialog::SaveScheduleWeek(int w) {
-  auto& games = state_.League.Schedule[w];
+  auto& games = state_.Doc.League.Schedule[w];
   for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
     const auto i = static_cast<std::size_t>(g - 1);
     StoreTeam(home_[i], games[g].HomeTeam);
@@ -150,14 +150,14 @@ void ScheduleDialog::sfRandomizeClick() {
                               "Are you Sure you want to Change the Schedule?"),
                this)) {
     random_->SeedFromClock();
-    RandomizeRegularSeason(state_.League, *random_);
+    RandomizeRegularSeason(state_.Doc.League, *random_);
   }
   ShowScheduleWeek(scheduleWeek_);
 }
 
 void ScheduleDialog::sfStandardClick() {
   // Nothing would be overwritten: say so instead of asking.
-  const int numTeams = state_.League.NumTeams;
+  const int numTeams = state_.Doc.League.NumTeams;
   if (ScheduleTemplateForTeams(numTeams) == 0) {
     ShowInformation(QStringLiteral("There is no Standard Schedule for a League of %1 Teams.").arg(numTeams),
                     this);
@@ -172,12 +172,12 @@ void ScheduleDialog::sfStandardClick() {
   // The shown week is stored first: a playoff week's edits, or the games a
   // template week leaves alone, would otherwise be lost in the redraw.
   SaveScheduleWeek(scheduleWeek_);
-  ApplyStandardSchedule(state_.League, templates);
+  ApplyStandardSchedule(state_.Doc.League, templates);
   ShowScheduleWeek(scheduleWeek_);
 }
 
 void EditSchedule(ScheduleDialog& form, State& state) {
-  const auto undo = std::make_unique<LeagueRecord>(state.League);
+  const auto undo = std::make_unique<LeagueRecord>(state.Doc.League);
   form.SetScheduleWeek(state.CurrentWeek);
   form.ShowScheduleWeek(state.CurrentWeek);
   const bool ok = form.exec() == QDialog::Accepted;
@@ -185,7 +185,7 @@ void EditSchedule(ScheduleDialog& form, State& state) {
   if (ok) {
     state.LeagueChanged = true;
   } else {
-    state.League = *undo;
+    state.Doc.League = *undo;
   }
 }
 

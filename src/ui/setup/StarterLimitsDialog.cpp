@@ -47,7 +47,7 @@ void StarterLimitsDialog::Store(LeagueRecord& league) const {
 void EditStarterLimits(StarterLimitsDialog& form, State& state) {
   if (form.exec() != QDialog::Accepted) return;
   state.LeagueChanged = true;
-  form.Store(state.League);
+  form.Store(state.Doc.League);
 }
 
 }  // namespace vexa::ui

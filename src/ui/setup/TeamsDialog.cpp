@@ -97,16 +97,17 @@ void TeamsDialog::BuildLayout() {
 }
 
 void TeamsDialog::FormCreate() {
-  const int divisions = std::min<int>(state_.League.NumDivisions, kMaxDivisions);
-  for (int d = 1; d <= divisions; ++d) sfDivision_->addItem(FromCp1252(state_.League.DivisionNames[d].Str()));
+  const int divisions = std::min<int>(state_.Doc.League.NumDivisions, kMaxDivisions);
+  for (int d = 1; d <= divisions; ++d)
+    sfDivision_->addItem(FromCp1252(state_.Doc.League.DivisionNames[d].Str()));
 }
 
 int TeamsDialog::LastTeam() const {
-  return std::clamp<int>(state_.League.NumTeams, 1, kMaxTeams);
+  return std::clamp<int>(state_.Doc.League.NumTeams, 1, kMaxTeams);
 }
 
 void TeamsDialog::ShowTeam(int t) {
-  const TeamRecord& team = state_.League.Teams[t];
+  const TeamRecord& team = state_.Doc.League.Teams[t];
   team_ = t;
   slTeamNumber_->setText(QString::number(t));
   ShowText(sfTeamName_, team.TeamName);
@@ -126,7 +127,7 @@ void TeamsDialog::ShowTeam(int t) {
 }
 
 void TeamsDialog::SaveTeam(int t) {
-  TeamRecord& team = state_.League.Teams[t];
+  TeamRecord& team = state_.Doc.League.Teams[t];
   StoreText(sfTeamName_, team.TeamName);
   StoreText(sfCoachName_, team.CoachName);
   StoreText(sfTeamCode_, team.TeamCode);
@@ -152,14 +153,14 @@ void TeamsDialog::sfPrevTeamClick() {
 }
 
 void EditTeams(TeamsDialog& form, State& state) {
-  const auto undo = std::make_unique<LeagueRecord>(state.League);
+  const auto undo = std::make_unique<LeagueRecord>(state.Doc.League);
   form.ShowTeam(1);
   const bool ok = form.exec() == QDialog::Accepted;
   form.SaveTeam(form.Team());
   if (ok) {
     state.LeagueChanged = true;
   } else {
-    state.League = *undo;
+    state.Doc.League = *undo;
   }
 }
 

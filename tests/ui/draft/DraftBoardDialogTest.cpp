@@ -39,7 +39,7 @@ T* Find(QWidget& form, const char* name) {
 class DraftBoard : public ::testing::Test {
  protected:
   DraftBoard() {
-    LeagueRecord& league = state.League;
+    LeagueRecord& league = state.Doc.League;
     league.NumTeams = 3;
     league.Teams[1].TeamName = "Alpha";
     league.Teams[2].TeamName = "Bravo";
@@ -96,7 +96,7 @@ class DraftBoard : public ::testing::Test {
     auto* list = Find<QListView>(*form, "sfAllPlayers");
     return list->model()->index(line, 0).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::red);
   }
-  DraftPick& Pick(int r, int k) { return state.League.DraftRounds[r].Picks[k]; }
+  DraftPick& Pick(int r, int k) { return state.Doc.League.DraftRounds[r].Picks[k]; }
   QColor Background(const char* name) {
     QLabel* label = Find<QLabel>(*form, name);
     return label->palette().color(label->backgroundRole());
@@ -110,8 +110,8 @@ class DraftBoard : public ::testing::Test {
 };
 
 TEST_F(DraftBoard, OpensOnTheResumePickWithTheClockShownAndStopped) {
-  state.League.ResumeRound = 7;  // above NumRounds: round 1
-  state.League.ResumePick = 3;
+  state.Doc.League.ResumeRound = 7;  // above NumRounds: round 1
+  state.Doc.League.ResumePick = 3;
   Pick(1, 2).PlayerId = 104;
   Open();
 
@@ -149,8 +149,8 @@ TEST_F(DraftBoard, FirstAndLastPickOfTheDraft) {
   EXPECT_FALSE(Enabled("sfPrevPick"));
   EXPECT_EQ(Text("sfLastPick"), "(none)");
 
-  state.League.ResumeRound = 2;
-  state.League.ResumePick = 3;
+  state.Doc.League.ResumeRound = 2;
+  state.Doc.League.ResumePick = 3;
   Open();
   EXPECT_EQ(Text("sfNextTeam"), "END OF DRAFT!");
   EXPECT_FALSE(Enabled("sfNextPick"));
@@ -225,18 +225,18 @@ TEST_F(DraftBoard, StrayTeamNumbersAndEmptyDraftsRecordNothing) {
   Click("sfNextPick");
   EXPECT_EQ(teams->currentIndex(), -1);
 
-  for (int r = 1; r <= 2; ++r) state.League.DraftRounds[r].PickCount = 0;
+  for (int r = 1; r <= 2; ++r) state.Doc.League.DraftRounds[r].PickCount = 0;
   Open();
   EXPECT_FALSE(Enabled("sfDraftPlayer"));
   EXPECT_EQ(Text("sfNextTeam"), "END OF DRAFT!");
 }
 
 TEST_F(DraftBoard, PositionMaximumWarnsAndIgnoreDraftsAnyway) {
-  state.League.RosterMax[kPosQB] = 1;
-  state.League.RosterMax[kPosRB] = 0;
+  state.Doc.League.RosterMax[kPosQB] = 1;
+  state.Doc.League.RosterMax[kPosRB] = 0;
   Pick(1, 1).PlayerId = 104;  // team 1 has its quarterback
-  state.League.ResumeRound = 2;
-  state.League.ResumePick = 1;
+  state.Doc.League.ResumeRound = 2;
+  state.Doc.League.ResumePick = 1;
   Open();
   EXPECT_EQ(Text("slNumQB"), "QB: 1/ 1");
   EXPECT_EQ(Background("slNumQB"), QColor(Qt::red));
@@ -258,11 +258,11 @@ TEST_F(DraftBoard, PositionMaximumWarnsAndIgnoreDraftsAnyway) {
 }
 
 TEST_F(DraftBoard, TightEndsCountAsReceiversWhenTheLeagueSaysSo) {
-  state.League.TEequalWR = true;
-  state.League.RosterMax[kPosWR] = 1;
+  state.Doc.League.TEequalWR = true;
+  state.Doc.League.RosterMax[kPosWR] = 1;
   Pick(1, 1).PlayerId = 103;  // a tight end
-  state.League.ResumeRound = 2;
-  state.League.ResumePick = 1;
+  state.Doc.League.ResumeRound = 2;
+  state.Doc.League.ResumePick = 1;
   Open();
   EXPECT_EQ(Text("slNumWR"), "WR: 1/ 1");
   EXPECT_EQ(Text("slNumTE"), "TE: 0/ 3");
@@ -318,13 +318,13 @@ TEST_F(DraftBoard, AutoAdvanceMovesOnAfterASuccessfulDraftOnly) {
 }
 
 TEST_F(DraftBoard, AuctionMoneyLeftAndThePriceOfEachPick) {
-  state.League.AuctionDraft = true;
-  state.League.TeamSalary = Real6::FromDouble(200);
-  state.Auction.Amounts[1][1] = Real6::FromDouble(40);
-  state.Auction.Amounts[1][2] = Real6::FromDouble(30);
-  state.Auction.Amounts[2][1] = Real6::FromDouble(25);  // the current pick's own price
-  state.League.ResumeRound = 2;
-  state.League.ResumePick = 1;
+  state.Doc.League.AuctionDraft = true;
+  state.Doc.League.TeamSalary = Real6::FromDouble(200);
+  state.Doc.Auction.Amounts[1][1] = Real6::FromDouble(40);
+  state.Doc.Auction.Amounts[1][2] = Real6::FromDouble(30);
+  state.Doc.Auction.Amounts[2][1] = Real6::FromDouble(25);  // the current pick's own price
+  state.Doc.League.ResumeRound = 2;
+  state.Doc.League.ResumePick = 1;
   Open();
   auto* amount = Find<QDoubleSpinBox>(*form, "sfAmount");
   auto* available = Find<QDoubleSpinBox>(*form, "sfAvailable");
@@ -337,7 +337,7 @@ TEST_F(DraftBoard, AuctionMoneyLeftAndThePriceOfEachPick) {
   ChooseTeam(1);
   amount->setValue(55.5);
   Draft(0);
-  EXPECT_DOUBLE_EQ(state.Auction.Amounts[2][1].ToDouble(), 55.5);
+  EXPECT_DOUBLE_EQ(state.Doc.Auction.Amounts[2][1].ToDouble(), 55.5);
   Click("sfNextPick");
   EXPECT_DOUBLE_EQ(available->value(), 170);  // team 2: 30 in round 1
   EXPECT_DOUBLE_EQ(amount->value(), 0);
@@ -350,12 +350,12 @@ TEST_F(DraftBoard, AuctionMoneyLeftAndThePriceOfEachPick) {
   Click("sfPrevPick");
   EXPECT_EQ(Pick(2, 1).PlayerId, 0);
   EXPECT_DOUBLE_EQ(amount->value(), 55.5);
-  EXPECT_DOUBLE_EQ(state.Auction.Amounts[2][1].ToDouble(), 55.5);
+  EXPECT_DOUBLE_EQ(state.Doc.Auction.Amounts[2][1].ToDouble(), 55.5);
 }
 
 TEST_F(DraftBoard, RoundAndPickNeedlesFollowThePickShownWhiteOnRedAndGreen) {
-  state.League.NumRounds = 2;
-  state.League.DraftRounds[2].PickCount = 2;
+  state.Doc.League.NumRounds = 2;
+  state.Doc.League.DraftRounds[2].PickCount = 2;
   Open();
   auto* round = Find<NeedleGauge>(*form, "sfRoundGuage");
   auto* pick = Find<NeedleGauge>(*form, "sfPickGuage");
@@ -395,8 +395,8 @@ TEST(NeedleGaugeWidget, IgnoresAProgressOutsideItsRangeAndKeepsItWithinANewOne) 
 }
 
 TEST_F(DraftBoard, ClockCountsDownWithThePieAndSoundsItsAlarmsOneBeepASecond) {
-  state.League.DraftAlarms[1] = {60, 2, {}};
-  state.League.DraftAlarms[2] = {0, 1, {}};
+  state.Doc.League.DraftAlarms[1] = {60, 2, {}};
+  state.Doc.League.DraftAlarms[2] = {0, 1, {}};
   Open();
   auto* pie = Find<PieGauge>(*form, "sfClock");
   EXPECT_EQ(pie->Progress(), 2);  // beyond a minute: the seconds past it
@@ -436,7 +436,7 @@ TEST_F(DraftBoard, ClockCountsDownWithThePieAndSoundsItsAlarmsOneBeepASecond) {
   EXPECT_EQ(Text("slTimer"), "01:02");
 
   // At 0 the clock stays, and the alarm set to 0 seconds sounds.
-  state.League.DraftRounds[1].PickSeconds = 2;
+  state.Doc.League.DraftRounds[1].PickSeconds = 2;
   Click("sfResetTimer");
   Click("sfStartTimer");
   Tick(2);
@@ -535,8 +535,8 @@ TEST_F(DraftBoard, AddedPlayerShowsAvailableAsTheLastLine) {
 }
 
 TEST_F(DraftBoard, ClosingStoresTheResumePointAndMarksTheLeagueChanged) {
-  state.League.ResumeRound = 1;
-  state.League.ResumePick = 2;
+  state.Doc.League.ResumeRound = 1;
+  state.Doc.League.ResumePick = 2;
   form = std::make_unique<DraftBoardDialog>(state);
   Find<QTimer>(*form, "DraftTimer")->stop();
   modal.Next([](QDialog& d) {
@@ -545,8 +545,8 @@ TEST_F(DraftBoard, ClosingStoresTheResumePointAndMarksTheLeagueChanged) {
   });
   RunDraft(*form, state);
   EXPECT_TRUE(state.LeagueChanged);
-  EXPECT_EQ(state.League.ResumeRound, 1);
-  EXPECT_EQ(state.League.ResumePick, 3);
+  EXPECT_EQ(state.Doc.League.ResumeRound, 1);
+  EXPECT_EQ(state.Doc.League.ResumePick, 3);
 
   // Closed at once, it still marks the league changed.
   state.LeagueChanged = false;
@@ -555,7 +555,7 @@ TEST_F(DraftBoard, ClosingStoresTheResumePointAndMarksTheLeagueChanged) {
   modal.Accept();
   RunDraft(again, state);
   EXPECT_TRUE(state.LeagueChanged);
-  EXPECT_EQ(state.League.ResumePick, 3);
+  EXPECT_EQ(state.Doc.League.ResumePick, 3);
   EXPECT_EQ(modal.unexpected, 0);
 }
 

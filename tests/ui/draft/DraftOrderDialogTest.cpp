@@ -36,7 +36,7 @@ void Click(QWidget& form, const char* button) {
 class DraftOrder : public ::testing::Test {
  protected:
   DraftOrder() {
-    LeagueRecord& L = state.League;
+    LeagueRecord& L = state.Doc.League;
     L.NumTeams = 10;
     L.NumRounds = 16;
     for (int t = 1; t <= 20; ++t) L.Teams[t].TeamName = "Team " + std::to_string(t);
@@ -59,7 +59,7 @@ class DraftOrder : public ::testing::Test {
 
   std::vector<int> Teams(int r, int upTo = 20) const {
     std::vector<int> teams;
-    for (int k = 1; k <= upTo; ++k) teams.push_back(state.League.DraftRounds[r].Picks[k].Team);
+    for (int k = 1; k <= upTo; ++k) teams.push_back(state.Doc.League.DraftRounds[r].Picks[k].Team);
     return teams;
   }
 
@@ -71,9 +71,9 @@ class DraftOrder : public ::testing::Test {
 };
 
 TEST_F(DraftOrder, ShowsRoundOneAndPagesRoundsInACircleStoringEach) {
-  state.League.Teams[3].TeamName = "Cr\xe8me";
-  state.League.DraftRounds[1].Picks[2].Team = 14;  // a team the league no longer has
-  state.League.DraftRounds[16].PickCount = 3;
+  state.Doc.League.Teams[3].TeamName = "Cr\xe8me";
+  state.Doc.League.DraftRounds[1].Picks[2].Team = 14;  // a team the league no longer has
+  state.Doc.League.DraftRounds[16].PickCount = 3;
   Run([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Fantasy Draft Order");
     EXPECT_EQ(Find<QLabel>(d, "slRoundNum")->text(), "Round #1");
@@ -102,32 +102,32 @@ TEST_F(DraftOrder, ShowsRoundOneAndPagesRoundsInACircleStoringEach) {
     d.accept();  // the round shown is stored on closing
   });
   EXPECT_TRUE(state.LeagueChanged);
-  EXPECT_EQ(state.League.DraftRounds[1].Picks[1].Team, 9);
-  EXPECT_EQ(state.League.DraftRounds[1].Picks[2].Team, 14);  // shown without a selection, kept
-  EXPECT_EQ(state.League.DraftRounds[16].Picks[3].Team, 0);
-  EXPECT_EQ(state.League.DraftRounds[2].Picks[5].Team, 2);
-  EXPECT_EQ(state.League.DraftRounds[2].Picks[5].PlayerId, 205);
+  EXPECT_EQ(state.Doc.League.DraftRounds[1].Picks[1].Team, 9);
+  EXPECT_EQ(state.Doc.League.DraftRounds[1].Picks[2].Team, 14);  // shown without a selection, kept
+  EXPECT_EQ(state.Doc.League.DraftRounds[16].Picks[3].Team, 0);
+  EXPECT_EQ(state.Doc.League.DraftRounds[2].Picks[5].Team, 2);
+  EXPECT_EQ(state.Doc.League.DraftRounds[2].Picks[5].PlayerId, 205);
 }
 
 TEST_F(DraftOrder, APickCountOutsideTheFieldIsStoredAtOnceAndCancelRestoresEverything) {
-  state.League.DraftRounds[1].PickCount = 0;
-  state.League.DraftRounds[2].PickCount = 25;
-  const LeagueRecord before = state.League;
+  state.Doc.League.DraftRounds[1].PickCount = 0;
+  state.Doc.League.DraftRounds[2].PickCount = 25;
+  const LeagueRecord before = state.Doc.League;
   Run([&](QDialog& d) {
     EXPECT_EQ(Find<QSpinBox>(d, "sfNumPicks")->value(), 1);
-    EXPECT_EQ(state.League.DraftRounds[1].PickCount, 1);
+    EXPECT_EQ(state.Doc.League.DraftRounds[1].PickCount, 1);
     EXPECT_FALSE(Pick(d, 2)->isVisibleTo(&d));
     Click(d, "sfNextRound");
-    EXPECT_EQ(state.League.DraftRounds[2].PickCount, 20);
+    EXPECT_EQ(state.Doc.League.DraftRounds[2].PickCount, 20);
     Find<QSpinBox>(d, "sfNumPicks")->setValue(6);
-    EXPECT_EQ(state.League.DraftRounds[2].PickCount, 6);  // at every change
+    EXPECT_EQ(state.Doc.League.DraftRounds[2].PickCount, 6);  // at every change
     EXPECT_TRUE(Pick(d, 6)->isVisibleTo(&d));
     EXPECT_FALSE(Pick(d, 7)->isVisibleTo(&d));
     Click(d, "sfReverse");
     Click(d, "sfClear");
     d.reject();
   });
-  EXPECT_TRUE(state.League == before);
+  EXPECT_TRUE(state.Doc.League == before);
   EXPECT_FALSE(state.LeagueChanged);
 }
 
@@ -142,13 +142,13 @@ TEST_F(DraftOrder, APickCountTypedOutsideTheRangeBecomesTheNearerBound) {
       QTest::keyClick(field, Qt::Key_Return);
       d.accept();
     });
-    EXPECT_EQ(state.League.DraftRounds[1].PickCount, count) << typed;
+    EXPECT_EQ(state.Doc.League.DraftRounds[1].PickCount, count) << typed;
   }
 }
 
 TEST_F(DraftOrder, RandomDrawsEveryTeamOnceFromTheStoredRoundWithABeepPerPick) {
-  state.League.NumTeams = 12;
-  state.League.DraftRounds[1].PickCount = 12;
+  state.Doc.League.NumTeams = 12;
+  state.Doc.League.DraftRounds[1].PickCount = 12;
   random.draws = {5, 5, 12, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 11, 11};
   Run([&](QDialog& d) {
     Pick(d, 1)->setCurrentIndex(7);  // not stored: the draw replaces it
@@ -166,7 +166,7 @@ TEST_F(DraftOrder, RandomDrawsEveryTeamOnceFromTheStoredRoundWithABeepPerPick) {
 }
 
 TEST_F(DraftOrder, RandomInARoundOfFewerPicksThanTeamsAlsoFillsTheHiddenPicks) {
-  state.League.DraftRounds[1].PickCount = 8;
+  state.Doc.League.DraftRounds[1].PickCount = 8;
   random.draws = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 3, 1, 2, 4, 5, 6, 7, 8, 9, 10};
   Run([&](QDialog& d) {
     Click(d, "sfRandom");
@@ -176,7 +176,7 @@ TEST_F(DraftOrder, RandomInARoundOfFewerPicksThanTeamsAlsoFillsTheHiddenPicks) {
     d.accept();
   });
   EXPECT_EQ(random.seeds, 2);
-  EXPECT_EQ(state.League.DraftRounds[1].PickCount, 8);
+  EXPECT_EQ(state.Doc.League.DraftRounds[1].PickCount, 8);
   EXPECT_EQ(Teams(1, 11), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 0}));
   EXPECT_TRUE(script.boxes.empty());
 }
@@ -187,7 +187,7 @@ TEST_F(DraftOrder, CopyRefusesOnTheLastRoundAndAsksBeforeOverwritingLaterRounds)
     Pick(d, 1)->setCurrentIndex(4);
     Click(d, "sfCopy");
     EXPECT_EQ(script.BoxTexts(), QStringList{"This is the Last Round - Cannot Copy to Future Rounds"});
-    EXPECT_EQ(state.League.DraftRounds[16].Picks[1].Team, 4);  // stored all the same
+    EXPECT_EQ(state.Doc.League.DraftRounds[16].Picks[1].Team, 4);  // stored all the same
 
     Click(d, "sfNextRound");
     Click(d, "sfNextRound");
@@ -196,7 +196,7 @@ TEST_F(DraftOrder, CopyRefusesOnTheLastRoundAndAsksBeforeOverwritingLaterRounds)
     Pick(d, 1)->setCurrentIndex(8);
     script.QueueAnswer(Answer::No);
     Click(d, "sfCopy");
-    EXPECT_EQ(state.League.DraftRounds[4].PickCount, 10);
+    EXPECT_EQ(state.Doc.League.DraftRounds[4].PickCount, 10);
     script.QueueAnswer(Answer::Yes);
     Click(d, "sfCopy");
     d.accept();
@@ -205,16 +205,16 @@ TEST_F(DraftOrder, CopyRefusesOnTheLastRoundAndAsksBeforeOverwritingLaterRounds)
   EXPECT_EQ(script.boxes[1].text, "Are You Sure you want to Overwrite all Future Rounds");
   EXPECT_EQ(script.boxes[1].kind, BoxKind::Confirmation);
   for (int r = 4; r <= 16; ++r) {
-    EXPECT_EQ(state.League.DraftRounds[r].PickCount, 2) << r;
+    EXPECT_EQ(state.Doc.League.DraftRounds[r].PickCount, 2) << r;
     EXPECT_EQ(Teams(r, 3), (std::vector<int>{8, 2, 3})) << r;
-    EXPECT_EQ(state.League.DraftRounds[r].Picks[1].PlayerId, r * 100 + 1) << r;
+    EXPECT_EQ(state.Doc.League.DraftRounds[r].Picks[1].PlayerId, r * 100 + 1) << r;
   }
-  EXPECT_EQ(state.League.DraftRounds[17].PickCount, 10);
+  EXPECT_EQ(state.Doc.League.DraftRounds[17].PickCount, 10);
 }
 
 TEST_F(DraftOrder, ReverseClearAndStandardWorkOnTheRoundShown) {
-  state.League.DraftRounds[1].PickCount = 5;
-  state.League.DraftRounds[2].PickCount = 12;
+  state.Doc.League.DraftRounds[1].PickCount = 5;
+  state.Doc.League.DraftRounds[2].PickCount = 12;
   Run([&](QDialog& d) {
     Pick(d, 1)->setCurrentIndex(6);  // stored before the reversal
     Click(d, "sfReverse");
@@ -223,7 +223,7 @@ TEST_F(DraftOrder, ReverseClearAndStandardWorkOnTheRoundShown) {
     Click(d, "sfNextRound");
     Click(d, "sfClear");
     EXPECT_EQ(Teams(2), std::vector<int>(20, 0));
-    EXPECT_EQ(state.League.DraftRounds[2].PickCount, 12);
+    EXPECT_EQ(state.Doc.League.DraftRounds[2].PickCount, 12);
     Pick(d, 11)->setCurrentIndex(4);
     Pick(d, 12)->setCurrentIndex(5);
     Click(d, "sfStandard");
@@ -231,7 +231,7 @@ TEST_F(DraftOrder, ReverseClearAndStandardWorkOnTheRoundShown) {
   });
   EXPECT_EQ(Teams(1, 6), (std::vector<int>{5, 4, 3, 2, 6, 6}));
   EXPECT_EQ(Teams(2, 13), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 5, 0}));
-  EXPECT_EQ(state.League.DraftRounds[1].Picks[5].PlayerId, 105);
+  EXPECT_EQ(state.Doc.League.DraftRounds[1].Picks[5].PlayerId, 105);
 }
 
 }  // namespace

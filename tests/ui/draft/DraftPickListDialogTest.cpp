@@ -42,7 +42,7 @@ QString Padded(const char* text, int width) {
 class DraftPickList : public ::testing::Test {
  protected:
   DraftPickList() {
-    LeagueRecord& league = state.League;
+    LeagueRecord& league = state.Doc.League;
     league.NumTeams = 10;
     for (int t = 1; t <= 20; ++t) league.Teams[t].TeamName = "Team " + std::to_string(t);
     test::SetPlayers(
@@ -71,13 +71,13 @@ class DraftPickList : public ::testing::Test {
 };
 
 TEST_F(DraftPickList, EditModeListsTheKeepersThenEveryPickInDraftOrder) {
-  DraftRound& round1 = state.League.DraftRounds[1];
+  DraftRound& round1 = state.Doc.League.DraftRounds[1];
   round1.Picks[1].PlayerId = 1003;
   round1.Picks[2].Team = 0;
   round1.Picks[3].Team = 25;  // no team record to name
   round1.Picks[4].Team = -3;
   round1.Picks[5].Team = 15;  // above NumTeams: the name kept in that slot
-  state.League.Transactions[2].Team = 21;
+  state.Doc.League.Transactions[2].Team = 21;
   QStringList lines;
   modal.Next([&](QDialog& d) {
     lines = Lines(d);
@@ -108,7 +108,7 @@ TEST_F(DraftPickList, EditModeListsTheKeepersThenEveryPickInDraftOrder) {
 }
 
 TEST_F(DraftPickList, ZapDeletesAKeeperOrClearsAPick) {
-  state.League.DraftRounds[1].Picks[2].PlayerId = 1001;
+  state.Doc.League.DraftRounds[1].Picks[2].PlayerId = 1001;
   modal.Next([&](QDialog& d) {
     auto* zap = Find<QPushButton>(d, "sfZapTrans");
     zap->click();  // nothing selected
@@ -120,9 +120,9 @@ TEST_F(DraftPickList, ZapDeletesAKeeperOrClearsAPick) {
     const QStringList afterKeeper = Lines(d);
     ASSERT_EQ(afterKeeper.size(), 22);
     EXPECT_EQ(afterKeeper[1], "(Keeper): " + Padded("Team 3", 35) + "WR BROWN,TIM           ");
-    EXPECT_EQ(state.League.TransCount, 2);
+    EXPECT_EQ(state.Doc.League.TransCount, 2);
     EXPECT_EQ(state.KeeperCount, 2);
-    EXPECT_EQ(state.League.Transactions[2].PlayerId, 1003);
+    EXPECT_EQ(state.Doc.League.Transactions[2].PlayerId, 1003);
     EXPECT_TRUE(state.LeagueChanged);
 
     state.LeagueChanged = false;
@@ -131,8 +131,8 @@ TEST_F(DraftPickList, ZapDeletesAKeeperOrClearsAPick) {
     const QStringList afterPick = Lines(d);
     ASSERT_EQ(afterPick.size(), 22);
     EXPECT_EQ(afterPick[3], " 1 -  2 : " + Padded("Team 2", 35) + "?  ");
-    EXPECT_EQ(state.League.DraftRounds[1].Picks[2].PlayerId, 0);
-    EXPECT_EQ(state.League.DraftRounds[1].Picks[2].Team, 2);
+    EXPECT_EQ(state.Doc.League.DraftRounds[1].Picks[2].PlayerId, 0);
+    EXPECT_EQ(state.Doc.League.DraftRounds[1].Picks[2].Team, 2);
     EXPECT_TRUE(state.LeagueChanged);
     d.accept();
   });
@@ -174,8 +174,8 @@ TEST_F(DraftPickList, JumpModeShowsThePicksOnlyWithTheCurrentPickInView) {
 
 TEST_F(DraftPickList, JumpModeScrollsAFarPickToTenLinesBelowTheTop) {
   // Ten rounds of ten picks: round 3 pick 5 is line 24.
-  state.League.NumRounds = 10;
-  for (int r = 1; r <= 10; ++r) state.League.DraftRounds[r].PickCount = 10;
+  state.Doc.League.NumRounds = 10;
+  for (int r = 1; r <= 10; ++r) state.Doc.League.DraftRounds[r].PickCount = 10;
   modal.Next([&](QDialog& d) {
     auto* list = Find<QListView>(d, "sfDraftPicks");
     EXPECT_EQ(list->currentIndex().row(), 24);

@@ -37,7 +37,7 @@ void TypeClock(QWidget& form, const char* name, const QString& text) {
 class DraftSetup : public ::testing::Test {
  protected:
   DraftSetup() {
-    LeagueRecord& L = state.League;
+    LeagueRecord& L = state.Doc.League;
     L.NumTeams = 10;
     L.NumRounds = 15;
     const int pickSeconds[] = {300, 240, 180, 120};
@@ -66,8 +66,8 @@ class DraftSetup : public ::testing::Test {
 };
 
 TEST_F(DraftSetup, ShowsTheLeagueAndCancelAfterChangingEverythingKeepsIt) {
-  state.League.DraftRounds[16].Picks[1] = {3, 99};
-  const LeagueRecord before = state.League;
+  state.Doc.League.DraftRounds[16].Picks[1] = {3, 99};
+  const LeagueRecord before = state.Doc.League;
   Run([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Setup Fantasy Draft");
     EXPECT_EQ(Find<QSpinBox>(d, "sfNumRounds")->value(), 15);
@@ -105,12 +105,12 @@ TEST_F(DraftSetup, ShowsTheLeagueAndCancelAfterChangingEverythingKeepsIt) {
     d.reject();
   });
   EXPECT_EQ(modal.seen, QStringList{"wDraftSetup"});
-  EXPECT_TRUE(state.League == before);
+  EXPECT_TRUE(state.Doc.League == before);
   EXPECT_FALSE(state.LeagueChanged);
 }
 
 TEST_F(DraftSetup, OkStoresTimesAlarmsAndAuctionEvenWhenTheBoxIsOff) {
-  state.League.AuctionDraft = true;
+  state.Doc.League.AuctionDraft = true;
   Run([&](QDialog& d) {
     EXPECT_TRUE(Find<QDoubleSpinBox>(d, "sfTeamSalary")->isEnabled());
     auto* times = Find<QTableView>(d, "sfTime");
@@ -128,7 +128,7 @@ TEST_F(DraftSetup, OkStoresTimesAlarmsAndAuctionEvenWhenTheBoxIsOff) {
     Find<QCheckBox>(d, "sfAuctionDraft")->click();
     d.accept();
   });
-  const LeagueRecord& L = state.League;
+  const LeagueRecord& L = state.Doc.League;
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_EQ(L.DraftRounds[6].PickSeconds, 95);
   EXPECT_EQ(L.DraftRounds[1].PickSeconds, 300);
@@ -151,24 +151,24 @@ TEST_F(DraftSetup, AddedRoundsGetTheStandardOrderEachTimeTheyAreAddedAgain) {
     });
   };
   setRounds(17);
-  EXPECT_EQ(state.League.NumRounds, 17);
+  EXPECT_EQ(state.Doc.League.NumRounds, 17);
   for (int r : {16, 17}) {
-    EXPECT_EQ(state.League.DraftRounds[r].PickCount, 10);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(state.League.DraftRounds[r].Picks[k].Team, k);
+    EXPECT_EQ(state.Doc.League.DraftRounds[r].PickCount, 10);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(state.Doc.League.DraftRounds[r].Picks[k].Team, k);
   }
-  EXPECT_EQ(state.League.DraftRounds[15].PickCount, 0);  // an existing round is left
+  EXPECT_EQ(state.Doc.League.DraftRounds[15].PickCount, 0);  // an existing round is left
 
   // Lowered, the rounds keep what they hold; raised again, their order is
   // standard once more but the players drafted in them stay.
-  state.League.DraftRounds[16].Picks[1] = {7, 4321};
-  state.League.DraftRounds[16].PickCount = 4;
+  state.Doc.League.DraftRounds[16].Picks[1] = {7, 4321};
+  state.Doc.League.DraftRounds[16].PickCount = 4;
   setRounds(15);
-  EXPECT_EQ(state.League.NumRounds, 15);
-  EXPECT_EQ(state.League.DraftRounds[16].Picks[1], (DraftPick{7, 4321}));
-  EXPECT_EQ(state.League.DraftRounds[16].PickCount, 4);
+  EXPECT_EQ(state.Doc.League.NumRounds, 15);
+  EXPECT_EQ(state.Doc.League.DraftRounds[16].Picks[1], (DraftPick{7, 4321}));
+  EXPECT_EQ(state.Doc.League.DraftRounds[16].PickCount, 4);
   setRounds(17);
-  EXPECT_EQ(state.League.DraftRounds[16].Picks[1], (DraftPick{1, 4321}));
-  EXPECT_EQ(state.League.DraftRounds[16].PickCount, 10);
+  EXPECT_EQ(state.Doc.League.DraftRounds[16].Picks[1], (DraftPick{1, 4321}));
+  EXPECT_EQ(state.Doc.League.DraftRounds[16].PickCount, 10);
 }
 
 TEST(ClockFieldTest, ShowsAndReadsMinutesAndSeconds) {

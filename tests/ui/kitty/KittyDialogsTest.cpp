@@ -53,12 +53,12 @@ KittyEntry Entry(int team, int week, TransactionKind kind, int player, const cha
 class KittyDialog : public ::testing::Test {
  protected:
   KittyDialog() {
-    state.League.NumTeams = 4;
-    for (int t = 1; t <= 4; ++t) state.League.Teams[t].TeamName = "Team " + std::to_string(t);
+    state.Doc.League.NumTeams = 4;
+    for (int t = 1; t <= 4; ++t) state.Doc.League.Teams[t].TeamName = "Team " + std::to_string(t);
     SetCurrentWeek(state, 6);
   }
 
-  void Add(const KittyEntry& e) { state.Kitty[++state.League.KittyCount] = e; }
+  void Add(const KittyEntry& e) { state.Doc.Kitty[++state.Doc.League.KittyCount] = e; }
 
   // Runs the entry dialog on a fresh form, as the commands do.
   void Enter(bool edit, int payment, int n, test::ModalDriver::Action action) {
@@ -93,15 +93,16 @@ TEST_F(KittyDialog, NewEntriesOpenAsADebitOrAPlayerPaymentAndAreFiledUnderTheWee
     d.accept();
   });
 
-  ASSERT_EQ(state.League.KittyCount, 2);
-  EXPECT_EQ(state.Kitty[1], Entry(3, 6, TransactionKind::None, 0, "Late fee for the \xe9quipe", 12.5f, 0));
-  EXPECT_EQ(state.Kitty[2], Entry(1, 6, TransactionKind::None, 0, "Player Payment", 40.0f, 1));
+  ASSERT_EQ(state.Doc.League.KittyCount, 2);
+  EXPECT_EQ(state.Doc.Kitty[1],
+            Entry(3, 6, TransactionKind::None, 0, "Late fee for the \xe9quipe", 12.5f, 0));
+  EXPECT_EQ(state.Doc.Kitty[2], Entry(1, 6, TransactionKind::None, 0, "Player Payment", 40.0f, 1));
   EXPECT_TRUE(state.KittyChanged);
 }
 
 TEST_F(KittyDialog, CancelChangesNothing) {
   Add(Entry(2, 3, TransactionKind::PickedUp, 1234, "Pick Up JONES", 5.0f, 0));
-  const KittyEntry before = state.Kitty[1];
+  const KittyEntry before = state.Doc.Kitty[1];
   for (bool edit : {false, true}) {
     Enter(edit, 1, 1, [](QDialog& d) {
       Find<QComboBox>(d, "sfTeamName")->setCurrentIndex(3);
@@ -109,8 +110,8 @@ TEST_F(KittyDialog, CancelChangesNothing) {
       d.reject();
     });
   }
-  EXPECT_EQ(state.League.KittyCount, 1);
-  EXPECT_EQ(state.Kitty[1], before);
+  EXPECT_EQ(state.Doc.League.KittyCount, 1);
+  EXPECT_EQ(state.Doc.Kitty[1], before);
   EXPECT_FALSE(state.KittyChanged);
 }
 
@@ -129,9 +130,9 @@ TEST_F(KittyDialog, EditingChangesTheFourFieldsAndKeepsWhatTiesTheEntryToItsMove
     Find<RadioGroup>(d, "sfPayment")->SetItemIndex(1);
     d.accept();
   });
-  EXPECT_EQ(state.League.KittyCount, 2);
-  EXPECT_EQ(state.Kitty[1], Entry(1, 0, TransactionKind::None, 0, "League Fee", 50.0f, 0));
-  EXPECT_EQ(state.Kitty[2], Entry(4, 3, TransactionKind::PickedUp, 1234, "Pick Up SMITH", 7.25f, 1));
+  EXPECT_EQ(state.Doc.League.KittyCount, 2);
+  EXPECT_EQ(state.Doc.Kitty[1], Entry(1, 0, TransactionKind::None, 0, "League Fee", 50.0f, 0));
+  EXPECT_EQ(state.Doc.Kitty[2], Entry(4, 3, TransactionKind::PickedUp, 1234, "Pick Up SMITH", 7.25f, 1));
   EXPECT_TRUE(state.KittyChanged);
 }
 
@@ -145,13 +146,13 @@ TEST_F(KittyDialog, EditingKeepsAnAmountBeyondTheMaskAndATeamWithoutAnItem) {
     Find<QLineEdit>(d, "sfDescription")->setText("Season Fee");
     d.accept();
   });
-  EXPECT_EQ(state.Kitty[1], Entry(7, 0, TransactionKind::None, 0, "Season Fee", 25000.0f, 0));
+  EXPECT_EQ(state.Doc.Kitty[1], Entry(7, 0, TransactionKind::None, 0, "Season Fee", 25000.0f, 0));
 }
 
 TEST_F(KittyDialog, AFullKittyRefusesTheNewEntry) {
   for (int k = 1; k <= kKittyCapacity; ++k) Add(Entry(1, 1, TransactionKind::None, 0, "x", 1.0f, 0));
   Enter(false, 0, 0, [](QDialog& d) { d.accept(); });
-  EXPECT_EQ(state.League.KittyCount, kKittyCapacity);
+  EXPECT_EQ(state.Doc.League.KittyCount, kKittyCapacity);
   EXPECT_EQ(host.Count(test::HostEvent::Information), 1);
 }
 
@@ -172,7 +173,7 @@ TEST_F(KittyDialog, TheListEditsAndDeletesTheSelectedEntry) {
   // Without a selection the buttons do nothing.
   form.sfEditKittyClick();
   form.sfDeleteKittyClick();
-  EXPECT_EQ(state.League.KittyCount, 2);
+  EXPECT_EQ(state.Doc.League.KittyCount, 2);
   EXPECT_FALSE(state.KittyChanged);
   EXPECT_EQ(modal.seen.size(), 0);
 
@@ -184,14 +185,14 @@ TEST_F(KittyDialog, TheListEditsAndDeletesTheSelectedEntry) {
   });
   Find<QPushButton>(form, "sfEditKitty")->click();
   EXPECT_EQ(modal.seen, QStringList{"wKittyEntry"});
-  EXPECT_EQ(state.Kitty[1], Entry(4, 3, TransactionKind::PickedUp, 1234, "Fee", 25.0f, 0));
+  EXPECT_EQ(state.Doc.Kitty[1], Entry(4, 3, TransactionKind::PickedUp, 1234, "Fee", 25.0f, 0));
   EXPECT_EQ(list->LineText(0), QStringLiteral(" 3- 4 $   25.00 Fee"));
 
   state.KittyChanged = false;
   Find<QPushButton>(form, "sfDeleteKitty")->click();
   EXPECT_TRUE(state.KittyChanged);
-  ASSERT_EQ(state.League.KittyCount, 1);
-  EXPECT_EQ(state.Kitty[1].Team, 11);
+  ASSERT_EQ(state.Doc.League.KittyCount, 1);
+  EXPECT_EQ(state.Doc.Kitty[1].Team, 11);
   EXPECT_EQ(list->ItemCount(), 1);
   EXPECT_TRUE(script.boxes.empty()) << "no question before deleting";
 }
@@ -207,7 +208,7 @@ struct KittyCommands : ::testing::Test {
 
 TEST_F(KittyCommands, EntryAndPaymentOpenTheEntryDialogAndRecomputeTheMenus) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 4;
+  h.state->Doc.League.NumTeams = 4;
   h.window->UpdateMenus();
   ASSERT_TRUE(Enabled("mKittyEntry"));
   ASSERT_TRUE(Enabled("mKittyPayment"));
@@ -222,7 +223,7 @@ TEST_F(KittyCommands, EntryAndPaymentOpenTheEntryDialogAndRecomputeTheMenus) {
     d.accept();
   });
   h.Click("mKittyPayment");
-  EXPECT_EQ(h.state->League.KittyCount, 2);
+  EXPECT_EQ(h.state->Doc.League.KittyCount, 2);
   EXPECT_EQ(modal.seen, (QStringList{"wKittyEntry", "wKittyEntry"}));
   EXPECT_EQ(modal.unexpected, 0);
 }
@@ -230,9 +231,9 @@ TEST_F(KittyCommands, EntryAndPaymentOpenTheEntryDialogAndRecomputeTheMenus) {
 // Deleting the last entry from Edit Kitty leaves the item disabled.
 TEST_F(KittyCommands, EditKittyDeletesUntilTheItemIsDisabled) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 4;
-  h.state->Kitty[1] = Entry(1, 1, TransactionKind::None, 0, "Fee", 10.0f, 0);
-  h.state->League.KittyCount = 1;
+  h.state->Doc.League.NumTeams = 4;
+  h.state->Doc.Kitty[1] = Entry(1, 1, TransactionKind::None, 0, "Fee", 10.0f, 0);
+  h.state->Doc.League.KittyCount = 1;
   h.window->UpdateMenus();
   ASSERT_TRUE(Enabled("mKittyEdit"));
   modal.Next([](QDialog& d) {
@@ -243,7 +244,7 @@ TEST_F(KittyCommands, EditKittyDeletesUntilTheItemIsDisabled) {
   });
   h.Click("mKittyEdit");
   EXPECT_EQ(modal.seen, QStringList{"wZapKitty"});
-  EXPECT_EQ(h.state->League.KittyCount, 0);
+  EXPECT_EQ(h.state->Doc.League.KittyCount, 0);
   EXPECT_FALSE(Enabled("mKittyEdit"));
 }
 

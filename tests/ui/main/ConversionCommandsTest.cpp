@@ -30,9 +30,9 @@ struct ConversionCommands : ::testing::Test {
   ConversionCommands() {
     h.Click("mFileNew");
     // The league the conversion replaces: one team, so the team menus are off.
-    h.state->League.NumTeams = 1;
-    h.state->League.NumRounds = 2;
-    h.state->League.DraftRounds[1].Picks[1] = {7, 1234};
+    h.state->Doc.League.NumTeams = 1;
+    h.state->Doc.League.NumRounds = 2;
+    h.state->Doc.League.DraftRounds[1].Picks[1] = {7, 1234};
     h.window->UpdateMenus();
     h.host.events.clear();
   }
@@ -89,8 +89,8 @@ TEST_F(ConversionCommands, ConvertAsksForTheFileThenConfirms) {
   h.Click("mFileConvert1994");
   EXPECT_EQ(modal.seen, QStringList{"wConvert1994"});
   EXPECT_EQ(shownPath, path);
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
-  EXPECT_EQ(h.state->League.NumTeams, 1);
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(h.state->Doc.League.NumTeams, 1);
   EXPECT_TRUE(h.host.events.empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(ConversionCommands, KeepersBoxFollowsTheDraftOrderBox) {
   EXPECT_TRUE(picksEnabledWithOrder);
   EXPECT_FALSE(picksEnabledAfter);
 
-  const LeagueRecord& l = h.state->League;
+  const LeagueRecord& l = h.state->Doc.League;
   EXPECT_EQ(l.LeagueName.Str(), "Old League");
   EXPECT_EQ(l.NumRounds, 2);  // no draft order taken
   EXPECT_EQ(l.DraftRounds[1].Picks[1], (DraftPick{7, 1234}));
@@ -148,17 +148,17 @@ TEST_F(ConversionCommands, OptionsReachTheConversion) {
   h.script.QueueFileName(QString::fromStdString(WriteOldLeague("OLD.FFL")));
   modal.ThenAccept([](QDialog& d) { Box(d, "sfConvertDraftOrder")->click(); });
   h.Click("mFileConvert1994");
-  EXPECT_EQ(h.state->League.NumRounds, 1);
-  EXPECT_EQ(h.state->League.DraftRounds[1].Picks[1].Team, 3);
+  EXPECT_EQ(h.state->Doc.League.NumRounds, 1);
+  EXPECT_EQ(h.state->Doc.League.DraftRounds[1].Picks[1].Team, 3);
 }
 
 TEST_F(ConversionCommands, RefusedFileStillRecomputesTheMenus) {
   h.script.QueueFileName(QString::fromStdString(WriteOldLeague("NEW.FFL", 10)));
-  h.state->League.NumTeams = 6;  // behind the menus' back
+  h.state->Doc.League.NumTeams = 6;  // behind the menus' back
   modal.Accept();
   h.Click("mFileConvert1994");
   EXPECT_EQ(h.host.Count(HostEvent::Error), 1);
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "1995 Fantasy Football League");
   EXPECT_TRUE(Enabled("mSetupTeams"));
   EXPECT_FALSE(IsBusyCursor());
 }
@@ -166,9 +166,9 @@ TEST_F(ConversionCommands, RefusedFileStillRecomputesTheMenus) {
 // A value beyond the league's tables stops the conversion with nothing
 // converted: the league, its log and its flags stay as they were.
 TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
-  h.state->League.LeagueName = "Current";
-  h.state->League.TransCount = 1;
-  h.state->League.Transactions[1].Kind = TransactionKind::Dropped;
+  h.state->Doc.League.LeagueName = "Current";
+  h.state->Doc.League.TransCount = 1;
+  h.state->Doc.League.Transactions[1].Kind = TransactionKind::Dropped;
   SaveAs("CUR.FL5");
   struct Case {
     const char* name;
@@ -185,8 +185,8 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
     bytes[14564 + 6 + 3] = 2;  // a draft pick
     bytes[c.at] = c.value;
     dir.Write(c.name, bytes);
-    const LeagueRecord before = h.state->League;
-    h.state->League.NumTeams = 6;  // behind the menus' back
+    const LeagueRecord before = h.state->Doc.League;
+    h.state->Doc.League.NumTeams = 6;  // behind the menus' back
     h.script.QueueFileName(QString::fromStdString(dir.File(c.name)));
     modal.ThenAccept([](QDialog& d) {
       Box(d, "sfConvertDraftOrder")->click();
@@ -196,8 +196,8 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
     EXPECT_EQ(h.script.boxes.back().text,
               QStringLiteral("Range check error in %1.").arg(QLatin1String(c.name)));
     EXPECT_TRUE(Enabled("mSetupTeams"));
-    h.state->League.NumTeams = before.NumTeams;
-    EXPECT_EQ(h.state->League, before);
+    h.state->Doc.League.NumTeams = before.NumTeams;
+    EXPECT_EQ(h.state->Doc.League, before);
     EXPECT_FALSE(h.state->LeagueChanged);
     EXPECT_FALSE(h.state->ScoringChanged);
     EXPECT_FALSE(IsBusyCursor());
@@ -208,8 +208,8 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
   State back(h.host);
   back.ProgramDir = VEXA_PROGRAM_DIR;
   LoadLeague(back, dir.File("CUR.FL5"));
-  EXPECT_EQ(back.League.LeagueName.Str(), "Current");
-  EXPECT_EQ(back.League.TransCount, 1);
+  EXPECT_EQ(back.Doc.League.LeagueName.Str(), "Current");
+  EXPECT_EQ(back.Doc.League.TransCount, 1);
 }
 
 TEST_F(ConversionCommands, ShortFileEndsWithTheErrorBox) {
@@ -230,21 +230,21 @@ TEST_F(ConversionCommands, ExportThenImportRoundTrips) {
   h.Click("mExportASCII");
   ASSERT_EQ(h.script.BoxTexts(), QStringList{"ASCII file was created"});
   EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Notice);
-  const std::string written = FormatAsciiLeague(h.state->League);
+  const std::string written = FormatAsciiLeague(h.state->Doc.League);
   EXPECT_EQ(dir.Read("MINE.ASC"), std::vector<std::uint8_t>(written.begin(), written.end()));
 
   // No leaves the league alone and writes nothing.
-  h.state->League.Commissioner = "Changed";
+  h.state->Doc.League.Commissioner = "Changed";
   h.state->LeagueChanged = false;
   h.script.QueueAnswer(Answer::No);
   h.Click("mImportASCII");
   EXPECT_EQ(h.script.boxes.back().text, QStringLiteral("Are you Sure? Current Info will be Overwritten"));
   EXPECT_EQ(h.script.boxes.back().buttons, (std::vector<Answer>{Answer::Yes, Answer::No}));
-  EXPECT_EQ(h.state->League.Commissioner.Str(), "Changed");
+  EXPECT_EQ(h.state->Doc.League.Commissioner.Str(), "Changed");
   EXPECT_FALSE(h.state->LeagueChanged);
 
   // Yes reads the file back; the menus follow its team count.
-  LeagueRecord edited = h.state->League;
+  LeagueRecord edited = h.state->Doc.League;
   edited.Commissioner = "Pat";
   edited.NumTeams = 5;
   const std::string text = FormatAsciiLeague(edited);
@@ -252,8 +252,8 @@ TEST_F(ConversionCommands, ExportThenImportRoundTrips) {
   ASSERT_FALSE(Enabled("mSetupTeams"));
   h.script.QueueAnswer(Answer::Yes);
   h.Click("mImportASCII");
-  EXPECT_EQ(h.state->League.Commissioner.Str(), "Pat");
-  EXPECT_EQ(h.state->League.NumTeams, 5);
+  EXPECT_EQ(h.state->Doc.League.Commissioner.Str(), "Pat");
+  EXPECT_EQ(h.state->Doc.League.NumTeams, 5);
   EXPECT_TRUE(h.state->LeagueChanged);
   EXPECT_TRUE(Enabled("mSetupTeams"));
 }

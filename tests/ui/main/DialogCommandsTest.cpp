@@ -32,7 +32,7 @@ constexpr std::uint8_t kSentinelTeam = 7;
 struct DialogCommands : ::testing::Test {
   DialogCommands() {
     h.Click("mFileNew");
-    h.state->League.NumTeams = 4;
+    h.state->Doc.League.NumTeams = 4;
     EXPECT_GT(h.state->PlayerCount, 0);
   }
 
@@ -147,7 +147,7 @@ TEST_F(DialogCommands, EachItemTakesItsStepsAroundItsForm) {
 // An item is reachable exactly when the enabling allows it and its dialog is
 // built; an item whose form is still missing never looks usable.
 TEST_F(DialogCommands, ItemsWithoutTheirDialogStayDisabled) {
-  LeagueRecord& league = h.state->League;
+  LeagueRecord& league = h.state->Doc.League;
   league.NumRounds = 3;
   league.ValidPositions[1] = true;
   league.CompetitionType = CompetitionTypeCode::HeadToHead;

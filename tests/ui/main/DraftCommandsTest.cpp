@@ -20,21 +20,21 @@ struct DraftCommands : ::testing::Test {
 
 TEST_F(DraftCommands, SetupDraftRecomputesTheMenusAndDraftOrderDoesNot) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 8;
-  h.state->League.NumRounds = 0;
+  h.state->Doc.League.NumTeams = 8;
+  h.state->Doc.League.NumRounds = 0;
   h.window->UpdateMenus();
   ASSERT_TRUE(Enabled("mDraftSetup"));
   ASSERT_FALSE(Enabled("mDraftOrder"));
 
   modal.ThenAccept([](QDialog& d) { d.findChild<QSpinBox*>(QStringLiteral("sfNumRounds"))->setValue(3); });
   h.Click("mDraftSetup");
-  EXPECT_EQ(h.state->League.NumRounds, 3);
-  EXPECT_EQ(h.state->League.DraftRounds[3].PickCount, 8);
+  EXPECT_EQ(h.state->Doc.League.NumRounds, 3);
+  EXPECT_EQ(h.state->Doc.League.DraftRounds[3].PickCount, 8);
   EXPECT_TRUE(Enabled("mDraftOrder"));
   EXPECT_FALSE(IsBusyCursor());
 
   // The order dialog leaves the enabling as it was, even when the data moved.
-  h.state->League.NumRounds = 0;
+  h.state->Doc.League.NumRounds = 0;
   modal.Reject();
   h.Click("mDraftOrder");
   EXPECT_TRUE(Enabled("mDraftOrder"));

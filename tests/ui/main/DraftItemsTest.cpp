@@ -23,11 +23,11 @@ namespace {
 struct DraftItems : ::testing::Test {
   DraftItems() {
     h.state->LeagueOpen = true;
-    h.state->League.NumTeams = 2;
-    h.state->League.NumRounds = 1;
-    h.state->League.DraftRounds[1].PickCount = 2;
-    h.state->League.DraftRounds[1].Picks[1] = {1, 101};
-    h.state->League.ValidPositions[1] = true;
+    h.state->Doc.League.NumTeams = 2;
+    h.state->Doc.League.NumRounds = 1;
+    h.state->Doc.League.DraftRounds[1].PickCount = 2;
+    h.state->Doc.League.DraftRounds[1].Picks[1] = {1, 101};
+    h.state->Doc.League.ValidPositions[1] = true;
     test::SetPlayers(*h.state, {test::MakePlayer(101, "SMITH,JOHN", kPosQB)});
     h.window->UpdateMenus();
   }
@@ -72,7 +72,7 @@ TEST_F(DraftItems, DraftPlayersAndTheSpeedButtonOpenTheBoardInWeekOne) {
   EXPECT_EQ(modal.seen, (QStringList{"wDraft", "wDraft"}));
   EXPECT_TRUE(taken);
   EXPECT_TRUE(h.state->LeagueChanged);
-  EXPECT_EQ(h.state->League.ResumePick, 1);
+  EXPECT_EQ(h.state->Doc.League.ResumePick, 1);
   EXPECT_FALSE(IsBusyCursor());
   EXPECT_TRUE(h.script.boxes.empty());
 }
@@ -85,15 +85,15 @@ TEST(DraftBoardLeague, APickAndItsPriceSurviveSavingAndOpening) {
   test::ModalDriver modal;
   h.Click("mFileNew");
   State& s = *h.state;
-  s.League.NumTeams = 2;
-  s.League.NumRounds = 1;
-  s.League.DraftRounds[1].PickCount = 2;
-  s.League.DraftRounds[1].Picks[1].Team = 1;
-  s.League.DraftRounds[1].Picks[2].Team = 2;
-  s.League.ValidPositions[kPosQB] = true;
-  s.League.RosterMax[kPosQB] = 2;
-  s.League.AuctionDraft = true;
-  s.League.TeamSalary = Real6::FromDouble(100);
+  s.Doc.League.NumTeams = 2;
+  s.Doc.League.NumRounds = 1;
+  s.Doc.League.DraftRounds[1].PickCount = 2;
+  s.Doc.League.DraftRounds[1].Picks[1].Team = 1;
+  s.Doc.League.DraftRounds[1].Picks[2].Team = 2;
+  s.Doc.League.ValidPositions[kPosQB] = true;
+  s.Doc.League.RosterMax[kPosQB] = 2;
+  s.Doc.League.AuctionDraft = true;
+  s.Doc.League.TeamSalary = Real6::FromDouble(100);
   h.window->UpdateMenus();
   ASSERT_GT(s.PlayerCount, 10);
   int line = 0;
@@ -111,7 +111,7 @@ TEST(DraftBoardLeague, APickAndItsPriceSurviveSavingAndOpening) {
   h.Click("mDraftPlayers");
   ASSERT_EQ(modal.unexpected, 0);
   const std::int16_t id = s.Players[line + 1].Id;
-  ASSERT_EQ(s.League.DraftRounds[1].Picks[1].PlayerId, id);
+  ASSERT_EQ(s.Doc.League.DraftRounds[1].Picks[1].PlayerId, id);
 
   test::TempDir dir;
   s.LeagueFileName = dir.File("DRAFT.FL5");
@@ -122,10 +122,10 @@ TEST(DraftBoardLeague, APickAndItsPriceSurviveSavingAndOpening) {
   State loaded(host);
   loaded.ProgramDir = s.ProgramDir;
   LoadLeague(loaded, dir.File("DRAFT.FL5"));
-  EXPECT_EQ(loaded.League.DraftRounds[1].Picks[1], (DraftPick{1, id}));
-  EXPECT_EQ(loaded.League.ResumeRound, 1);
-  EXPECT_EQ(loaded.League.ResumePick, 2);
-  EXPECT_DOUBLE_EQ(loaded.Auction.Amounts[1][1].ToDouble(), 12.5);
+  EXPECT_EQ(loaded.Doc.League.DraftRounds[1].Picks[1], (DraftPick{1, id}));
+  EXPECT_EQ(loaded.Doc.League.ResumeRound, 1);
+  EXPECT_EQ(loaded.Doc.League.ResumePick, 2);
+  EXPECT_DOUBLE_EQ(loaded.Doc.Auction.Amounts[1][1].ToDouble(), 12.5);
   RebuildRosterStatus(loaded);
   const PlayerRecord& player = loaded.Players[line + 1];
   ASSERT_EQ(player.Id, id);

@@ -106,13 +106,13 @@ TEST_F(FileCommands, SaveAsCancelledChangesNothing) {
 TEST_F(FileCommands, SaveQuestionAnswers) {
   const QString question = QStringLiteral("Save Current League before Creating a New League?");
   h.Click("mFileNew");
-  h.state->League.LeagueName = "Mine";
+  h.state->Doc.League.LeagueName = "Mine";
 
   h.script.QueueAnswer(Answer::Cancel);
   h.Click("mFileNew");
   EXPECT_EQ(h.script.boxes.back().text, question);
   EXPECT_EQ(h.script.boxes.back().buttons, (std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel}));
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");  // Cancel stops
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "Mine");  // Cancel stops
 
   // Yes for a league without a name opens Save As; cancelled, nothing is
   // saved and the command stops as after Cancel.
@@ -120,29 +120,29 @@ TEST_F(FileCommands, SaveQuestionAnswers) {
   h.script.QueueFileName(std::nullopt);
   h.Click("mFileNew");
   EXPECT_EQ(h.script.fileDialogs.size(), 1u);
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "Mine");
   EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   h.script.QueueAnswer(Answer::Yes);
   h.script.QueueFileName(std::nullopt);
   h.Click("mFileOpen");
   EXPECT_EQ(h.script.fileDialogs.size(), 2u);  // no open dialog after the cancelled Save As
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "Mine");
 
   // Yes saves under the chosen name, then goes on.
-  h.state->League.LeagueName = "Kept";
+  h.state->Doc.League.LeagueName = "Kept";
   h.script.QueueAnswer(Answer::Yes);
   h.script.QueueFileName(InDir("KEPT"));
   h.Click("mFileNew");
   EXPECT_TRUE(std::filesystem::exists(dir.File("KEPT.FL5")));
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
-  EXPECT_EQ(Reopen("KEPT.FL5")->League.LeagueName.Str(), "Kept");
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(Reopen("KEPT.FL5")->Doc.League.LeagueName.Str(), "Kept");
 
   // No goes on without saving.
-  h.state->League.LeagueName = "Dropped";
+  h.state->Doc.League.LeagueName = "Dropped";
   h.script.QueueAnswer(Answer::No);
   h.Click("mFileNew");
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "1995 Fantasy Football League");
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "1995 Fantasy Football League");
   EXPECT_EQ(h.script.fileDialogs.size(), 3u);
   EXPECT_EQ(h.script.unanswered, 0);
 }
@@ -168,13 +168,13 @@ TEST_F(FileCommands, NoQuestionWithoutChangesOrWithoutALeague) {
 
 TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
   h.Click("mFileNew");
-  h.state->League.LeagueName = "Test League";
-  h.state->League.NumTeams = 4;
+  h.state->Doc.League.LeagueName = "Test League";
+  h.state->Doc.League.NumTeams = 4;
   SetCurrentWeek(*h.state, 5);
   SaveAs("TEST");
   h.script.QueueAnswer(Answer::No);
   h.Click("mFileNew");
-  ASSERT_EQ(h.state->League.NumTeams, 0);
+  ASSERT_EQ(h.state->Doc.League.NumTeams, 0);
 
   h.script.QueueFileName(InDir("TEST.FL5"));
   h.Click("mFileOpen");
@@ -197,7 +197,7 @@ TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
   EXPECT_EQ(Title(), openTitle);
   EXPECT_EQ(LeagueLabel()->text(), QStringLiteral("Test League"));
   EXPECT_EQ(h.state->LeagueFileName, dir.File("TEST.FL5"));
-  EXPECT_EQ(h.state->League.NumTeams, 4);
+  EXPECT_EQ(h.state->Doc.League.NumTeams, 4);
   EXPECT_TRUE(Enabled("mScoring"));
   EXPECT_FALSE(IsBusyCursor());
 }
@@ -207,7 +207,7 @@ TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
 TEST_F(FileCommands, ALeagueOpenElsewhereIsRefusedAndClosingFreesTheWindowsLeague) {
   h.window->show();
   h.Click("mFileNew");
-  h.state->League.LeagueName = "Mine";
+  h.state->Doc.League.LeagueName = "Mine";
   SaveAs("MINE");
   test::RecordingHost otherHost;
   State other(otherHost);
@@ -228,7 +228,7 @@ TEST_F(FileCommands, ALeagueOpenElsewhereIsRefusedAndClosingFreesTheWindowsLeagu
   h.Click("mExit");
   EXPECT_FALSE(h.window->isVisible());
   LoadLeague(other, dir.File("MINE.FL5"));
-  EXPECT_EQ(other.League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(other.Doc.League.LeagueName.Str(), "Mine");
 }
 
 TEST_F(FileCommands, ClosingAsksAndOnlyYesSaves) {
@@ -241,7 +241,7 @@ TEST_F(FileCommands, ClosingAsksAndOnlyYesSaves) {
 
   // Yes for a league without a name, then a cancelled Save As: the window
   // stays open and nothing is written.
-  h.state->League.LeagueName = "Mine";
+  h.state->Doc.League.LeagueName = "Mine";
   h.script.QueueAnswer(Answer::Yes);
   h.script.QueueFileName(std::nullopt);
   h.Click("mExit");
@@ -253,26 +253,26 @@ TEST_F(FileCommands, ClosingAsksAndOnlyYesSaves) {
   h.script.QueueFileName(InDir("MINE"));
   h.Click("mExit");
   EXPECT_FALSE(h.window->isVisible());
-  EXPECT_EQ(Reopen("MINE.FL5")->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(Reopen("MINE.FL5")->Doc.League.LeagueName.Str(), "Mine");
 }
 
 // A save that fails during the question stops New and Open as it keeps the
 // window open.
 TEST_F(FileCommands, AFailedSaveDuringTheQuestionStopsNewAndOpen) {
   h.Click("mFileNew");
-  h.state->League.LeagueName = "Mine";
+  h.state->Doc.League.LeagueName = "Mine";
   h.state->LeagueFileName = dir.File("missing/dir/X.FL5");  // cannot be written
   for (const char* item : {"mFileNew", "mFileOpen"}) {
     SCOPED_TRACE(item);
     h.script.QueueAnswer(Answer::Yes);
     h.Click(item);
     EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
-    EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
+    EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "Mine");
     EXPECT_TRUE(h.state->LeagueChanged);
   }
   EXPECT_TRUE(h.script.fileDialogs.empty());
   SaveAs("MINE");
-  EXPECT_EQ(Reopen("MINE.FL5")->League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(Reopen("MINE.FL5")->Doc.League.LeagueName.Str(), "Mine");
 }
 
 // A Save As that fails keeps the league on its previous file.
@@ -280,7 +280,7 @@ TEST_F(FileCommands, AFailedSaveAsKeepsThePreviousFile) {
   h.Click("mFileNew");
   SaveAs("GOOD");
   const QString title = Title();
-  h.state->League.LeagueName = "Changed";
+  h.state->Doc.League.LeagueName = "Changed";
   h.state->LeagueChanged = true;
   SaveAs("missing/dir/BAD");
   EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
@@ -291,18 +291,18 @@ TEST_F(FileCommands, AFailedSaveAsKeepsThePreviousFile) {
   h.Click("mFileSave");
   EXPECT_EQ(h.script.boxes.size(), boxes);
   EXPECT_FALSE(h.state->LeagueChanged);
-  EXPECT_EQ(Reopen("GOOD.FL5")->League.LeagueName.Str(), "Changed");
+  EXPECT_EQ(Reopen("GOOD.FL5")->Doc.League.LeagueName.Str(), "Changed");
 }
 
 // New with a player database that cannot be read leaves the open league as
 // it was.
 TEST_F(FileCommands, NewWithADamagedPlayerDatabaseKeepsTheLeague) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 4;
+  h.state->Doc.League.NumTeams = 4;
   SaveAs("MINE");
   const QString title = Title();
   const int players = h.state->PlayerCount;
-  h.state->League.LeagueName = "Mine";
+  h.state->Doc.League.LeagueName = "Mine";
   h.state->LeagueChanged = true;
 
   test::TempDir broken;
@@ -313,8 +313,8 @@ TEST_F(FileCommands, NewWithADamagedPlayerDatabaseKeepsTheLeague) {
   EXPECT_EQ(
       h.script.boxes.back().text,
       QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
-  EXPECT_EQ(h.state->League.LeagueName.Str(), "Mine");
-  EXPECT_EQ(h.state->League.NumTeams, 4);
+  EXPECT_EQ(h.state->Doc.League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(h.state->Doc.League.NumTeams, 4);
   EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));
   EXPECT_EQ(h.state->PlayerCount, players);
   EXPECT_TRUE(h.state->LeagueOpen && h.state->LeagueChanged);
@@ -324,8 +324,8 @@ TEST_F(FileCommands, NewWithADamagedPlayerDatabaseKeepsTheLeague) {
   h.state->ProgramDir = VEXA_PROGRAM_DIR;
   h.Click("mFileSave");
   const auto back = Reopen("MINE.FL5");
-  EXPECT_EQ(back->League.LeagueName.Str(), "Mine");
-  EXPECT_EQ(back->League.NumTeams, 4);
+  EXPECT_EQ(back->Doc.League.LeagueName.Str(), "Mine");
+  EXPECT_EQ(back->Doc.League.NumTeams, 4);
 }
 
 TEST_F(FileCommands, AFailedSaveOnClosingKeepsTheWindowOpen) {

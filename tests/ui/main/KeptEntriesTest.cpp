@@ -33,7 +33,7 @@ using test::Press;
 struct KeptEntries : ::testing::Test {
   KeptEntries() {
     h.Click("mFileNew");
-    LeagueRecord& l = h.state->League;
+    LeagueRecord& l = h.state->Doc.League;
     l.NumTeams = 2;
     l.Teams[1].TeamName = "Aces";
     l.Teams[2].TeamName = "Bears";
@@ -115,7 +115,7 @@ TEST_F(KeptEntries, ThePlayerDatabaseReloadKeepsTheLineUps) {
   test::TempDir broken;
   broken.Write("PLAYERS.F95", {1, 2, 3});
   h.state->ProgramDir = broken.Path();
-  const LeagueRecord before = h.state->League;
+  const LeagueRecord before = h.state->Doc.League;
   const int count = h.state->PlayerCount;
   auto uncheckQuarterbacks = [](QDialog& d) { Find<QCheckBox>(d, "sfQuarterback")->setChecked(false); };
   modal.ThenAccept(uncheckQuarterbacks);
@@ -123,7 +123,7 @@ TEST_F(KeptEntries, ThePlayerDatabaseReloadKeepsTheLineUps) {
   EXPECT_EQ(
       h.script.boxes.back().text,
       QStringLiteral("Read beyond end of file in PLAYERS.F95: it has 3 bytes, the header record needs 44."));
-  EXPECT_EQ(h.state->League, before);
+  EXPECT_EQ(h.state->Doc.League, before);
   EXPECT_EQ(h.state->PlayerCount, count);
   EXPECT_EQ(Flag(*h.state, qb, 1), 1);
 
@@ -178,7 +178,7 @@ TEST_F(KeptEntries, BrowserEditsConfirmedAndClosedAreWrittenBack) {
   modal.ThenAccept(
       [](QDialog& d) { QTest::keyClicks(Find<QLineEdit>(d, "sfName"), QStringLiteral("NEW,GUY")); });
   h.Click("mAddPlayer");
-  h.state->BrowseIndex = static_cast<std::int16_t>(FindPlayerIndex(*h.state, ManualPlayerId(1)));
+  h.state->Dialogs.BrowseIndex = static_cast<std::int16_t>(FindPlayerIndex(*h.state, ManualPlayerId(1)));
   modal.Next([](QDialog& d) {
     Find<QLineEdit>(d, "sfPlayerName")->setText(QStringLiteral("OTHER,GUY"));
     Press(d, "sfNextPlayer");
@@ -207,12 +207,12 @@ TEST_F(KeptEntries, TypingAMaximumKeepsItsMinimum) {
     EXPECT_EQ(min->value(), 10);
   });
   h.Click("mSetupPositions");
-  EXPECT_EQ(h.state->League.RosterTotalMin, 10);
-  EXPECT_EQ(h.state->League.RosterTotalMax, 16);
+  EXPECT_EQ(h.state->Doc.League.RosterTotalMin, 10);
+  EXPECT_EQ(h.state->Doc.League.RosterTotalMax, 16);
   h.Click("mFileSave");
   auto back = Reopen();
-  EXPECT_EQ(back->League.RosterTotalMin, 10);
-  EXPECT_EQ(back->League.RosterTotalMax, 16);
+  EXPECT_EQ(back->Doc.League.RosterTotalMin, 10);
+  EXPECT_EQ(back->Doc.League.RosterTotalMax, 16);
 }
 
 // Random draws the two teams' picks and leaves the extra picks chosen in the
@@ -229,7 +229,7 @@ TEST_F(KeptEntries, RandomKeepsTheRoundsOtherChoices) {
   h.Click("mDraftOrder");
   h.Click("mFileSave");
   auto back = Reopen();
-  const DraftRound& round = back->League.DraftRounds[1];
+  const DraftRound& round = back->Doc.League.DraftRounds[1];
   EXPECT_EQ(round.PickCount, 4);
   EXPECT_EQ(round.Picks[3].Team, 2);
   EXPECT_EQ(round.Picks[4].Team, 1);
@@ -249,19 +249,19 @@ TEST_F(KeptEntries, ADoublePressDeletesOneEntry) {
   // A drop of team 1's first player.
   modal.ThenAccept(pressTwice("sfTeamPlayers", "sfButton"));
   h.Click("mPlayerDrop");
-  ASSERT_EQ(h.state->League.TransCount, 1);
+  ASSERT_EQ(h.state->Doc.League.TransCount, 1);
   modal.ThenAccept([](QDialog& d) {
     ChooseTeam(d, 2);
     List(d, "sfTeamPlayers").SelectRow(0);
     Press(d, "sfButton");
   });
   h.Click("mPlayerDrop");
-  ASSERT_EQ(h.state->League.TransCount, 2);
+  ASSERT_EQ(h.state->Doc.League.TransCount, 2);
 
   // Zap It! of the first of the two drops.
   modal.Next(pressTwice("sfTransactions", "sfZapTrans"));
   h.Click("mPlayerZapTrans");
-  EXPECT_EQ(h.state->League.TransCount, 1);
+  EXPECT_EQ(h.state->Doc.League.TransCount, 1);
 
   // Kitty Delete of the first of two entries.
   for (const char* text : {"First", "Second"}) {
@@ -274,7 +274,7 @@ TEST_F(KeptEntries, ADoublePressDeletesOneEntry) {
   h.window->UpdateMenus();
   modal.Next(pressTwice("sfTransactions", "sfDeleteKitty"));
   h.Click("mKittyEdit");
-  EXPECT_EQ(h.state->League.KittyCount, 1);
+  EXPECT_EQ(h.state->Doc.League.KittyCount, 1);
 
   // Zap Pick! of the first pick: the line stays, empty, and is no longer
   // chosen.
@@ -288,12 +288,12 @@ TEST_F(KeptEntries, ADoublePressDeletesOneEntry) {
 
   h.Click("mFileSave");
   auto back = Reopen();
-  ASSERT_EQ(back->League.TransCount, 1);
-  EXPECT_EQ(back->League.Transactions[1].Team, 2);
-  ASSERT_EQ(back->League.KittyCount, 1);
-  EXPECT_EQ(back->Kitty[1].Description.Str(), "Second");
-  EXPECT_EQ(back->League.DraftRounds[1].Picks[1].PlayerId, 0);
-  EXPECT_EQ(back->League.DraftRounds[1].Picks[2].PlayerId, rb2);
+  ASSERT_EQ(back->Doc.League.TransCount, 1);
+  EXPECT_EQ(back->Doc.League.Transactions[1].Team, 2);
+  ASSERT_EQ(back->Doc.League.KittyCount, 1);
+  EXPECT_EQ(back->Doc.Kitty[1].Description.Str(), "Second");
+  EXPECT_EQ(back->Doc.League.DraftRounds[1].Picks[1].PlayerId, 0);
+  EXPECT_EQ(back->Doc.League.DraftRounds[1].Picks[2].PlayerId, rb2);
 }
 
 }  // namespace

@@ -183,10 +183,10 @@ TEST(MainWindow, ExitClosesTheWindow) {
 TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
   test::MainWindowHarness h;
   h.state->LeagueOpen = true;
-  h.state->League.NumTeams = 2;
-  h.state->League.NumRounds = 3;
-  h.state->League.ValidPositions[1] = true;
-  h.state->League.KittyCount = 1;
+  h.state->Doc.League.NumTeams = 2;
+  h.state->Doc.League.NumRounds = 3;
+  h.state->Doc.League.ValidPositions[1] = true;
+  h.state->Doc.League.KittyCount = 1;
   SetCurrentWeek(*h.state, 7);
   h.window->UpdateMenus();
   for (const char* name : {"mLeagueSetup", "mScoring", "mFantasy", "mManageKitty", "mLeagueDraft"}) {
@@ -201,7 +201,7 @@ TEST(MainWindow, UpdateMenusAppliesTheEnablingButKeepsUnbuiltItemsOff) {
   // The Draft button follows its menu item.
   EXPECT_TRUE(h.window->MenuItem("mDraftPlayers")->isEnabled());
   EXPECT_TRUE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());
-  h.state->League.NumRounds = 0;
+  h.state->Doc.League.NumRounds = 0;
   h.window->UpdateMenus();
   EXPECT_FALSE(h.window->MenuItem("mDraftPlayers")->isEnabled());
   EXPECT_FALSE(Child<QToolButton>(*h.window, "mSpeedDraft")->isEnabled());

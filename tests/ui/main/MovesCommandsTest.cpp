@@ -18,7 +18,7 @@ namespace {
 struct MovesCommands : ::testing::Test {
   MovesCommands() {
     h.Click("mFileNew");
-    h.state->League.NumTeams = 4;
+    h.state->Doc.League.NumTeams = 4;
     h.window->UpdateMenus();
   }
   bool Enabled(const char* item) { return h.window->MenuItem(item)->isEnabled(); }
@@ -66,7 +66,7 @@ TEST_F(MovesCommands, EachMoveCommandOpensItsDialogAndRecomputesTheMenus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    h.state->League.NumTeams = 4;
+    h.state->Doc.League.NumTeams = 4;
     h.window->UpdateMenus();
     ASSERT_TRUE(Enabled("mSetupTeams"));
     h.state->Players[1].RosterStatus = RosterStatusCode::Protected;
@@ -75,7 +75,7 @@ TEST_F(MovesCommands, EachMoveCommandOpensItsDialogAndRecomputesTheMenus) {
       EXPECT_EQ(d.windowTitle(), c.caption);
       EXPECT_EQ(h.state->Players[1].RosterStatus, RosterStatusCode::Available);
       EXPECT_FALSE(IsBusyCursor());
-      h.state->League.NumTeams = 1;  // behind the menus' back
+      h.state->Doc.League.NumTeams = 1;  // behind the menus' back
       d.accept();
     });
     h.Click(c.item);
@@ -100,7 +100,7 @@ TEST_F(MovesCommands, TradeLeavesTheMenusAndZapTransRecomputesThem) {
     d.accept();
   });
   h.Click("mPlayerTrade");
-  EXPECT_EQ(h.state->League.TransCount, 1);
+  EXPECT_EQ(h.state->Doc.League.TransCount, 1);
   EXPECT_FALSE(Enabled("mPlayerZapTrans"));
 
   modal.Accept();
@@ -116,8 +116,8 @@ TEST_F(MovesCommands, TradeLeavesTheMenusAndZapTransRecomputesThem) {
     d.accept();
   });
   h.Click("mPlayerZapTrans");
-  EXPECT_EQ(h.state->League.TransCount, 0);
-  EXPECT_EQ(h.state->League.TradeCount, 0);
+  EXPECT_EQ(h.state->Doc.League.TransCount, 0);
+  EXPECT_EQ(h.state->Doc.League.TradeCount, 0);
   EXPECT_FALSE(Enabled("mPlayerZapTrans"));
   EXPECT_EQ(modal.unexpected, 0);
 }

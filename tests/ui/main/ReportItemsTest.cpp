@@ -66,8 +66,8 @@ TEST_F(ReportItems, MissingReleaseNotesAreReportedWithoutAViewer) {
 
 TEST_F(ReportItems, AnItemIsEnabledExactlyWhenItsReportIsBuilt) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 4;
-  h.state->League.NumRounds = 10;
+  h.state->Doc.League.NumTeams = 4;
+  h.state->Doc.League.NumRounds = 10;
   h.window->UpdateMenus();
   const std::pair<const char*, int> items[] = {
       {"mDraftWorkSheet", -2},   {"mDraftPreList", -1},       {"mFFLWeeklyResults", 35},
@@ -91,7 +91,7 @@ TEST_F(ReportItems, AnItemIsEnabledExactlyWhenItsReportIsBuilt) {
 // before their report.
 TEST_F(ReportItems, OnlyTheRosterReportsReplayTheRostersFirst) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 4;
+  h.state->Doc.League.NumTeams = 4;
   h.window->UpdateMenus();
   test::ModalDriver modal;
   const std::pair<const char*, bool> items[] = {{"mFFLRosters", true},        {"mNFLRosterAlpha", true},

@@ -13,7 +13,7 @@ namespace {
 struct ScoringCommands : ::testing::Test {
   ScoringCommands() {
     h.Click("mFileNew");
-    h.state->League.NumTeams = 4;
+    h.state->Doc.League.NumTeams = 4;
     h.window->UpdateMenus();
   }
   bool Enabled(const char* item) { return h.window->MenuItem(item)->isEnabled(); }
@@ -28,7 +28,7 @@ TEST_F(ScoringCommands, PlayerPositionsAndMiscellaneousOpenTheirDialogs) {
   for (auto [item, form] :
        {std::pair{"mScoringPlayers", "wScoringPositions"}, std::pair{"mScoringMisc", "wScoringMisc"}}) {
     ASSERT_TRUE(Enabled(item)) << item;
-    h.state->League.NumTeams = 1;  // moved behind the menus' back
+    h.state->Doc.League.NumTeams = 1;  // moved behind the menus' back
     h.state->ScoringChanged = false;
     modal.seen.clear();
     modal.Reject();
@@ -49,10 +49,10 @@ TEST_F(ScoringCommands, PlayerPositionsAndMiscellaneousOpenTheirDialogs) {
 TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
   State& s = *h.state;
   const auto arm = [&] {
-    s.ScoringRules.Rules[5].Formula.BasePts = 3.0f;
-    s.ScoringRules.Rules[163].Formula.MaxQty = 9.0f;
-    s.MiscScoring.TieBreaker = TieBreakerCode::BenchScore;
-    s.CategoryBonuses.TieMode = TieModeCode::NeitherTeam;
+    s.Doc.ScoringRules.Rules[5].Formula.BasePts = 3.0f;
+    s.Doc.ScoringRules.Rules[163].Formula.MaxQty = 9.0f;
+    s.Doc.MiscScoring.TieBreaker = TieBreakerCode::BenchScore;
+    s.Doc.CategoryBonuses.TieMode = TieModeCode::NeitherTeam;
     s.ScoringChanged = false;
     h.script.boxes.clear();
   };
@@ -61,7 +61,7 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
     arm();
     for (Answer a : answers) h.script.QueueAnswer(a);
     h.Click("mScoringReset");
-    EXPECT_EQ(s.ScoringRules.Rules[5].Formula.BasePts, 3.0f);
+    EXPECT_EQ(s.Doc.ScoringRules.Rules[5].Formula.BasePts, 3.0f);
     EXPECT_FALSE(s.ScoringChanged);
     EXPECT_EQ(h.script.boxes.size(), answers.size());
   }
@@ -69,12 +69,12 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
   h.script.QueueAnswer(Answer::Yes);
   h.script.QueueAnswer(Answer::Yes);
   h.Click("mScoringReset");
-  for (const ScoringRule& rule : s.ScoringRules.Rules) {
+  for (const ScoringRule& rule : s.Doc.ScoringRules.Rules) {
     EXPECT_EQ(rule.Formula.BasePts, 0.0f);
     EXPECT_EQ(rule.Formula.MaxQty, 0.0f);
   }
-  EXPECT_EQ(s.MiscScoring.TieBreaker, TieBreakerCode::BenchScore);
-  EXPECT_EQ(s.CategoryBonuses.TieMode, TieModeCode::NeitherTeam);
+  EXPECT_EQ(s.Doc.MiscScoring.TieBreaker, TieBreakerCode::BenchScore);
+  EXPECT_EQ(s.Doc.CategoryBonuses.TieMode, TieModeCode::NeitherTeam);
   EXPECT_TRUE(s.ScoringChanged);
   EXPECT_EQ(h.script.BoxTexts(),
             (QStringList{"Are you Absolutely Sure?\nthis will erase all of your scoring settings!",
@@ -86,7 +86,7 @@ TEST_F(ScoringCommands, ResetClearsTheRulesOnlyAfterTwoYes) {
 
 // The items not built in this version only say so; News does nothing at all.
 TEST_F(ScoringCommands, UnderConstructionItemsOnlySaySo) {
-  h.state->League.NumRounds = 3;
+  h.state->Doc.League.NumRounds = 3;
   h.window->UpdateMenus();
   h.state->LeagueChanged = false;
   for (const char* item : {"mLeagueNotes", "R3", "mScoreManualPlayer", "mScoreManualTeam",

@@ -21,21 +21,21 @@ struct SetupCommands : ::testing::Test {
 
 TEST_F(SetupCommands, BasicInformationRecomputesTheMenusAndTheOthersDoNot) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 1;
+  h.state->Doc.League.NumTeams = 1;
   h.window->UpdateMenus();
   ASSERT_FALSE(Enabled("mSetupTeams"));
   for (const char* item : {"mSetupBasicInfo", "mSetupDivisions", "mLeagueInfo", "mAbout"})
     EXPECT_TRUE(Enabled(item)) << item;
 
   // Divisions leaves the enabling as it was, even when the data has moved.
-  h.state->League.NumTeams = 6;
+  h.state->Doc.League.NumTeams = 6;
   modal.Accept();
   h.Click("mSetupDivisions");
   EXPECT_FALSE(Enabled("mSetupTeams"));
 
   modal.ThenAccept([](QDialog& d) { d.findChild<QSpinBox*>(QStringLiteral("sfNumTeams"))->setValue(8); });
   h.Click("mSetupBasicInfo");
-  EXPECT_EQ(h.state->League.NumTeams, 8);
+  EXPECT_EQ(h.state->Doc.League.NumTeams, 8);
   EXPECT_TRUE(Enabled("mSetupTeams"));
   EXPECT_FALSE(IsBusyCursor());
 
@@ -57,18 +57,18 @@ TEST_F(SetupCommands, BasicInformationRecomputesTheMenusAndTheOthersDoNot) {
 // use); Starters leaves them as they were.
 TEST_F(SetupCommands, PositionsRecomputeTheMenusAndStartersDoNot) {
   h.Click("mFileNew");
-  h.state->League.NumTeams = 4;
+  h.state->Doc.League.NumTeams = 4;
   h.window->UpdateMenus();
   ASSERT_TRUE(Enabled("mSetupPositions"));
   ASSERT_TRUE(Enabled("mSetupStarters"));
 
-  h.state->League.NumTeams = 1;  // moved behind the menus' back
+  h.state->Doc.League.NumTeams = 1;  // moved behind the menus' back
   modal.Reject();
   h.Click("mSetupStarters");
   EXPECT_TRUE(Enabled("mSetupTeams"));
   modal.ThenAccept([](QDialog& d) { d.findChild<QCheckBox*>(QStringLiteral("sfDL"))->setChecked(true); });
   h.Click("mSetupPositions");
-  EXPECT_TRUE(h.state->League.ValidPositions[10]);
+  EXPECT_TRUE(h.state->Doc.League.ValidPositions[10]);
   EXPECT_FALSE(Enabled("mSetupTeams"));
   EXPECT_FALSE(Enabled("mSetupPositions"));
   EXPECT_FALSE(IsBusyCursor());

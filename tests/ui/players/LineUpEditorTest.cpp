@@ -196,17 +196,17 @@ TEST(LineUpCommand, StartersReplaysTheRostersAndLeavesTheMenusAlone) {
   test::ModalDriver modal;
   h.Click("mFileNew");
   State& s = *h.state;
-  s.League.NumTeams = 2;
+  s.Doc.League.NumTeams = 2;
   h.window->UpdateMenus();
   ASSERT_GT(s.PlayerCount, 0);
   ASSERT_TRUE(h.window->MenuItem("mPlayerStarters")->isEnabled());
   ASSERT_FALSE(h.window->MenuItem("mDraftOrder")->isEnabled());
 
   // A pick that neither the replay nor the menus have seen yet.
-  DraftRound& round = s.League.DraftRounds[1];
+  DraftRound& round = s.Doc.League.DraftRounds[1];
   round.PickCount = 1;
   round.Picks[1] = {2, s.Players[1].Id};
-  s.League.NumRounds = 1;
+  s.Doc.League.NumRounds = 1;
   modal.Next([&](QDialog& d) {
     EXPECT_EQ(s.Players[1].FantasyTeam, 2);
     ChooseTeam(d, 2);

@@ -52,16 +52,16 @@ struct Browser : ::testing::Test {
                               WithTeam(MakePlayer(1501, "ADAMSON,BEN", kPosRB), 3),
                               WithTeam(MakePlayer(1502, "BAKER,CY", kPosQB), 7),
                               WithTeam(MakePlayer(5, "DEFENSE", kPosD), 5)});
-    state->League.ManualPlayers[1] = {PackStr("ZED,ZACK", kPackedNameBytes), 3, kPosWR};
-    state->League.ManualPlayerCount = 1;
-    state->League.Teams[2].TeamName = "Sharks";
+    state->Doc.League.ManualPlayers[1] = {PackStr("ZED,ZACK", kPackedNameBytes), 3, kPosWR};
+    state->Doc.League.ManualPlayerCount = 1;
+    state->Doc.League.Teams[2].TeamName = "Sharks";
     state->NflInfo.Colleges[1] = "Miami";
-    state->BrowseIndex = 1;
+    state->Dialogs.BrowseIndex = 1;
   }
 
   // The form showing player `index`, its draft marks built.
   PlayerBrowserDialog& Open(int index = 1) {
-    state->BrowseIndex = static_cast<std::int16_t>(index);
+    state->Dialogs.BrowseIndex = static_cast<std::int16_t>(index);
     form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
     form->BuildDraftLookup();
     form->ShowPlayerRecord(index);
@@ -139,17 +139,17 @@ TEST_F(Browser, AgeCountsWholeYears) {
 }
 
 TEST_F(Browser, DraftMarksOfKeepersAndPicks) {
-  state->League.NumRounds = 3;
-  state->League.DraftRounds[3].PickCount = 4;
-  state->League.DraftRounds[3].Picks[4] = {1, 1500};
-  state->League.DraftRounds[1].PickCount = 2;
-  state->League.DraftRounds[1].Picks[2] = {1, 1502};
-  state->League.DraftRounds[1].Picks[1] = {2, 0};  // not made yet
+  state->Doc.League.NumRounds = 3;
+  state->Doc.League.DraftRounds[3].PickCount = 4;
+  state->Doc.League.DraftRounds[3].Picks[4] = {1, 1500};
+  state->Doc.League.DraftRounds[1].PickCount = 2;
+  state->Doc.League.DraftRounds[1].Picks[2] = {1, 1502};
+  state->Doc.League.DraftRounds[1].Picks[1] = {2, 0};  // not made yet
   // More keepers than a byte counts: the last one is marked too.
   state->KeeperCount = 300;
-  state->League.TransCount = 300;
-  state->League.Transactions[300] = {1501, 0, 2, TransactionKind::Keeper};
-  state->League.Transactions[299] = {1502, 0, 2, TransactionKind::Keeper};  // also a pick: the pick shows
+  state->Doc.League.TransCount = 300;
+  state->Doc.League.Transactions[300] = {1501, 0, 2, TransactionKind::Keeper};
+  state->Doc.League.Transactions[299] = {1502, 0, 2, TransactionKind::Keeper};  // also a pick: the pick shows
   Open(1);
   EXPECT_EQ(Edit("sfFantasyDraftRound")->text(), QStringLiteral("3"));
   EXPECT_EQ(Edit("sfFantasyDraftPick")->text(), QStringLiteral("4"));
@@ -179,10 +179,10 @@ TEST_F(Browser, DraftMarksOfKeepersAndPicks) {
 TEST_F(Browser, PagingWrapsAround) {
   Open(5);
   Press("sfNextPlayer");
-  EXPECT_EQ(state->BrowseIndex, 1);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 1);
   EXPECT_EQ(ShownId(), 1500);
   Press("sfPrevPlayer");
-  EXPECT_EQ(state->BrowseIndex, 5);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 5);
   EXPECT_EQ(ShownId(), 5);
   Press("sfPrevPlayer");
   EXPECT_EQ(ShownId(), 1502);
@@ -236,12 +236,12 @@ TEST_F(Browser, NameSearchRunsForwardFromTheStart) {
   EXPECT_EQ(script.inputBoxes[0].prompt, QStringLiteral("Enter Player Name:"));
   EXPECT_EQ(script.inputBoxes[0].initial, QString());
   EXPECT_EQ(searchText, "ADAMS");
-  EXPECT_EQ(state->BrowseIndex, 1);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 1);
   Press("sfFindAgain");
-  EXPECT_EQ(state->BrowseIndex, 3);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 3);
   EXPECT_TRUE(script.boxes.empty());
   Press("sfFindAgain");
-  EXPECT_EQ(state->BrowseIndex, 3);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 3);
   EXPECT_EQ(ShownId(), 1501);
   EXPECT_EQ(script.BoxTexts(), QStringList{"No more Players meet your Search Criteria"});
 
@@ -249,31 +249,31 @@ TEST_F(Browser, NameSearchRunsForwardFromTheStart) {
   script.QueueInput(std::nullopt);
   Press("sfFind");
   EXPECT_EQ(script.inputBoxes[1].initial, QStringLiteral("ADAMS"));
-  EXPECT_EQ(state->BrowseIndex, 3);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 3);
   EXPECT_EQ(searchText, "ADAMS");
 
   // An empty text matches no one.
   script.QueueInput(QString());
   Press("sfFind");
-  EXPECT_EQ(state->BrowseIndex, 3);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 3);
   EXPECT_EQ(script.boxes.size(), 2u);
 }
 
 TEST_F(Browser, PositionAndTeamSearchesNeverWrap) {
   Open(1);
   Press("sfFindPos");  // the next quarterback
-  EXPECT_EQ(state->BrowseIndex, 4);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 4);
   Press("sfFindPos");  // none after him; player 1 is not found again
-  EXPECT_EQ(state->BrowseIndex, 4);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 4);
   EXPECT_EQ(script.BoxTexts(), QStringList{"No more Players meet your Search Criteria"});
 
-  form->ShowPlayerRecord(state->BrowseIndex = 1);
+  form->ShowPlayerRecord(state->Dialogs.BrowseIndex = 1);
   Press("sfFindNFL");
-  EXPECT_EQ(state->BrowseIndex, 2);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 2);
   Press("sfFindNFL");
-  EXPECT_EQ(state->BrowseIndex, 3);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 3);
   Press("sfFindNFL");
-  EXPECT_EQ(state->BrowseIndex, 3);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 3);
   EXPECT_EQ(script.boxes.size(), 2u);
 }
 
@@ -287,8 +287,8 @@ TEST_F(Browser, ZapIsOfferedForTheLeaguesOwnPlayersOnly) {
 }
 
 TEST_F(Browser, ZapDeletesThePlayerAndMovesTheRestDown) {
-  state->League.TransCount = state->KeeperCount = 1;
-  state->League.Transactions[1] = {1501, 0, 2, TransactionKind::Keeper};
+  state->Doc.League.TransCount = state->KeeperCount = 1;
+  state->Doc.League.Transactions[1] = {1501, 0, 2, TransactionKind::Keeper};
   Open(2);
   script.QueueAnswer(Answer::No);
   Press("sfZap");
@@ -299,14 +299,14 @@ TEST_F(Browser, ZapDeletesThePlayerAndMovesTheRestDown) {
   script.QueueAnswer(Answer::Yes);
   Press("sfZap");
   EXPECT_EQ(test::TableIds(*state), (std::vector<int>{1500, 1501, 1502, 5}));
-  EXPECT_TRUE(state->League.ManualPlayers[1].Name.Empty());
-  EXPECT_EQ(state->League.ManualPlayerCount, 0);
+  EXPECT_TRUE(state->Doc.League.ManualPlayers[1].Name.Empty());
+  EXPECT_EQ(state->Doc.League.ManualPlayerCount, 0);
   EXPECT_TRUE(state->LeagueChanged);
   EXPECT_FALSE(state->PlayerSort.PlayerSortedFlags[1]);
   EXPECT_EQ(state->Players[5], PlayerRecord{});
-  EXPECT_EQ(state->League.Transactions[1].PlayerId, 1501);
+  EXPECT_EQ(state->Doc.League.Transactions[1].PlayerId, 1501);
   // The keeper moved into index 2 and keeps his mark.
-  EXPECT_EQ(state->BrowseIndex, 2);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 2);
   EXPECT_EQ(ShownId(), 1501);
   EXPECT_TRUE(Shown("slKeeper"));
 }
@@ -314,23 +314,23 @@ TEST_F(Browser, ZapDeletesThePlayerAndMovesTheRestDown) {
 TEST_F(Browser, ZapOfTheLastPlayerShowsTheNewLast) {
   state->Players[6] = WithTeam(MakePlayer(-9003, "LAST,ONE", kPosK), 0);
   state->PlayerCount = 6;
-  state->League.ManualPlayers[3] = {PackStr("LAST,ONE", kPackedNameBytes), 0, kPosK};
-  state->League.ManualPlayerCount = 2;
+  state->Doc.League.ManualPlayers[3] = {PackStr("LAST,ONE", kPackedNameBytes), 0, kPosK};
+  state->Doc.League.ManualPlayerCount = 2;
   Open(6);
   script.QueueAnswer(Answer::Yes);
   Press("sfZap");
   EXPECT_EQ(state->PlayerCount, 5);
-  EXPECT_EQ(state->BrowseIndex, 5);
+  EXPECT_EQ(state->Dialogs.BrowseIndex, 5);
   EXPECT_EQ(ShownId(), 5);
-  EXPECT_TRUE(state->League.ManualPlayers[3].Name.Empty());
-  EXPECT_FALSE(state->League.ManualPlayers[1].Name.Empty());
-  EXPECT_EQ(state->League.ManualPlayerCount, 1);
+  EXPECT_TRUE(state->Doc.League.ManualPlayers[3].Name.Empty());
+  EXPECT_FALSE(state->Doc.League.ManualPlayers[1].Name.Empty());
+  EXPECT_EQ(state->Doc.League.ManualPlayerCount, 1);
 }
 
 TEST_F(Browser, OkStoresTheEditsShownThenAsksToWriteThemBack) {
   test::ModalDriver modal;
   form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
-  state->BrowseIndex = 2;
+  state->Dialogs.BrowseIndex = 2;
   modal.ThenAccept([](QDialog& d) {
     d.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"))->setText(QStringLiteral("ZEDD,ZACK"));
   });
@@ -341,7 +341,7 @@ TEST_F(Browser, OkStoresTheEditsShownThenAsksToWriteThemBack) {
                                             "Some Player Information has been Changed!\nDo you want to Save "
                                             "the Changes Permanently?"}));
   EXPECT_EQ(UnpackStr(state->Players[2].Name), "ZEDD,ZACK           ");
-  EXPECT_EQ(UnpackStr(state->League.ManualPlayers[1].Name), "ZED,ZACK            ");
+  EXPECT_EQ(UnpackStr(state->Doc.League.ManualPlayers[1].Name), "ZED,ZACK            ");
   EXPECT_TRUE(state->PlayersChanged);
 
   // Still changed, the question comes again after the next browse; Yes
@@ -350,7 +350,7 @@ TEST_F(Browser, OkStoresTheEditsShownThenAsksToWriteThemBack) {
   script.QueueAnswer(Answer::Yes);
   BrowsePlayers(*form, *state);
   EXPECT_EQ(script.boxes.size(), 3u);
-  EXPECT_EQ(UnpackStr(state->League.ManualPlayers[1].Name), "ZEDD,ZACK           ");
+  EXPECT_EQ(UnpackStr(state->Doc.League.ManualPlayers[1].Name), "ZEDD,ZACK           ");
   EXPECT_FALSE(state->PlayersChanged);
   EXPECT_TRUE(state->LeagueChanged);
 
@@ -379,7 +379,7 @@ TEST_F(Browser, TypingAtTheEndOfTheNameAddsToIt) {
                                                    test::MakeFileRecord(1501, "ADAMSON,BEN", kPosRB, 3)}));
   test::ModalDriver modal;
   form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
-  state->BrowseIndex = 1;
+  state->Dialogs.BrowseIndex = 1;
   QString shown;
   modal.ThenAccept([&](QDialog& d) {
     auto* name = d.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"));
@@ -398,7 +398,7 @@ TEST_F(Browser, TypingAtTheEndOfTheNameAddsToIt) {
 
   State reopened{host};
   reopened.ProgramDir = dir.Path();
-  reopened.League.PlayerDbPositions[kPosQB] = true;
+  reopened.Doc.League.PlayerDbPositions[kPosQB] = true;
   LoadPlayers(reopened);
   const int index = FindPlayerIndex(reopened, 1500);
   ASSERT_GT(index, 0);
@@ -411,12 +411,12 @@ TEST(BrowseCommand, ReplaysTheRostersAndKeepsTheSearchText) {
   test::MainWindowHarness h;
   test::ModalDriver modal;
   h.Click("mFileNew");
-  h.state->League.NumTeams = 2;
+  h.state->Doc.League.NumTeams = 2;
   const int keeper = h.state->Players[h.state->PlayerCount].Id;
-  h.state->League.TransCount = 1;
-  h.state->League.Transactions[1] = {static_cast<std::int16_t>(keeper), 0, 2, TransactionKind::Keeper};
-  h.state->BrowseIndex = h.state->PlayerCount;
-  h.state->League.Teams[2].TeamName = "Owls";
+  h.state->Doc.League.TransCount = 1;
+  h.state->Doc.League.Transactions[1] = {static_cast<std::int16_t>(keeper), 0, 2, TransactionKind::Keeper};
+  h.state->Dialogs.BrowseIndex = h.state->PlayerCount;
+  h.state->Doc.League.Teams[2].TeamName = "Owls";
   h.window->UpdateMenus();
 
   QString team;

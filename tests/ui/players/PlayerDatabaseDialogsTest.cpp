@@ -41,8 +41,8 @@ struct AddPlayer : ::testing::Test {
   }
 
   void UseSlot(int k, const char* name) {
-    state->League.ManualPlayers[k].Name = PackStr(name, kPackedNameBytes);
-    ++state->League.ManualPlayerCount;
+    state->Doc.League.ManualPlayers[k].Name = PackStr(name, kPackedNameBytes);
+    ++state->Doc.League.ManualPlayerCount;
   }
 
   DialogScript script;
@@ -77,11 +77,11 @@ TEST_F(AddPlayer, TypedNameIsStoredInCapitalsWithANewRecordAtTheEnd) {
   AddManualPlayer(form, *state);
   EXPECT_EQ(shown, QStringLiteral("SMITH,JOHN"));
 
-  const ManualPlayer& slot = state->League.ManualPlayers[1];
+  const ManualPlayer& slot = state->Doc.League.ManualPlayers[1];
   EXPECT_EQ(UnpackStr(slot.Name), "SMITH,JOHN          ");
   EXPECT_EQ(slot.NflTeam, 7);
   EXPECT_EQ(slot.Position, kPosWR);
-  EXPECT_EQ(state->League.ManualPlayerCount, 1);
+  EXPECT_EQ(state->Doc.League.ManualPlayerCount, 1);
   EXPECT_TRUE(state->LeagueChanged);
 
   ASSERT_EQ(state->PlayerCount, 3);
@@ -98,7 +98,7 @@ TEST_F(AddPlayer, TypedNameIsStoredInCapitalsWithANewRecordAtTheEnd) {
 
 TEST_F(AddPlayer, NameBeyondTwentyCharactersIsCut) {
   Add(QStringLiteral("WORTHINGTONSMYTHE,BARTHOLOMEW"));
-  EXPECT_EQ(UnpackStr(state->League.ManualPlayers[1].Name), "WORTHINGTONSMYTHE,BA");
+  EXPECT_EQ(UnpackStr(state->Doc.League.ManualPlayers[1].Name), "WORTHINGTONSMYTHE,BA");
 }
 
 TEST_F(AddPlayer, EmptyNameOrCancelAddsNothingAndShowsNothing) {
@@ -107,7 +107,7 @@ TEST_F(AddPlayer, EmptyNameOrCancelAddsNothingAndShowsNothing) {
   AddPlayerDialog form;
   AddManualPlayer(form, *state);
   EXPECT_EQ(state->PlayerCount, 2);
-  EXPECT_EQ(state->League.ManualPlayerCount, 0);
+  EXPECT_EQ(state->Doc.League.ManualPlayerCount, 0);
   EXPECT_FALSE(state->LeagueChanged);
   EXPECT_TRUE(script.boxes.empty());
   EXPECT_EQ(modal.seen, (QStringList{"wPlayerAdd", "wPlayerAdd"}));
@@ -118,19 +118,19 @@ TEST_F(AddPlayer, FreedSlotIsTakenFirst) {
   UseSlot(3, "THREE");
   Add(QStringLiteral("TWO,NEW"));
   EXPECT_EQ(state->Players[3].Id, -9002);
-  EXPECT_EQ(UnpackStr(state->League.ManualPlayers[2].Name), "TWO,NEW             ");
-  EXPECT_EQ(state->League.ManualPlayerCount, 3);
+  EXPECT_EQ(UnpackStr(state->Doc.League.ManualPlayers[2].Name), "TWO,NEW             ");
+  EXPECT_EQ(state->Doc.League.ManualPlayerCount, 3);
   Add(QStringLiteral("FOUR,NEW"));
   EXPECT_EQ(state->Players[4].Id, -9004);
 }
 
 TEST_F(AddPlayer, FiftyOneIsRefused) {
   for (int k = 1; k <= kMaxManualPlayers; ++k) UseSlot(k, "TAKEN");
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
   Add(QStringLiteral("ONE,MORE"));
   EXPECT_EQ(script.BoxTexts(), QStringList{"You cannot Add any More Players (Limit = 50)!"});
   EXPECT_EQ(script.boxes[0].kind, BoxKind::Notice);
-  EXPECT_EQ(state->League, before);
+  EXPECT_EQ(state->Doc.League, before);
   EXPECT_EQ(state->PlayerCount, 2);
   EXPECT_FALSE(state->LeagueChanged);
 }
@@ -139,9 +139,9 @@ TEST_F(AddPlayer, FiftyOneIsRefused) {
 // fit the table again, so a full table refuses the player before any change.
 TEST_F(AddPlayer, FullPlayerTableChangesNothing) {
   state->PlayerCount = kMaxPlayers;
-  const LeagueRecord before = state->League;
+  const LeagueRecord before = state->Doc.League;
   EXPECT_THROW(Add(QStringLiteral("NO,ROOM")), RunError);
-  EXPECT_EQ(state->League, before);
+  EXPECT_EQ(state->Doc.League, before);
   EXPECT_EQ(state->PlayerCount, kMaxPlayers);
   EXPECT_FALSE(state->LeagueChanged);
 }
@@ -150,7 +150,7 @@ struct PlayerDatabase : ::testing::Test {
   PlayerDatabase() {
     h.Click("mFileNew");
     h.state->LeagueChanged = false;
-    h.state->BrowseIndex = 9;
+    h.state->Dialogs.BrowseIndex = 9;
   }
 
   static void CheckOnly(QDialog& d, std::initializer_list<const char*> names) {
@@ -177,27 +177,27 @@ TEST_F(PlayerDatabase, BoxesShowTheLeaguesChoice) {
 }
 
 TEST_F(PlayerDatabase, NoBoxCheckedKeepsTheSettingsAndTheTable) {
-  const LeagueRecord before = h.state->League;
+  const LeagueRecord before = h.state->Doc.League;
   const int count = h.state->PlayerCount;
   modal.ThenAccept([](QDialog& d) { CheckOnly(d, {}); });
   h.Click("mPlayerDatabase");
   EXPECT_EQ(h.script.BoxTexts(),
             QStringList{"Your Settings will not be Saved!\nYou must have at least 1 Position Selected!"});
-  EXPECT_EQ(h.state->League, before);
+  EXPECT_EQ(h.state->Doc.League, before);
   EXPECT_EQ(h.state->PlayerCount, count);
-  EXPECT_EQ(h.state->BrowseIndex, 9);
+  EXPECT_EQ(h.state->Dialogs.BrowseIndex, 9);
   EXPECT_FALSE(h.state->LeagueChanged);
 }
 
 // One box is enough, also a team entry alone: the table is reloaded with the
 // team kickers only, and the league then asks to be saved.
 TEST_F(PlayerDatabase, OneBoxStoresAndReloads) {
-  h.state->League.PlayerDbPositions[13] = true;
+  h.state->Doc.League.PlayerDbPositions[13] = true;
   modal.ThenAccept([](QDialog& d) { CheckOnly(d, {"sfTeamK"}); });
   h.Click("mPlayerDatabase");
   EXPECT_EQ(modal.seen, QStringList{"wPlayerDatabase"});
   EXPECT_TRUE(h.script.boxes.empty());
-  const LeagueRecord& l = h.state->League;
+  const LeagueRecord& l = h.state->Doc.League;
   for (int p = 0; p <= 12; ++p) EXPECT_FALSE(l.PlayerDbPositions[p]) << p;
   EXPECT_TRUE(l.PlayerDbPositions[13]);  // no box of its own
   EXPECT_FALSE(l.UseTeamQB);
@@ -208,7 +208,7 @@ TEST_F(PlayerDatabase, OneBoxStoresAndReloads) {
     EXPECT_GT(h.state->Players[i].Id, 400);
     EXPECT_LE(h.state->Players[i].Id, 430);
   }
-  EXPECT_EQ(h.state->BrowseIndex, 1);
+  EXPECT_EQ(h.state->Dialogs.BrowseIndex, 1);
   EXPECT_EQ(h.window->findChild<QLabel*>(QStringLiteral("HintPanel"))->text(),
             QStringLiteral("Loading Player Database"));
   EXPECT_FALSE(IsBusyCursor());
@@ -220,15 +220,15 @@ TEST_F(PlayerDatabase, OneBoxStoresAndReloads) {
 }
 
 TEST_F(PlayerDatabase, CancelChangesNothing) {
-  const LeagueRecord before = h.state->League;
+  const LeagueRecord before = h.state->Doc.League;
   modal.Next([](QDialog& d) {
     CheckOnly(d, {"sfQuarterback"});
     d.reject();
   });
   h.Click("mPlayerDatabase");
-  EXPECT_EQ(h.state->League, before);
+  EXPECT_EQ(h.state->Doc.League, before);
   EXPECT_FALSE(h.state->LeagueChanged);
-  EXPECT_EQ(h.state->BrowseIndex, 9);
+  EXPECT_EQ(h.state->Dialogs.BrowseIndex, 9);
 }
 
 TEST_F(PlayerDatabase, AddPlayerRunsFromTheMenu) {

@@ -62,15 +62,15 @@ TEST_F(PickUpDialog, PickUpRecordsTheMoveWithItsFee) {
   EXPECT_EQ(Lines(form, "sfAllPlayers").front(), "AIKMAN TROY          QB Cowboys");
   PickUp(form, 2, 1004);
 
-  ASSERT_EQ(s.League.TransCount, 1);
-  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1004, 4, 2, TransactionKind::PickedUp}));
+  ASSERT_EQ(s.Doc.League.TransCount, 1);
+  EXPECT_EQ(s.Doc.League.Transactions[1], (TransactionRecord{1004, 4, 2, TransactionKind::PickedUp}));
   EXPECT_EQ(f.Player(1004).RosterStatus, RosterStatusCode::Active);
   EXPECT_EQ(f.Player(1004).FantasyTeam, 2);
   EXPECT_TRUE(List(form, "sfAllPlayers").IsProtected(RowOf(1004)));
   EXPECT_EQ(Lines(form, "sfTeamPlayers"), std::vector<QString>{"WR RICE JERRY           49ers"});
 
-  ASSERT_EQ(s.League.KittyCount, 1);
-  const KittyEntry& fee = s.Kitty[1];
+  ASSERT_EQ(s.Doc.League.KittyCount, 1);
+  const KittyEntry& fee = s.Doc.Kitty[1];
   EXPECT_EQ(fee.Team, 2);
   EXPECT_EQ(fee.Week, 4);
   EXPECT_EQ(fee.TransKind, TransactionKind::PickedUp);
@@ -87,10 +87,10 @@ TEST_F(PickUpDialog, NoFeeWhenUncheckedOrZero) {
     PickUpPlayersDialog form(s, search);
     form.SetKind(TransactionKind::PickedUp);
     SetFee(form, on, amount);
-    PickUp(form, 1, s.Players[s.League.TransCount + 1].Id);
+    PickUp(form, 1, s.Players[s.Doc.League.TransCount + 1].Id);
   }
-  EXPECT_EQ(s.League.TransCount, 2);
-  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, 2);
+  EXPECT_EQ(s.Doc.League.KittyCount, 0);
   EXPECT_FALSE(s.KittyChanged);
 }
 
@@ -106,8 +106,8 @@ TEST_F(PickUpDialog, TakenPlayersAreRefusedWithABeep) {
   PickUp(form, 2, 1001);
   PickUp(form, 2, 1003);
   EXPECT_EQ(script.beeps, 2);
-  EXPECT_EQ(s.League.TransCount, 4);
-  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, 4);
+  EXPECT_EQ(s.Doc.League.KittyCount, 0);
 }
 
 TEST_F(PickUpDialog, KeeperIsDatedWeekZeroAndSortedFirstWhileItsFeeIsWeekOne) {
@@ -117,10 +117,10 @@ TEST_F(PickUpDialog, KeeperIsDatedWeekZeroAndSortedFirstWhileItsFeeIsWeekOne) {
   SetFee(form, true, 10);
   PickUp(form, 1, 1005);
   EXPECT_EQ(s.KeeperCount, 1);
-  EXPECT_EQ(s.League.Transactions[1], (TransactionRecord{1005, 0, 1, TransactionKind::Keeper}));
-  EXPECT_EQ(s.League.Transactions[2].PlayerId, 1002);
-  EXPECT_EQ(s.Kitty[1].Week, 1);
-  EXPECT_EQ(s.Kitty[1].Description.Str(), "Keep ANDERSEN MORTEN     ");
+  EXPECT_EQ(s.Doc.League.Transactions[1], (TransactionRecord{1005, 0, 1, TransactionKind::Keeper}));
+  EXPECT_EQ(s.Doc.League.Transactions[2].PlayerId, 1002);
+  EXPECT_EQ(s.Doc.Kitty[1].Week, 1);
+  EXPECT_EQ(s.Doc.Kitty[1].Description.Str(), "Keep ANDERSEN MORTEN     ");
 }
 
 TEST_F(PickUpDialog, IRReplacementDescriptionIsCutAtThirtyAndEndsInItsStatus) {
@@ -130,18 +130,18 @@ TEST_F(PickUpDialog, IRReplacementDescriptionIsCutAtThirtyAndEndsInItsStatus) {
   form.SetKind(TransactionKind::IRReplacement);
   SetFee(form, true, 2.5);
   PickUp(form, 3, 1006);
-  EXPECT_EQ(s.Kitty[1].Description.Str(), "Replace IR ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(s.Doc.Kitty[1].Description.Str(), "Replace IR ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(f.Player(1006).RosterStatus, RosterStatusCode::IRReplacement);
 }
 
 TEST_F(PickUpDialog, FullLogRecordsNothingAndChargesNoFee) {
-  s.League.TransCount = kMaxTransactions;
+  s.Doc.League.TransCount = kMaxTransactions;
   PickUpPlayersDialog form(s, search);
   form.SetKind(TransactionKind::PickedUp);
   SetFee(form, true, 5);
   PickUp(form, 1, 1004);
-  EXPECT_EQ(s.League.TransCount, kMaxTransactions);
-  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, kMaxTransactions);
+  EXPECT_EQ(s.Doc.League.KittyCount, 0);
   EXPECT_EQ(f.Player(1004).RosterStatus, RosterStatusCode::Available);
   EXPECT_EQ(f.host.Count(HostEvent::Information), 1);
 }
@@ -166,8 +166,8 @@ TEST_F(PickUpDialog, TypeAheadExtendsThenRestartsAndIsKeptBetweenOpenings) {
 }
 
 TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
-  s.League.KittyTransOn[TransactionKind::PickedUp] = true;
-  s.League.KittyTransFee[TransactionKind::PickedUp] = 3;
+  s.Doc.League.KittyTransOn[TransactionKind::PickedUp] = true;
+  s.Doc.League.KittyTransFee[TransactionKind::PickedUp] = 3;
   {
     PickUpPlayersDialog form(s, search);
     modal.Next([&](QDialog& d) {
@@ -182,16 +182,16 @@ TEST_F(PickUpDialog, FeeSettingsAreStoredOnOkOnly) {
     });
     ui::ShowPlayerPickUp(form, s, TransactionKind::PickedUp);
   }
-  EXPECT_EQ(s.League.TransCount, 1);
-  EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::PickedUp]);
-  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
+  EXPECT_EQ(s.Doc.League.TransCount, 1);
+  EXPECT_TRUE(s.Doc.League.KittyTransOn[TransactionKind::PickedUp]);
+  EXPECT_FLOAT_EQ(s.Doc.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
 
   PickUpPlayersDialog form(s, search);
   modal.ThenAccept([](QDialog& d) { SetFee(d, true, 12.5); });
   ui::ShowPlayerPickUp(form, s, TransactionKind::IRReplacement);
-  EXPECT_TRUE(s.League.KittyTransOn[TransactionKind::IRReplacement]);
-  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::IRReplacement], 12.5f);
-  EXPECT_FLOAT_EQ(s.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
+  EXPECT_TRUE(s.Doc.League.KittyTransOn[TransactionKind::IRReplacement]);
+  EXPECT_FLOAT_EQ(s.Doc.League.KittyTransFee[TransactionKind::IRReplacement], 12.5f);
+  EXPECT_FLOAT_EQ(s.Doc.League.KittyTransFee[TransactionKind::PickedUp], 3.0f);
   EXPECT_EQ(modal.unexpected, 0);
 }
 
@@ -254,11 +254,11 @@ TEST_F(DropDialog, DropRemovesThePlayerAndChargesTheFee) {
                                   "RB SMITH EMMITT         Dallas Cowboys",
                                   "WR RICE JERRY           San Francisco 49ers"}));
   Act(form, 1);
-  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 3, 1, TransactionKind::Dropped}));
+  EXPECT_EQ(s.Doc.League.Transactions[4], (TransactionRecord{1002, 3, 1, TransactionKind::Dropped}));
   EXPECT_EQ(f.Player(1002).RosterStatus, RosterStatusCode::Available);
   EXPECT_EQ(List(form, "sfTeamPlayers").ItemCount(), 2);
-  EXPECT_EQ(s.Kitty[1].Description.Str(), "Drop SMITH EMMITT        ");
-  EXPECT_EQ(s.Kitty[1].TransKind, TransactionKind::Dropped);
+  EXPECT_EQ(s.Doc.Kitty[1].Description.Str(), "Drop SMITH EMMITT        ");
+  EXPECT_EQ(s.Doc.Kitty[1].TransKind, TransactionKind::Dropped);
 }
 
 TEST_F(DropDialog, InjuredReserveThereAndBack) {
@@ -271,14 +271,14 @@ TEST_F(DropDialog, InjuredReserveThereAndBack) {
     EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(2));
     Act(form, 2);  // already on injured reserve
     EXPECT_EQ(script.beeps, 1);
-    EXPECT_EQ(s.League.TransCount, 4);
+    EXPECT_EQ(s.Doc.League.TransCount, 4);
   }
   DropPlayersDialog form(s);
   form.SetKind(TransactionKind::ReactivatedFromIR);
   EXPECT_TRUE(List(form, "sfTeamPlayers").IsProtected(0));
   EXPECT_FALSE(List(form, "sfTeamPlayers").IsProtected(2));
   Act(form, 2);
-  EXPECT_EQ(s.League.Transactions[5].Kind, TransactionKind::ReactivatedFromIR);
+  EXPECT_EQ(s.Doc.League.Transactions[5].Kind, TransactionKind::ReactivatedFromIR);
   EXPECT_EQ(f.Player(1003).RosterStatus, RosterStatusCode::Active);
   EXPECT_FALSE(Find<QPushButton>(form, "sfButton")->isEnabled());  // nobody left on IR
 }
@@ -294,7 +294,7 @@ TEST_F(DropDialog, ProtectedPoolThereAndBack) {
   EXPECT_EQ(script.beeps, 1);
   Act(form, 0);
   EXPECT_EQ(f.Player(1001).RosterStatus, RosterStatusCode::Active);
-  EXPECT_EQ(s.League.TransCount, 5);
+  EXPECT_EQ(s.Doc.League.TransCount, 5);
 }
 
 TEST_F(DropDialog, NoEligiblePlayerOrEmptyRosterDisablesTheControls) {
@@ -315,7 +315,7 @@ TEST_F(DropDialog, NoSelectionDoesNothing) {
   DropPlayersDialog form(s);
   form.SetKind(TransactionKind::Dropped);
   form.sfButtonClick();
-  EXPECT_EQ(s.League.TransCount, 3);
+  EXPECT_EQ(s.Doc.League.TransCount, 3);
   EXPECT_EQ(script.beeps, 0);
 }
 
@@ -328,9 +328,9 @@ TEST_F(DropDialog, CloseBoxKeepsTheMovesButNotTheFeeSettings) {
     d.reject();
   });
   ui::ShowPlayerDrop(form, s, TransactionKind::Dropped);
-  EXPECT_EQ(s.League.TransCount, 4);
-  EXPECT_EQ(s.League.KittyCount, 1);
-  EXPECT_FALSE(s.League.KittyTransOn[TransactionKind::Dropped]);
+  EXPECT_EQ(s.Doc.League.TransCount, 4);
+  EXPECT_EQ(s.Doc.League.KittyCount, 1);
+  EXPECT_FALSE(s.Doc.League.KittyTransOn[TransactionKind::Dropped]);
   EXPECT_EQ(modal.unexpected, 0);
 }
 
@@ -389,8 +389,8 @@ class MoveTables : public MovesLeague, public ::testing::WithParamInterface<std:
 
 TEST_P(MoveTables, AMoveIsWrittenWithItsFeeOrNotAtAll) {
   const auto& [c, drop] = GetParam();
-  s.League.TransCount = static_cast<std::int16_t>(c.transCount);
-  s.League.KittyCount = static_cast<std::int16_t>(c.kittyCount);
+  s.Doc.League.TransCount = static_cast<std::int16_t>(c.transCount);
+  s.Doc.League.KittyCount = static_cast<std::int16_t>(c.kittyCount);
   // The league as its file holds it, before the dialog opens.
   TempDir dir;
   s.LeagueFileName = dir.File("MOVES.FL5");
@@ -411,17 +411,18 @@ TEST_P(MoveTables, AMoveIsWrittenWithItsFeeOrNotAtAll) {
   State loaded(host);
   loaded.ProgramDir = VEXA_PROGRAM_DIR;
   LoadLeague(loaded, s.LeagueFileName);
-  LeagueRecord& league = loaded.League;
+  LeagueRecord& league = loaded.Doc.League;
   ASSERT_EQ(league.TransCount, c.transCount + (c.made ? 1 : 0));
   ASSERT_EQ(league.KittyCount, c.kittyCount + (charged ? 1 : 0));
-  for (int n = 1; n <= league.TransCount; ++n) ASSERT_EQ(league.Transactions[n], s.League.Transactions[n]);
-  for (int n = 1; n <= league.KittyCount; ++n) ASSERT_EQ(loaded.Kitty[n], s.Kitty[n]);
+  for (int n = 1; n <= league.TransCount; ++n)
+    ASSERT_EQ(league.Transactions[n], s.Doc.League.Transactions[n]);
+  for (int n = 1; n <= league.KittyCount; ++n) ASSERT_EQ(loaded.Doc.Kitty[n], s.Doc.Kitty[n]);
   if (!c.made) return;
   const TransactionRecord move = drop ? TransactionRecord{1001, 3, 1, TransactionKind::Dropped}
                                       : TransactionRecord{1002, 3, 2, TransactionKind::PickedUp};
   EXPECT_EQ(league.Transactions[league.TransCount], move);
   if (charged) {
-    const KittyEntry& fee = loaded.Kitty[league.KittyCount];
+    const KittyEntry& fee = loaded.Doc.Kitty[league.KittyCount];
     EXPECT_EQ(fee.Description.Str(), drop ? "Drop AIKMAN TROY         " : "Pick Up RICE JERRY          ");
     EXPECT_FLOAT_EQ(fee.Amount, 5.0f);
   }

@@ -44,12 +44,12 @@ TEST_F(TradeForm, TradeMovesThePlayerBothWaysAndLogsEachMove) {
             (std::vector<QString>{"QB AIKMAN TROY          Cowboys", "RB SMITH EMMITT         Cowboys"}));
 
   Trade(form, "sfTeam1Players", 1, "sfTradeA");
-  ASSERT_EQ(s.League.TradeCount, 1);
-  EXPECT_EQ(s.League.Trades[1].Week, 4);
-  EXPECT_EQ(s.League.Trades[1].FromTeam, 1);
-  EXPECT_EQ(s.League.Trades[1].ToTeam, 2);
-  EXPECT_EQ(s.League.Trades[1].PlayerId, 1002);
-  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1002, 4, 1, TransactionKind::Trade}));
+  ASSERT_EQ(s.Doc.League.TradeCount, 1);
+  EXPECT_EQ(s.Doc.League.Trades[1].Week, 4);
+  EXPECT_EQ(s.Doc.League.Trades[1].FromTeam, 1);
+  EXPECT_EQ(s.Doc.League.Trades[1].ToTeam, 2);
+  EXPECT_EQ(s.Doc.League.Trades[1].PlayerId, 1002);
+  EXPECT_EQ(s.Doc.League.Transactions[4], (TransactionRecord{1002, 4, 1, TransactionKind::Trade}));
   EXPECT_EQ(Lines(form, "sfTeam1Players"), std::vector<QString>{"QB AIKMAN TROY          Cowboys"});
   EXPECT_EQ(Lines(form, "sfTeam2Players"),
             (std::vector<QString>{"RB SMITH EMMITT         Cowboys", "WR RICE JERRY           49ers"}));
@@ -57,10 +57,10 @@ TEST_F(TradeForm, TradeMovesThePlayerBothWaysAndLogsEachMove) {
 
   // And back in the same week, from B's side.
   Trade(form, "sfTeam2Players", 0, "sfTradeB");
-  EXPECT_EQ(s.League.Transactions[5], (TransactionRecord{1002, 4, 2, TransactionKind::Trade}));
+  EXPECT_EQ(s.Doc.League.Transactions[5], (TransactionRecord{1002, 4, 2, TransactionKind::Trade}));
   EXPECT_EQ(f.Roster(1), (std::vector<std::int16_t>{1001, 1002}));
   EXPECT_EQ(f.Roster(2), std::vector<std::int16_t>{1003});
-  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_EQ(s.Doc.League.KittyCount, 0);
   EXPECT_EQ(script.boxes.size(), 0u);
 }
 
@@ -75,8 +75,8 @@ TEST_F(TradeForm, SameTeamIsRefusedWithANoticeFromAAndAnErrorBoxFromB) {
   EXPECT_EQ(script.boxes[1].kind, ui::BoxKind::Error);
   for (const ui::ShownBox& box : script.boxes)
     EXPECT_EQ(box.text, "You can't Make a Trade with the Same Team!");
-  EXPECT_EQ(s.League.TradeCount, 0);
-  EXPECT_EQ(s.League.TransCount, 3);
+  EXPECT_EQ(s.Doc.League.TradeCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, 3);
 }
 
 TEST_F(TradeForm, EmptyRosterDisablesItsSideAndNoSelectionTradesNothing) {
@@ -86,16 +86,16 @@ TEST_F(TradeForm, EmptyRosterDisablesItsSideAndNoSelectionTradesNothing) {
   EXPECT_FALSE(List(form, "sfTeam2Players").isEnabled());
   EXPECT_TRUE(Find<QPushButton>(form, "sfTradeA")->isEnabled());
   form.sfTradeAClick();
-  EXPECT_EQ(s.League.TradeCount, 0);
+  EXPECT_EQ(s.Doc.League.TradeCount, 0);
   EXPECT_EQ(script.beeps, 0);
 }
 
 TEST_F(TradeForm, FullTradeTableWritesNothing) {
-  s.League.TradeCount = kMaxTrades;
+  s.Doc.League.TradeCount = kMaxTrades;
   TradeDialog form(s);
   Trade(form, "sfTeam1Players", 0, "sfTradeA");
-  EXPECT_EQ(s.League.TradeCount, kMaxTrades);
-  EXPECT_EQ(s.League.TransCount, 3);
+  EXPECT_EQ(s.Doc.League.TradeCount, kMaxTrades);
+  EXPECT_EQ(s.Doc.League.TransCount, 3);
   EXPECT_EQ(f.host.Count(HostEvent::Information), 1);
   EXPECT_EQ(Lines(form, "sfTeam1Players").size(), 2u);
 }
@@ -151,8 +151,8 @@ TEST_F(ZapDialog, ZappingATradeTakesItsTradeRecordAndThePlayerGoesBack) {
   ASSERT_EQ(Shown(form).size(), 2u);
   List(form, "sfTransactions").SelectRow(1);
   Press(form, "sfZapTrans");
-  EXPECT_EQ(s.League.TradeCount, 0);
-  EXPECT_EQ(s.League.TransCount, 4);
+  EXPECT_EQ(s.Doc.League.TradeCount, 0);
+  EXPECT_EQ(s.Doc.League.TransCount, 4);
   EXPECT_EQ(f.host.events,
             (std::vector<HostEvent>{{HostEvent::Notice, "A Matching Trade Record was Deleted"}}));
   EXPECT_EQ(Lines(form, "sfTransactions").size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(ZapDialog, ZappingATradeTakesItsTradeRecordAndThePlayerGoesBack) {
 TEST_F(ZapDialog, ZappingTheFirstMoveKeepsTheKeepersAndTakesItsFee) {
   f.Log(2, 3, TransactionKind::PickedUp, 1001);
   f.Log(2, 3, TransactionKind::Dropped, 1001);
-  KittyEntry& fee = s.Kitty[++s.League.KittyCount];
+  KittyEntry& fee = s.Doc.Kitty[++s.Doc.League.KittyCount];
   fee.Team = 3;
   fee.Week = 2;
   fee.TransKind = TransactionKind::PickedUp;
@@ -172,8 +172,8 @@ TEST_F(ZapDialog, ZappingTheFirstMoveKeepsTheKeepersAndTakesItsFee) {
   List(form, "sfTransactions").SelectRow(0);
   Press(form, "sfZapTrans");
   EXPECT_EQ(s.KeeperCount, 3);
-  EXPECT_EQ(s.League.Transactions[4], (TransactionRecord{1001, 2, 3, TransactionKind::Dropped}));
-  EXPECT_EQ(s.League.KittyCount, 0);
+  EXPECT_EQ(s.Doc.League.Transactions[4], (TransactionRecord{1001, 2, 3, TransactionKind::Dropped}));
+  EXPECT_EQ(s.Doc.League.KittyCount, 0);
   EXPECT_EQ(f.host.events,
             (std::vector<HostEvent>{{HostEvent::Notice, "A Matching Kitty Transaction was Deleted"}}));
 }
@@ -182,7 +182,7 @@ TEST_F(ZapDialog, OnlyKeepersGiveAnEmptyList) {
   DeleteTransactionsDialog form(s);
   EXPECT_TRUE(Shown(form).empty());
   form.sfZapTransClick();
-  EXPECT_EQ(s.League.TransCount, 3);
+  EXPECT_EQ(s.Doc.League.TransCount, 3);
 }
 
 }  // namespace

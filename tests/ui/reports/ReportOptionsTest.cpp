@@ -41,7 +41,7 @@ class OptionsDialog : public ::testing::Test {
 
 TEST_F(OptionsDialog, ResultsOptionsLoadEveryFieldAndStoreOnOkOnly) {
   ScoresReportOptionsDialog form;
-  auto& options = state.League.ResultsOptions;
+  auto& options = state.Doc.League.ResultsOptions;
   options.TeamLabel = 3;
   options.PrintStandings = true;
   options.ShowPointsAgainst = true;  // on an invisible box
@@ -83,23 +83,23 @@ TEST_F(OptionsDialog, ResultsOptionsLoadEveryFieldAndStoreOnOkOnly) {
 
 TEST_F(OptionsDialog, UnknownStoredChoicesShowNoneAndAreKept) {
   ScoresReportOptionsDialog results;
-  state.League.ResultsOptions.TeamLabel = 7;
+  state.Doc.League.ResultsOptions.TeamLabel = 7;
   modal.Accept();
   EXPECT_TRUE(ExecuteScoresStandingsOptions(results, state));
-  EXPECT_EQ(state.League.ResultsOptions.TeamLabel, 7);
+  EXPECT_EQ(state.Doc.League.ResultsOptions.TeamLabel, 7);
 
   BreakdownReportOptionsDialog breakdown;
-  state.League.BreakdownOptions.BreakdownSelect = -1;
+  state.Doc.League.BreakdownOptions.BreakdownSelect = -1;
   modal.Accept();
   EXPECT_TRUE(ExecuteScoringBreakdownOptions(breakdown, state));
-  EXPECT_EQ(state.League.BreakdownOptions.BreakdownSelect, -1);
+  EXPECT_EQ(state.Doc.League.BreakdownOptions.BreakdownSelect, -1);
 }
 
 // ------------------------------------------------------- scoring breakdown
 
 TEST_F(OptionsDialog, BreakdownOptionsRoundTrip) {
   BreakdownReportOptionsDialog form;
-  auto& options = state.League.BreakdownOptions;
+  auto& options = state.Doc.League.BreakdownOptions;
   options.BreakdownSelect = 1;
   modal.ThenAccept([&](QDialog& d) {
     auto* group = Find<RadioGroup>(d, "sfSelectPlayers");
@@ -148,7 +148,7 @@ TEST_F(OptionsDialog, StatsOptionsOfANewLeagueShowTheDefaults) {
     EXPECT_EQ(Find<RadioGroup>(d, "sfSelectPlayers")->ItemIndex(), 0);
   });
   EXPECT_TRUE(ShowNflStatsOptions(form, state));
-  const auto& options = state.League.NflStatsOptions;
+  const auto& options = state.Doc.League.NflStatsOptions;
   EXPECT_EQ(options.NumPlayers, 50);
   EXPECT_EQ(options.StartingYear, 3);
   EXPECT_EQ(options.StartYear, 3);
@@ -178,7 +178,7 @@ TEST_F(OptionsDialog, TimeFrameEnablesOnlyItsOwnFields) {
       EXPECT_EQ(Find<QWidget>(form, fields[i])->isEnabled(), c.enabled[i]) << c.button << " " << fields[i];
   }
   // Loading a stored time frame runs the same rule.
-  state.League.NflStatsOptions.TimeFrame = 2;
+  state.Doc.League.NflStatsOptions.TimeFrame = 2;
   modal.ThenAccept([&](QDialog& d) {
     EXPECT_TRUE(Find<QRadioButton>(d, "sfStartingWeek")->isChecked());
     EXPECT_TRUE(Find<QWidget>(d, "sfStartingYear")->isEnabled());
@@ -186,12 +186,12 @@ TEST_F(OptionsDialog, TimeFrameEnablesOnlyItsOwnFields) {
     Find<QRadioButton>(d, "sfRange")->click();
   });
   EXPECT_TRUE(ShowNflStatsOptions(form, state));
-  EXPECT_EQ(state.League.NflStatsOptions.TimeFrame, 3);
+  EXPECT_EQ(state.Doc.League.NflStatsOptions.TimeFrame, 3);
 }
 
 TEST_F(OptionsDialog, StatsOptionsStoreEveryFieldAndGiveTightEndsTheReceiversKeys) {
   StatsReportOptionsDialog form;
-  auto& options = state.League.NflStatsOptions;
+  auto& options = state.Doc.League.NflStatsOptions;
   options.SelectPlayers = 1;
   options.NumPlayers = 120;
   options.TimeFrame = 1;

@@ -307,7 +307,7 @@ TEST(ReportTableOfTheProgram, RunsARealWriterIntoTheViewer) {
   test::RecordingHost host;
   State state{host};
   state.ProgramDir = dir.Path();
-  state.League.LeagueName = "Gridiron Greats";
+  state.Doc.League.LeagueName = "Gridiron Greats";
   ReportForms forms;
   DialogScript script;
   test::ModalDriver modal;
@@ -329,11 +329,11 @@ TEST(ReportTableOfTheProgram, ScoreReportsComputeTheWeekBeforeTheirWriters) {
   test::RecordingHost host;
   State state{host};
   state.ProgramDir = dir.Path();
-  state.League.NumTeams = 2;
+  state.Doc.League.NumTeams = 2;
   SetCurrentWeek(state, 2);
   // Week 1 as stored: team 2 won it, so it ranks first.
-  state.WeekScores.At(1, 1) = {2, 0.0f, 6.0f};
-  state.WeekScores.At(1, 2) = {1, 6.0f, 0.0f};
+  state.Doc.WeekScores.At(1, 1) = {2, 0.0f, 6.0f};
+  state.Doc.WeekScores.At(1, 2) = {1, 6.0f, 0.0f};
   ReportForms forms;
   DialogScript script;
   test::ModalDriver modal;
@@ -345,7 +345,7 @@ TEST(ReportTableOfTheProgram, ScoreReportsComputeTheWeekBeforeTheirWriters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.number) << (c.standings ? " with standings" : ""));
     state.WeekScoresChanged = false;
-    state.League.ResultsOptions.PrintStandings = c.standings;
+    state.Doc.League.ResultsOptions.PrintStandings = c.standings;
     modal.Accept();  // the options
     modal.Accept();  // the viewer
     RunReport(state, forms, c.number);

@@ -34,7 +34,7 @@ QCheckBox* Box(QWidget& form, const char* name) {
 class ScoringOptions : public ::testing::Test {
  protected:
   ScoringOptions() {
-    MiscScoringSettings& s = state.MiscScoring;
+    MiscScoringSettings& s = state.Doc.MiscScoring;
     s.SetCountsYardage(kPosQB, kYardsPassing, true);
     s.SetCountsYardage(kPosRB, kYardsReceiving, true);
     s.SetCountsYardage(6, kYardsRushing, true);
@@ -65,7 +65,7 @@ class ScoringOptions : public ::testing::Test {
 };
 
 TEST_F(ScoringOptions, ShowsTheSettingsOnTheOtherPageAndCancelKeepsThem) {
-  const MiscScoringSettings before = state.MiscScoring;
+  const MiscScoringSettings before = state.Doc.MiscScoring;
   Run([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Miscellaneous Scoring Definitions");
     auto* notebook = Find<QTabWidget>(d, "OvcNotebook1");
@@ -95,16 +95,16 @@ TEST_F(ScoringOptions, ShowsTheSettingsOnTheOtherPageAndCancelKeepsThem) {
     Find<RadioGroup>(d, "sfTieBreakers")->SetItemIndex(0);
     d.reject();
   });
-  EXPECT_TRUE(state.MiscScoring == before);
+  EXPECT_TRUE(state.Doc.MiscScoring == before);
   EXPECT_FALSE(state.ScoringChanged);
 }
 
 TEST_F(ScoringOptions, OkStoresEveryControlAndKeepsTheUnseenYardageKind) {
   Run([](QDialog& d) { d.accept(); });
   EXPECT_TRUE(state.ScoringChanged);  // OK without edits
-  EXPECT_TRUE(state.MiscScoring.CountsYardage(kPosWR, 4));
+  EXPECT_TRUE(state.Doc.MiscScoring.CountsYardage(kPosWR, 4));
 
-  const MiscScoringSettings before = state.MiscScoring;
+  const MiscScoringSettings before = state.Doc.MiscScoring;
   Run([](QDialog& d) {
     Box(d, "sfTEFG")->click();
     Box(d, "sfQBPass")->click();
@@ -130,18 +130,18 @@ TEST_F(ScoringOptions, OkStoresEveryControlAndKeepsTheUnseenYardageKind) {
   want.HomeTeamPoints = 3.75f;
   want.UsePlayerMinScore = false;
   want.UseTeamMinScore = true;
-  EXPECT_TRUE(state.MiscScoring == want);
-  EXPECT_EQ(state.MiscScoring.PlayerMinScore, 2.25f);
+  EXPECT_TRUE(state.Doc.MiscScoring == want);
+  EXPECT_EQ(state.Doc.MiscScoring.PlayerMinScore, 2.25f);
 }
 
 // The four items of the standard scoring submenu.
 struct StandardScoringCommands : ::testing::Test {
   StandardScoringCommands() {
     h.Click("mFileNew");
-    h.state->League.NumTeams = 4;
+    h.state->Doc.League.NumTeams = 4;
     h.window->UpdateMenus();
     // A rule that no system writes shows whether the rules were reset.
-    h.state->ScoringRules.At(kPosHC, 0).Formula.BasePts = 77;
+    h.state->Doc.ScoringRules.At(kPosHC, 0).Formula.BasePts = 77;
     h.state->ScoringChanged = false;
   }
 
@@ -165,10 +165,10 @@ TEST_F(StandardScoringCommands, OkAppliesTheSystemAddedOrAfterAResetAndSaysSo) {
       {"CompuserveHTH1", "CompuServe HTH Scoring System", &SetHthScoring,
        "The CompuServe HTH Scoring Definition has been Set"},
   };
-  const ScoringRuleBlock start = h.state->ScoringRules;
+  const ScoringRuleBlock start = h.state->Doc.ScoringRules;
   for (const Case& c : cases) {
     for (bool reset : {false, true}) {
-      h.state->ScoringRules = start;
+      h.state->Doc.ScoringRules = start;
       h.state->ScoringChanged = false;
       h.script.boxes.clear();
       modal.Next([&](QDialog& d) {
@@ -181,8 +181,8 @@ TEST_F(StandardScoringCommands, OkAppliesTheSystemAddedOrAfterAResetAndSaysSo) {
       h.Click(c.item);
       ScoringRuleBlock want = start;
       c.system(want, reset);
-      EXPECT_TRUE(h.state->ScoringRules == want) << c.item << " " << reset;
-      EXPECT_EQ(h.state->ScoringRules.At(kPosHC, 0).Formula.BasePts == 77, !reset) << c.item;
+      EXPECT_TRUE(h.state->Doc.ScoringRules == want) << c.item << " " << reset;
+      EXPECT_EQ(h.state->Doc.ScoringRules.At(kPosHC, 0).Formula.BasePts == 77, !reset) << c.item;
       EXPECT_TRUE(h.state->ScoringChanged);
       EXPECT_EQ(h.script.BoxTexts(), QStringList{c.notice});
       ASSERT_EQ(h.script.boxes.size(), 1u);
@@ -193,13 +193,13 @@ TEST_F(StandardScoringCommands, OkAppliesTheSystemAddedOrAfterAResetAndSaysSo) {
 }
 
 TEST_F(StandardScoringCommands, CancelAppliesNothingAndSaysNothing) {
-  const ScoringRuleBlock start = h.state->ScoringRules;
+  const ScoringRuleBlock start = h.state->Doc.ScoringRules;
   modal.Next([](QDialog& d) {
     Box(d, "sfResetScoring")->click();
     d.reject();
   });
   h.Click("mScoringPerformance");
-  EXPECT_TRUE(h.state->ScoringRules == start);
+  EXPECT_TRUE(h.state->Doc.ScoringRules == start);
   EXPECT_FALSE(h.state->ScoringChanged);
   EXPECT_TRUE(h.script.boxes.empty());
 }

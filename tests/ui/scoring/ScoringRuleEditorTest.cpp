@@ -94,13 +94,13 @@ void FillGroup(ScoringRuleBlock& rules, int group, float mark) {
 class ScoringRuleEditor : public ::testing::Test {
  protected:
   ScoringRuleEditor() {
-    for (int g = 1; g <= 12; ++g) FillGroup(state.ScoringRules, g, 100.0f * g);
+    for (int g = 1; g <= 12; ++g) FillGroup(state.Doc.ScoringRules, g, 100.0f * g);
     // A kicker table: 0 -> 3, 40 -> 4, 50 -> 7, with a row 30 a standard
     // system or an older file may have filled.
     ScoringRule fg = Table({{0, 3}, {40, 4}, {50, 7}});
     fg.Steps[30] = {99, 42};
     fg.Formula.BasePts = 2;  // the other method's values, kept
-    state.ScoringRules.At(kPosK, 0) = fg;
+    state.Doc.ScoringRules.At(kPosK, 0) = fg;
   }
 
   // Runs the editor as its menu command does, on a fresh form.
@@ -147,7 +147,7 @@ TEST_F(ScoringRuleEditor, OpensOnTheQuarterbacksFirstCategory) {
 // Each move away from a rule stores it as shown; OK keeps every stored edit,
 // both methods' values included.
 TEST_F(ScoringRuleEditor, EditsAreStoredWhenMovingAwayAndKeptOnOk) {
-  const ScoringRule kickerBefore = state.ScoringRules.At(kPosK, 0);
+  const ScoringRule kickerBefore = state.Doc.ScoringRules.At(kPosK, 0);
   Run([&](QDialog& d) {
     Type(d, "sfBasePts", "-3");
     ChooseCategory(d, 1);  // stores QB category 0
@@ -174,12 +174,12 @@ TEST_F(ScoringRuleEditor, EditsAreStoredWhenMovingAwayAndKeptOnOk) {
     EXPECT_EQ(Field(d, "sfTestPts")->text(), "4");
     d.accept();
   });
-  const ScoringRule& qb = state.ScoringRules.At(kPosQB, 0);
+  const ScoringRule& qb = state.Doc.ScoringRules.At(kPosQB, 0);
   EXPECT_EQ(qb.UseTable, 1);
   EXPECT_EQ(qb.Formula.BasePts, -3.0f);
   EXPECT_EQ(qb.Formula.IncQty, 10.0f);
   EXPECT_EQ(qb.Steps[0].Pts, 5.0f);
-  EXPECT_TRUE(state.ScoringRules.At(kPosK, 0) == kickerBefore);  // row 30 as it was
+  EXPECT_TRUE(state.Doc.ScoringRules.At(kPosK, 0) == kickerBefore);  // row 30 as it was
   EXPECT_TRUE(state.ScoringChanged);
 }
 
@@ -198,11 +198,11 @@ TEST_F(ScoringRuleEditor, ACellBeingEditedIsStoredWithTheRule) {
     ChooseTab(d, 0);
     d.accept();
   });
-  EXPECT_EQ(state.ScoringRules.At(kPosK, 0).Steps[1].Pts, -12.0f);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosK, 0).Steps[1].Pts, -12.0f);
 }
 
 TEST_F(ScoringRuleEditor, CancelAfterCopyingAllCategoriesPutsEveryRuleBack) {
-  const ScoringRuleBlock before = state.ScoringRules;
+  const ScoringRuleBlock before = state.Doc.ScoringRules;
   Run([&](QDialog& d) {
     Type(d, "sfMaxPts", "12");
     ChooseCategory(d, 7);
@@ -217,21 +217,21 @@ TEST_F(ScoringRuleEditor, CancelAfterCopyingAllCategoriesPutsEveryRuleBack) {
       copy.accept();
     });
     // The rules are in the block at once, while the dialog runs.
-    EXPECT_TRUE(state.ScoringRules.At(kPosQB, 3) == before.At(kPosRB, 3));
-    EXPECT_TRUE(state.ScoringRules.At(kPosQB, 23) == before.At(kPosRB, 23));
+    EXPECT_TRUE(state.Doc.ScoringRules.At(kPosQB, 3) == before.At(kPosRB, 3));
+    EXPECT_TRUE(state.Doc.ScoringRules.At(kPosQB, 23) == before.At(kPosRB, 23));
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "207");
     d.reject();
   });
-  EXPECT_TRUE(state.ScoringRules == before);
+  EXPECT_TRUE(state.Doc.ScoringRules == before);
   EXPECT_FALSE(state.ScoringChanged);
 }
 
 // On the defensive players' tabs the copy offers the other two; "This
 // Category" copies the one rule shown and nothing else.
 TEST_F(ScoringRuleEditor, CopyTakesTheChosenSourceAndScope) {
-  const ScoringRuleBlock before = state.ScoringRules;
+  const ScoringRuleBlock before = state.Doc.ScoringRules;
   for (int source : {0, 1}) {  // "DL", "LB"
-    state.ScoringRules = before;
+    state.Doc.ScoringRules = before;
     Run([&](QDialog& d) {
       ChooseTab(d, 11);  // DB
       ChooseCategory(d, 2);
@@ -247,9 +247,9 @@ TEST_F(ScoringRuleEditor, CopyTakesTheChosenSourceAndScope) {
       d.accept();
     });
     const int sourceGroup = source == 0 ? kPosDL : kPosLB;
-    EXPECT_TRUE(state.ScoringRules.At(kPosDB, 2) == before.At(sourceGroup, 2)) << source;
-    EXPECT_TRUE(state.ScoringRules.At(kPosDB, 3) == before.At(kPosDB, 3)) << source;
-    EXPECT_TRUE(state.ScoringRules.At(sourceGroup, 2) == before.At(sourceGroup, 2)) << source;
+    EXPECT_TRUE(state.Doc.ScoringRules.At(kPosDB, 2) == before.At(sourceGroup, 2)) << source;
+    EXPECT_TRUE(state.Doc.ScoringRules.At(kPosDB, 3) == before.At(kPosDB, 3)) << source;
+    EXPECT_TRUE(state.Doc.ScoringRules.At(sourceGroup, 2) == before.At(sourceGroup, 2)) << source;
   }
   EXPECT_EQ(modal.unexpected, 0);
 }
@@ -262,8 +262,8 @@ TEST_F(ScoringRuleEditor, CancelledCopyChangesNothingAndKeepsTheEdits) {
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "9");
     d.accept();
   });
-  EXPECT_EQ(state.ScoringRules.At(kPosRB, 0).Formula.BasePts, 9.0f);
-  EXPECT_EQ(state.ScoringRules.At(kPosQB, 0).Formula.BasePts, 100.0f);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosRB, 0).Formula.BasePts, 9.0f);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts, 100.0f);
 }
 
 TEST_F(ScoringRuleEditor, TheCategoryCarriesOverBetweenTabsOfOneKind) {
@@ -283,7 +283,8 @@ TEST_F(ScoringRuleEditor, TheCategoryCarriesOverBetweenTabsOfOneKind) {
       ChooseTab(d, c.toTab);
       EXPECT_EQ(Category(d), c.shown) << c.fromTab << " -> " << c.toTab;
       // The rule shown is the new group's.
-      EXPECT_EQ(Field(d, "sfBasePts")->Value(), state.ScoringRules.At(c.toTab + 1, c.shown).Formula.BasePts)
+      EXPECT_EQ(Field(d, "sfBasePts")->Value(),
+                state.Doc.ScoringRules.At(c.toTab + 1, c.shown).Formula.BasePts)
           << c.toTab;
       d.reject();
     });
@@ -306,12 +307,12 @@ TEST_F(ScoringRuleEditor, CopyIsOfferedOnlyWhereAGroupHasSiblings) {
 // Test evaluates the rule as shown: with "Formula" chosen the formula, even
 // where the stored rule was a table.
 TEST_F(ScoringRuleEditor, TestUsesTheMethodShownAndTheLeaguesDecimalScoring) {
-  state.ScoringRules.At(kPosQB, 1) = Table({{0, 1}, {100, 5}});
-  state.ScoringRules.At(kPosQB, 1).Formula.BaseQty = 0;
-  state.ScoringRules.At(kPosQB, 1).Formula.IncQty = 10;
-  state.ScoringRules.At(kPosQB, 1).Formula.IncPts = 1;
+  state.Doc.ScoringRules.At(kPosQB, 1) = Table({{0, 1}, {100, 5}});
+  state.Doc.ScoringRules.At(kPosQB, 1).Formula.BaseQty = 0;
+  state.Doc.ScoringRules.At(kPosQB, 1).Formula.IncQty = 10;
+  state.Doc.ScoringRules.At(kPosQB, 1).Formula.IncPts = 1;
   for (bool decimal : {false, true}) {
-    state.MiscScoring.DecimalScoring = decimal;
+    state.Doc.MiscScoring.DecimalScoring = decimal;
     Run([&](QDialog& d) {
       ChooseCategory(d, 1);
       EXPECT_EQ(Field(d, "sfBasePts")->Mask(), NumberMask::Parse(decimal ? "###.##" : "###"));
@@ -353,9 +354,9 @@ TEST_F(ScoringRuleEditor, AveragesAndPercentagesTakeTwoDecimals) {
 // Looking at a rule never changes it, even a value with more decimals than
 // its field shows.
 TEST_F(ScoringRuleEditor, ValuesFinerThanTheirMaskSurviveBeingShown) {
-  state.ScoringRules.At(kPosQB, 0).Formula.BasePts = 2.375f;
-  state.ScoringRules.At(kPosQB, 0).Steps[4] = {12.5f, 0.25f};
-  const ScoringRuleBlock before = state.ScoringRules;
+  state.Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts = 2.375f;
+  state.Doc.ScoringRules.At(kPosQB, 0).Steps[4] = {12.5f, 0.25f};
+  const ScoringRuleBlock before = state.Doc.ScoringRules;
   Run([&](QDialog& d) {
     EXPECT_EQ(Field(d, "sfBasePts")->text(), "2");
     ChooseTab(d, 1);
@@ -363,13 +364,13 @@ TEST_F(ScoringRuleEditor, ValuesFinerThanTheirMaskSurviveBeingShown) {
     Find<QPushButton>(d, "sfTest")->click();
     d.accept();
   });
-  EXPECT_TRUE(state.ScoringRules == before);
+  EXPECT_TRUE(state.Doc.ScoringRules == before);
 }
 
 // The widest value a column's mask takes shows whole inside the table, while
 // it is typed and once Enter has put it in the cell.
 TEST_F(ScoringRuleEditor, AValueTypedIntoTheTableShowsWhole) {
-  state.MiscScoring.DecimalScoring = true;
+  state.Doc.MiscScoring.DecimalScoring = true;
   struct Case {
     int category;
     const char* table;
@@ -404,9 +405,9 @@ TEST_F(ScoringRuleEditor, AValueTypedIntoTheTableShowsWhole) {
     }
     d.accept();
   });
-  EXPECT_EQ(state.ScoringRules.At(kPosQB, 0).Steps[3].Qty, 999.0f);
-  EXPECT_EQ(state.ScoringRules.At(kPosQB, 2).Steps[3].Qty, 999.99f);
-  EXPECT_EQ(state.ScoringRules.At(kPosQB, 2).Steps[3].Pts, 99999.99f);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosQB, 0).Steps[3].Qty, 999.0f);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosQB, 2).Steps[3].Qty, 999.99f);
+  EXPECT_EQ(state.Doc.ScoringRules.At(kPosQB, 2).Steps[3].Pts, 99999.99f);
 }
 
 TEST(ScoringClue, SharedShapesFillInTheirWords) {

@@ -43,7 +43,7 @@ class SetupDialog : public ::testing::Test {
  protected:
   int FeeEntries() const {
     int n = 0;
-    for (int k = 1; k <= state.League.KittyCount; ++k) n += state.Kitty[k].Week == 0;
+    for (int k = 1; k <= state.Doc.League.KittyCount; ++k) n += state.Doc.Kitty[k].Week == 0;
     return n;
   }
 
@@ -56,7 +56,7 @@ class SetupDialog : public ::testing::Test {
 // ------------------------------------------------------------ basic information
 
 TEST_F(SetupDialog, BasicInformationLoadsAndStoresEveryField) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   league.LeagueName = "Rock\xE9 League";  // e acute in code page 1252
   league.Commissioner = "Pat";
   league.NumTeams = 8;
@@ -98,7 +98,7 @@ TEST_F(SetupDialog, BasicInformationLoadsAndStoresEveryField) {
 }
 
 TEST_F(SetupDialog, BasicInformationRangesAndCancel) {
-  state.League.NumDivisions = 1;
+  state.Doc.League.NumDivisions = 1;
   LeagueInfoDialog form;
   modal.Next([](QDialog& d) {
     for (auto [name, lo, hi] :
@@ -111,16 +111,16 @@ TEST_F(SetupDialog, BasicInformationRangesAndCancel) {
     Type(d, "sfLeagueName", "Changed");
     Find<QPushButton>(d, "CancelBtn")->click();
   });
-  const LeagueRecord before = state.League;
+  const LeagueRecord before = state.Doc.League;
   EditLeagueInfo(form, state);
-  EXPECT_EQ(state.League, before);
-  EXPECT_EQ(state.League.KittyCount, 0);
+  EXPECT_EQ(state.Doc.League, before);
+  EXPECT_EQ(state.Doc.League.KittyCount, 0);
   EXPECT_FALSE(state.LeagueChanged);
   EXPECT_FALSE(state.KittyChanged);
 }
 
 TEST_F(SetupDialog, BasicInformationKeepsOneFeeEntryPerTeam) {
-  state.League.NumDivisions = 1;
+  state.Doc.League.NumDivisions = 1;
   auto runWith = [&](int teams, double fee) {
     LeagueInfoDialog form;
     modal.ThenAccept([=](QDialog& d) {
@@ -135,11 +135,11 @@ TEST_F(SetupDialog, BasicInformationKeepsOneFeeEntryPerTeam) {
   EXPECT_EQ(script.BoxTexts(), QStringList{"10 League Fee Kitty Entries were Added."});
   EXPECT_EQ(script.boxes[0].kind, BoxKind::Notice);
   EXPECT_TRUE(state.KittyChanged);
-  EXPECT_EQ(state.League.TeamFee.ToDouble(), 50.0);
+  EXPECT_EQ(state.Doc.League.TeamFee.ToDouble(), 50.0);
 
   runWith(10, 60);  // amounts follow, nothing added, no notice
   EXPECT_EQ(FeeEntries(), 10);
-  EXPECT_EQ(state.Kitty[10].Amount, 60.0f);
+  EXPECT_EQ(state.Doc.Kitty[10].Amount, 60.0f);
   EXPECT_EQ(script.boxes.size(), 1u);
 
   runWith(12, 60);
@@ -147,14 +147,14 @@ TEST_F(SetupDialog, BasicInformationKeepsOneFeeEntryPerTeam) {
   EXPECT_EQ(script.BoxTexts().back(), "2 League Fee Kitty Entries were Added.");
 
   runWith(12, 0);  // no fee: entries untouched, no notice
-  EXPECT_EQ(state.Kitty[1].Amount, 60.0f);
+  EXPECT_EQ(state.Doc.Kitty[1].Amount, 60.0f);
   EXPECT_EQ(script.boxes.size(), 2u);
 }
 
 // ------------------------------------------------------------------- divisions
 
 TEST_F(SetupDialog, DivisionsShowThoseInUseAndKeepTheHiddenNames) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   league.NumDivisions = 2;
   for (int d = 1; d <= 4; ++d) league.DivisionNames[d] = "Div" + std::to_string(d);
   DivisionNamesDialog form;
@@ -193,7 +193,7 @@ TEST_F(SetupDialog, DivisionsShowThoseInUseAndKeepTheHiddenNames) {
 class TeamsForm : public SetupDialog {
  protected:
   TeamsForm() {
-    LeagueRecord& league = state.League;
+    LeagueRecord& league = state.Doc.League;
     league.NumTeams = 4;
     league.NumDivisions = 2;
     league.DivisionNames[1] = "East";
@@ -235,7 +235,7 @@ TEST_F(TeamsForm, PagingRunsInACircleAndOkKeepsEveryTeamEdited) {
     Press(d, "sfPrevTeam");  // team 4 closes the dialog without a division chosen
   });
   EditTeams(form, state);
-  const auto& teams = state.League.Teams;
+  const auto& teams = state.Doc.League.Teams;
   EXPECT_EQ(teams[2].CoachName.Str(), "Owner Two");
   EXPECT_EQ(teams[2].TeamCode.Str(), "TWO-TOO-LO");
   EXPECT_EQ(teams[3].HomePhone.Str(), "555-0103");
@@ -246,7 +246,7 @@ TEST_F(TeamsForm, PagingRunsInACircleAndOkKeepsEveryTeamEdited) {
 }
 
 TEST_F(TeamsForm, CancelUndoesTheTeamsStoredWhilePaging) {
-  const LeagueRecord before = state.League;
+  const LeagueRecord before = state.Doc.League;
   TeamsDialog form(state);
   modal.Next([](QDialog& d) {
     Press(d, "sfNextTeam");
@@ -257,14 +257,14 @@ TEST_F(TeamsForm, CancelUndoesTheTeamsStoredWhilePaging) {
     Press(d, "CancelBtn");
   });
   EditTeams(form, state);
-  EXPECT_EQ(state.League, before);
+  EXPECT_EQ(state.Doc.League, before);
   EXPECT_FALSE(state.LeagueChanged);
 }
 
 // --------------------------------------------------------- the information boxes
 
 TEST_F(SetupDialog, InformationBoxShowsTheCountsAndChangesNothing) {
-  LeagueRecord& league = state.League;
+  LeagueRecord& league = state.Doc.League;
   league.LeagueName = "Sunday League";
   league.Commissioner = "Pat";
   league.TransCount = 3000;

@@ -46,7 +46,7 @@ const char* const kStems[] = {"",     "sfQB", "sfRB", "sfWR", "sfTE", "sfK", "sf
 class PositionDialogs : public ::testing::Test {
  protected:
   PositionDialogs() {
-    LeagueRecord& l = state.League;
+    LeagueRecord& l = state.Doc.League;
     for (int p = 1; p <= 12; ++p) {
       l.ValidPositions[p] = p <= 5;  // QB..K in use
       l.RosterMin[p] = static_cast<std::int8_t>(p % 3);
@@ -69,7 +69,7 @@ class PositionDialogs : public ::testing::Test {
   // Runs the dialog the factory makes with `drive`, then OK or Cancel.
   template <class Form>
   void Run(const std::function<void(QDialog&)>& drive, bool ok) {
-    Form form(state.League);
+    Form form(state.Doc.League);
     modal.Next([&](QDialog& d) {
       drive(d);
       ok ? d.accept() : d.reject();
@@ -114,7 +114,7 @@ TEST_F(PositionDialogs, PositionsLoadFromTheRecordAndEnableTheFieldsInUse) {
 }
 
 TEST_F(PositionDialogs, PositionsStoreEveryFieldOnOkAndNothingOnCancel) {
-  const LeagueRecord before = state.League;
+  const LeagueRecord before = state.Doc.League;
   auto edit = [](QDialog& d) {
     Box(d, "sfRB")->setChecked(false);  // keeps and stores its values
     Box(d, "sfDL")->setChecked(true);
@@ -127,11 +127,11 @@ TEST_F(PositionDialogs, PositionsStoreEveryFieldOnOkAndNothingOnCancel) {
     Box(d, "sfTeamK")->setChecked(true);  // ignored
   };
   Run<PositionsDialog>(edit, false);
-  EXPECT_EQ(state.League, before);
+  EXPECT_EQ(state.Doc.League, before);
   EXPECT_FALSE(state.LeagueChanged);
 
   Run<PositionsDialog>(edit, true);
-  const LeagueRecord& l = state.League;
+  const LeagueRecord& l = state.Doc.League;
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_FALSE(l.ValidPositions[2]);
   EXPECT_TRUE(l.ValidPositions[10]);
@@ -169,8 +169,8 @@ TEST_F(PositionDialogs, TightEndAsWideReceiverUnchecksTheTightEnd) {
         Box(d, "sfTE")->click();
       },
       true);
-  EXPECT_FALSE(state.League.ValidPositions[4]);
-  EXPECT_TRUE(state.League.TEequalWR);
+  EXPECT_FALSE(state.Doc.League.ValidPositions[4]);
+  EXPECT_TRUE(state.Doc.League.TEequalWR);
 }
 
 // Each minimum and maximum, totals included, in both dialogs: once the edit
@@ -206,9 +206,9 @@ TEST_F(PositionDialogs, MinimumAndMaximumDragEachOther) {
       EXPECT_EQ(max->value(), 15) << pair.max;
       EXPECT_EQ(min->value(), 10) << pair.max;
     };
-    const LeagueRecord before = state.League;
+    const LeagueRecord before = state.Doc.League;
     pair.positions ? Run<PositionsDialog>(drive, false) : Run<StarterLimitsDialog>(drive, false);
-    EXPECT_EQ(state.League, before) << pair.min;  // Cancel undoes the coupling's changes
+    EXPECT_EQ(state.Doc.League, before) << pair.min;  // Cancel undoes the coupling's changes
   }
 }
 
@@ -233,7 +233,7 @@ TEST_F(PositionDialogs, StartersShowEveryLimitAndStoreThemAll) {
         Spin(d, "sfStarterMin")->setValue(9);
       },
       true);
-  const LeagueRecord& l = state.League;
+  const LeagueRecord& l = state.Doc.League;
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_EQ(l.StarterMax[1], 3);
   EXPECT_EQ(l.StarterTotalMin, 9);
@@ -245,10 +245,10 @@ TEST_F(PositionDialogs, StartersShowEveryLimitAndStoreThemAll) {
 // A stored pair whose maximum lies below its minimum shows and stays as it
 // is until the user touches it.
 TEST_F(PositionDialogs, AStoredInvertedPairIsLeftAsItIs) {
-  state.League.RosterMin[3] = 6;
-  state.League.RosterMax[3] = 2;
-  state.League.StarterTotalMin = 5;
-  state.League.StarterTotalMax = 1;
+  state.Doc.League.RosterMin[3] = 6;
+  state.Doc.League.RosterMax[3] = 2;
+  state.Doc.League.StarterTotalMin = 5;
+  state.Doc.League.StarterTotalMax = 1;
   Run<PositionsDialog>(
       [](QDialog& d) {
         EXPECT_EQ(Spin(d, "sfWRMin")->value(), 6);
@@ -256,10 +256,10 @@ TEST_F(PositionDialogs, AStoredInvertedPairIsLeftAsItIs) {
       },
       true);
   Run<StarterLimitsDialog>([](QDialog&) {}, true);
-  EXPECT_EQ(state.League.RosterMin[3], 6);
-  EXPECT_EQ(state.League.RosterMax[3], 2);
-  EXPECT_EQ(state.League.StarterTotalMin, 5);
-  EXPECT_EQ(state.League.StarterTotalMax, 1);
+  EXPECT_EQ(state.Doc.League.RosterMin[3], 6);
+  EXPECT_EQ(state.Doc.League.RosterMax[3], 2);
+  EXPECT_EQ(state.Doc.League.StarterTotalMin, 5);
+  EXPECT_EQ(state.Doc.League.StarterTotalMax, 1);
 }
 
 }  // namespace

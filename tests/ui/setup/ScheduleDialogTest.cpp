@@ -50,7 +50,7 @@ class Schedule : public ::testing::Test {
   // Game g of week w is team g at home against team w (0 in week 21), so a
   // moved week shows where it came from.
   Schedule() {
-    LeagueRecord& L = state.League;
+    LeagueRecord& L = state.Doc.League;
     L.NumTeams = 20;
     L.SeasonLength = 13;
     for (int t = 1; t <= 20; ++t) L.Teams[t].TeamName = "Team " + std::to_string(t);
@@ -76,8 +76,8 @@ class Schedule : public ::testing::Test {
 };
 
 TEST_F(Schedule, OpensOnTheCurrentWeekAndPagesAllWeeksInACircleStoringEach) {
-  state.League.NumTeams = 7;
-  state.League.Teams[3].TeamName = "Cr\xe8me";
+  state.Doc.League.NumTeams = 7;
+  state.Doc.League.Teams[3].TeamName = "Cr\xe8me";
   SetCurrentWeek(state, 15);
   Run([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Setup Fantasy Schedule");
@@ -114,25 +114,25 @@ TEST_F(Schedule, OpensOnTheCurrentWeekAndPagesAllWeeksInACircleStoringEach) {
     d.accept();  // the week shown is stored on closing
   });
   EXPECT_TRUE(state.LeagueChanged);
-  EXPECT_EQ(state.League.Schedule[15][1], Game(1, 5));
-  EXPECT_EQ(state.League.Schedule[13][2], Game(0, 13));
+  EXPECT_EQ(state.Doc.League.Schedule[15][1], Game(1, 5));
+  EXPECT_EQ(state.Doc.League.Schedule[13][2], Game(0, 13));
   for (int w = 1; w <= kMaxWeeks; ++w) {
-    EXPECT_EQ(state.League.Schedule[w][4], Game(4, w <= 20 ? w : 0)) << "hidden game kept, week " << w;
-    EXPECT_EQ(state.League.Schedule[w][1].AwayTeam, w == 15 ? 5 : w <= 20 ? w : 0) << "week " << w;
+    EXPECT_EQ(state.Doc.League.Schedule[w][4], Game(4, w <= 20 ? w : 0)) << "hidden game kept, week " << w;
+    EXPECT_EQ(state.Doc.League.Schedule[w][1].AwayTeam, w == 15 ? 5 : w <= 20 ? w : 0) << "week " << w;
   }
 }
 
 TEST_F(Schedule, RandomizeAsksThenShufflesTheRegularWeeksAndCancelUndoesIt) {
-  state.League.NumTeams = 11;  // games 1..5
+  state.Doc.League.NumTeams = 11;  // games 1..5
   SetCurrentWeek(state, 2);
-  const LeagueRecord before = state.League;
+  const LeagueRecord before = state.Doc.League;
   random.draws = {2, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   Run([&](QDialog& d) {
     Home(d, 1)->setCurrentIndex(9);  // stored before the question
     script.QueueAnswer(Answer::No);
     Click(d, "sfRandomize");
-    EXPECT_EQ(state.League.Schedule[2][1], Game(9, 2));
-    EXPECT_EQ(state.League.Schedule[1][1], Game(1, 1));
+    EXPECT_EQ(state.Doc.League.Schedule[2][1], Game(9, 2));
+    EXPECT_EQ(state.Doc.League.Schedule[1][1], Game(1, 1));
     EXPECT_EQ(random.seeds, 0);
 
     script.QueueAnswer(Answer::Yes);
@@ -140,10 +140,10 @@ TEST_F(Schedule, RandomizeAsksThenShufflesTheRegularWeeksAndCancelUndoesIt) {
     EXPECT_EQ(random.seeds, 1);
     EXPECT_EQ(Away(d, 1)->currentIndex(), 1);  // week 2 now holds week 1's games
     EXPECT_EQ(Home(d, 1)->currentIndex(), 1);
-    EXPECT_EQ(state.League.Schedule[1][1], Game(9, 2));
-    EXPECT_EQ(state.League.Schedule[1][6], Game(6, 1));  // above the league's games
-    EXPECT_EQ(state.League.Schedule[13][5], Game(5, 13));
-    EXPECT_EQ(state.League.Schedule[14][5], Game(5, 14));
+    EXPECT_EQ(state.Doc.League.Schedule[1][1], Game(9, 2));
+    EXPECT_EQ(state.Doc.League.Schedule[1][6], Game(6, 1));  // above the league's games
+    EXPECT_EQ(state.Doc.League.Schedule[13][5], Game(5, 13));
+    EXPECT_EQ(state.Doc.League.Schedule[14][5], Game(5, 14));
     d.reject();
   });
   ASSERT_EQ(script.boxes.size(), 2u);
@@ -151,7 +151,7 @@ TEST_F(Schedule, RandomizeAsksThenShufflesTheRegularWeeksAndCancelUndoesIt) {
       script.boxes[0].text,
       "This will Randomize Weeks of the Existing Schedule.\nAre you Sure you want to Change the Schedule?");
   EXPECT_EQ(script.boxes[0].kind, BoxKind::Confirmation);
-  EXPECT_TRUE(state.League == before);
+  EXPECT_TRUE(state.Doc.League == before);
   EXPECT_FALSE(state.LeagueChanged);
 }
 
@@ -164,15 +164,15 @@ std::vector<std::uint8_t> TemplateFile() {
 }
 
 TEST_F(Schedule, StandardFillsTheRegularSeasonFromTheTemplateFile) {
-  state.League.NumTeams = 10;
+  state.Doc.League.NumTeams = 10;
   SetCurrentWeek(state, 15);
   dir.Write("FFLINFO.F95", TemplateFile());
   Run([&](QDialog& d) {
     Home(d, 1)->setCurrentIndex(3);
     script.QueueAnswer(Answer::No);
     Click(d, "sfStandard");
-    EXPECT_EQ(state.League.Schedule[1][1], Game(1, 1));
-    EXPECT_EQ(state.League.Schedule[15][1], Game(1, 15));  // not stored either
+    EXPECT_EQ(state.Doc.League.Schedule[1][1], Game(1, 1));
+    EXPECT_EQ(state.Doc.League.Schedule[15][1], Game(1, 15));  // not stored either
     EXPECT_EQ(Home(d, 1)->currentIndex(), 3);
 
     script.QueueAnswer(Answer::Yes);
@@ -190,7 +190,7 @@ TEST_F(Schedule, StandardFillsTheRegularSeasonFromTheTemplateFile) {
   for (int w = 1; w <= kMaxWeeks; ++w) {
     for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
       const ScheduleGame expected = w <= 13 && g <= 5 ? Game(g, g + 5) : Game(g, w <= 20 ? w : 0);
-      EXPECT_EQ(state.League.Schedule[w][g], w == 15 && g == 1 ? Game(3, 15) : expected)
+      EXPECT_EQ(state.Doc.League.Schedule[w][g], w == 15 && g == 1 ? Game(3, 15) : expected)
           << "week " << w << " game " << g;
     }
   }
@@ -199,12 +199,12 @@ TEST_F(Schedule, StandardFillsTheRegularSeasonFromTheTemplateFile) {
 TEST_F(Schedule, StandardWithoutATemplateForTheTeamCountSaysSoAndChangesNothing) {
   dir.Write("FFLINFO.F95", TemplateFile());
   for (int teams : {0, 2, 17, 20}) {
-    state.League.NumTeams = static_cast<std::uint8_t>(teams);
-    const LeagueRecord before = state.League;
+    state.Doc.League.NumTeams = static_cast<std::uint8_t>(teams);
+    const LeagueRecord before = state.Doc.League;
     script.boxes.clear();
     Run([&](QDialog& d) {
       Click(d, "sfStandard");
-      EXPECT_TRUE(state.League == before) << teams;
+      EXPECT_TRUE(state.Doc.League == before) << teams;
       d.accept();
     });
     ASSERT_EQ(script.boxes.size(), 1u) << teams;  // no question first
@@ -239,9 +239,9 @@ TEST_F(Schedule, AFaultyTemplateFileShowsItsErrorAndChangesNoWeek) {
        "Range check error in FFLINFO.F95: the opponent 30 of team 8 in week 5 of template 4 is "
        "outside 1..20.",
        0}};
-  state.League.NumTeams = 9;
+  state.Doc.League.NumTeams = 9;
   SetCurrentWeek(state, 3);
-  const LeagueRecord before = state.League;
+  const LeagueRecord before = state.Doc.League;
   for (const Case& c : cases) {
     std::remove(dir.File("FFLINFO.F95").c_str());
     if (!c.bytes.empty()) dir.Write("FFLINFO.F95", c.bytes);
@@ -250,14 +250,14 @@ TEST_F(Schedule, AFaultyTemplateFileShowsItsErrorAndChangesNoWeek) {
     Run([&](QDialog& d) {
       script.QueueAnswer(Answer::Yes);
       Click(d, "sfStandard");
-      EXPECT_TRUE(state.League == before) << c.what;
+      EXPECT_TRUE(state.Doc.League == before) << c.what;
       d.accept();  // the dialog stays open after the error
     });
     ASSERT_EQ(script.boxes.size(), 2u) << c.what;
     EXPECT_EQ(script.boxes[1].kind, BoxKind::Error) << c.what;
     EXPECT_EQ(script.boxes[1].text, c.message) << c.what;
     EXPECT_EQ(script.beeps, c.beeps) << c.what;
-    EXPECT_TRUE(state.League == before) << c.what;
+    EXPECT_TRUE(state.Doc.League == before) << c.what;
   }
 }
 
@@ -267,7 +267,7 @@ TEST(ScheduleCommand, OpensTheDialogOnTheLeagueWithTheShippedTemplates) {
   test::MainWindowHarness h;
   test::ModalDriver modal;
   h.Click("mFileNew");
-  LeagueRecord& L = h.state->League;
+  LeagueRecord& L = h.state->Doc.League;
   L.NumTeams = 10;
   L.SeasonLength = 13;
   L.CompetitionType = CompetitionTypeCode::HeadToHead;

@@ -51,10 +51,10 @@ inline std::vector<QString> Lines(QWidget& form, const char* name) {
 class MovesLeague : public ::testing::Test {
  protected:
   MovesLeague() {
-    s.League.NumTeams = 3;
-    s.League.Teams[1].TeamName = "Aces";
-    s.League.Teams[2].TeamName = "Bears";
-    s.League.Teams[3].TeamName = "Cats";
+    s.Doc.League.NumTeams = 3;
+    s.Doc.League.Teams[1].TeamName = "Aces";
+    s.Doc.League.Teams[2].TeamName = "Bears";
+    s.Doc.League.Teams[3].TeamName = "Cats";
   }
 
   // Rebuilds the statuses, as the commands do before they open a dialog.
