@@ -15,6 +15,7 @@
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LeagueSetFixture.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -28,24 +29,12 @@ using test::HostEvent;
 using test::RecordingHost;
 using test::TempDir;
 
-using DirImage = std::map<std::string, std::vector<std::uint8_t>>;
+using test::DirImage;
+using test::ErrorOf;
+using test::ImageOf;
 
-DirImage ImageOf(const std::string& dir, const std::string& prefix = "") {
-  DirImage image;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with("~lock") && name.starts_with(prefix) && !entry.is_symlink())
-      image[name] = ReadWholeFile(entry.path().string());
-  }
-  return image;
-}
-
-class LeagueFileNamesTest : public ::testing::Test {
+class LeagueFileNamesTest : public ::testing::Test, protected test::LeagueSetFixture {
  protected:
-  LeagueFileNamesTest() {
-    programDir.Write("PLAYERS.F95", test::DatabaseImage({test::MakeFileRecord(1001, "SMITH, BOB", 1, 3)}));
-  }
-
   // A league with something in every file of its set, saved as `file` by a
   // program that has ended since.
   void SaveFullLeague(const std::string& file, const char* commissioner) {
@@ -59,35 +48,7 @@ class LeagueFileNamesTest : public ::testing::Test {
     state->Doc.Auction.Amounts[1][1] = Real6::FromDouble(12);
     SaveAs(*state, file);
   }
-  std::unique_ptr<State> NewState() {
-    auto state = std::make_unique<State>(host);
-    state->ProgramDir = programDir.Path();
-    CreateNewLeague(*state);
-    return state;
-  }
-  std::unique_ptr<State> Open(const std::string& file) {
-    auto state = std::make_unique<State>(host);
-    state->ProgramDir = programDir.Path();
-    LoadLeague(*state, file);
-    return state;
-  }
-  static void SaveAs(State& state, const std::string& file) {
-    state.LeagueFileName = file;
-    state.LeagueChanged = state.StartersChanged = state.KittyChanged = state.ScoringChanged =
-        state.WeekScoresChanged = true;
-    SaveLeague(state);
-  }
-  static std::string ErrorOf(const std::function<void()>& command) {
-    try {
-      command();
-    } catch (const RunError& e) {
-      return e.what();
-    }
-    return "";
-  }
 
-  RecordingHost host;
-  TempDir programDir;
   TempDir dir;
 };
 
@@ -125,12 +86,8 @@ TEST_F(LeagueFileNamesTest, OpeningALeagueInAnotherCaseLeavesTheOthersInterrupte
   auto state = Open(dir.File("Smith.fl5"));
   state->Doc.League.Commissioner = "Lower, saved";
   state->LeagueChanged = true;
-  struct DiesAtTheFirstRename : FaultyFileSystem {
-    int RenameFile(const std::string&, const std::string&) override {
-      errno = EIO;
-      return -1;
-    }
-  } renames;
+  FaultyFileSystem renames;
+  renames.FailEvery("rename");
   state->fileSystem = &renames;
   EXPECT_NE(ErrorOf([&] { SaveLeague(*state); }), "");
   state.reset();
@@ -159,12 +116,8 @@ TEST_F(LeagueFileNamesTest, ALinkAndItsFileShareTheLockAndTheCommitRecord) {
 
   viaLink->Doc.League.Commissioner = "Through the link";
   viaLink->LeagueChanged = true;
-  struct RenameRefusing : FaultyFileSystem {
-    int RenameFile(const std::string&, const std::string&) override {
-      errno = EIO;
-      return -1;
-    }
-  } renames;
+  FaultyFileSystem renames;
+  renames.FailEvery("rename");
   viaLink->fileSystem = &renames;
   EXPECT_NE(ErrorOf([&] { SaveLeague(*viaLink); }), "");
   viaLink.reset();
@@ -215,20 +168,15 @@ TEST_F(LeagueFileNamesTest, AnInterruptedSaveInAReadOnlyFolderIsRefusedNamingThe
   auto state = Open(dir.File("LEAGUE.FL5"));
   state->Doc.League.Commissioner = "After";
   state->LeagueChanged = true;
-  struct RenameRefusing : FaultyFileSystem {
-    int RenameFile(const std::string&, const std::string&) override {
-      errno = error;
-      return -1;
-    }
-    int error = EIO;
-  } readOnly;
+  FaultyFileSystem readOnly;
+  readOnly.FailEvery("rename");
   state->fileSystem = &readOnly;
   EXPECT_NE(ErrorOf([&] { SaveLeague(*state); }), "");
   state.reset();
   const DirImage interrupted = ImageOf(dir.Path());
 
   auto opener = NewState();
-  readOnly.error = EROFS;
+  readOnly.FailEvery("rename", EROFS);
   opener->fileSystem = &readOnly;
   const std::string folder = dir.Path().substr(0, dir.Path().size() - 1);
   EXPECT_EQ(ErrorOf([&] { LoadLeague(*opener, dir.File("LEAGUE.FL5")); }),

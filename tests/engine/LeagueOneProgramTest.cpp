@@ -19,6 +19,7 @@
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LeagueSetFixture.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -92,25 +93,12 @@ class Peer {
   std::FILE* from_ = nullptr;
 };
 
-using DirImage = std::map<std::string, std::vector<std::uint8_t>>;
+using test::ErrorOf;
+using test::ImageOf;
 
-// The files of the directory, without the lock file of whoever has the
-// league open.
-DirImage ImageOf(const std::string& dir) {
-  DirImage image;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with("~lock"))
-      image[name] =
-          entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : std::vector<std::uint8_t>{};
-  }
-  return image;
-}
-
-class LeagueOneProgramTest : public ::testing::Test {
+class LeagueOneProgramTest : public ::testing::Test, protected test::LeagueSetFixture {
  protected:
   LeagueOneProgramTest() {
-    programDir.Write("PLAYERS.F95", test::DatabaseImage({test::MakeFileRecord(1001, "SMITH, BOB", 1, 3)}));
     league = dir.File("LEAGUE.FL5");
     // The league on disk: saved by a program that has ended since.
     auto first = NewState();
@@ -118,35 +106,6 @@ class LeagueOneProgramTest : public ::testing::Test {
     SaveAs(*first, league);
   }
 
-  std::unique_ptr<State> NewState() {
-    auto state = std::make_unique<State>(host);
-    state->ProgramDir = programDir.Path();
-    CreateNewLeague(*state);
-    return state;
-  }
-  std::unique_ptr<State> Open(const std::string& file) {
-    auto state = std::make_unique<State>(host);
-    state->ProgramDir = programDir.Path();
-    LoadLeague(*state, file);
-    return state;
-  }
-  static void SaveAs(State& state, const std::string& file) {
-    state.LeagueFileName = file;
-    state.LeagueChanged = state.StartersChanged = state.KittyChanged = state.ScoringChanged =
-        state.WeekScoresChanged = true;
-    SaveLeague(state);
-  }
-  static std::string ErrorOf(const std::function<void()>& command) {
-    try {
-      command();
-    } catch (const RunError& e) {
-      return e.what();
-    }
-    return "";
-  }
-
-  RecordingHost host;
-  TempDir programDir;
   TempDir dir;
   std::string league;
 };
@@ -239,7 +198,7 @@ TEST_F(LeagueOneProgramTest, SaveAsTakesTheNewNamesLock) {
   ASSERT_EQ(peer.Do("open " + league), "ok");
   auto other = NewState();
   SaveAs(*other, dir.File("OTHER.FL5"));
-  const DirImage before = ImageOf(dir.Path());
+  const test::DirImage before = ImageOf(dir.Path());
   other->Doc.League.Commissioner = "Other";
   EXPECT_EQ(ErrorOf([&] { SaveAs(*other, league); }), "LEAGUE.FL5 is in use by another program");
   EXPECT_EQ(ImageOf(dir.Path()), before);
@@ -271,7 +230,7 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
       bytes[bytes.size() / 2] ^= 1;
       dir.Write(c.file, bytes);
     }
-    const DirImage outside = ImageOf(dir.Path());
+    const test::DirImage outside = ImageOf(dir.Path());
     state->Doc.League.Commissioner = "Mine";
     state->LeagueChanged = true;
     EXPECT_EQ(ErrorOf([&] { SaveLeague(*state); }),
@@ -299,12 +258,8 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
 // save, which then does not take the program's own files for a stranger's.
 TEST_F(LeagueOneProgramTest, AfterASaveFinishedLaterTheNextSaveGoesThrough) {
   // Every rename fails once the record is durable: the save cannot finish now.
-  struct RenameRefusing : FaultyFileSystem {
-    int RenameFile(const std::string&, const std::string&) override {
-      errno = EIO;
-      return -1;
-    }
-  } renames;
+  FaultyFileSystem renames;
+  renames.FailEvery("rename");
   auto state = Open(league);
   state->Doc.League.Commissioner = "Pending";
   state->LeagueChanged = true;

@@ -21,6 +21,7 @@
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LeagueSetFixture.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -34,27 +35,9 @@ using test::HostEvent;
 using test::RecordingHost;
 using test::TempDir;
 
-// Every entry of a directory: the regular files with their bytes, anything
-// else marked as such. The lock file of the program that has the league open
-// is not part of the set.
-using DirImage = std::map<std::string, std::vector<std::uint8_t>>;
-
-DirImage ImageOf(const std::string& dir) {
-  DirImage image;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.ends_with("~lock")) continue;
-    image[name] = entry.is_regular_file() && !entry.is_symlink() ? ReadWholeFile(entry.path().string())
-                                                                 : std::vector<std::uint8_t>{'?'};
-  }
-  return image;
-}
-
-std::string Names(const DirImage& image) {
-  std::string names;
-  for (const auto& [name, bytes] : image) names += name + " ";
-  return names;
-}
+using test::DirImage;
+using test::ImageOf;
+using test::Names;
 
 // The two saves that each case goes between: the old set on disk, and the
 // changes of the save under test.

@@ -6,6 +6,8 @@
 //                 before and after it work.
 //   FailFirst(text): the first step whose description (see Log) starts with
 //                 the text fails once.
+//   FailEvery(text): every step whose description starts with the text
+//                 fails (a disk that refuses every rename, say).
 //   DieAt(k):     step k and every step after it fail without touching the
 //                 disk, as if the process had died just before step k; a
 //                 dying write first writes half of its bytes.
@@ -31,6 +33,11 @@ class FaultyFileSystem : public FileSystem {
   void FailFirst(const std::string& text, int error = EIO) {
     Set(0, false);
     failFirst_ = text;
+    error_ = error;
+  }
+  void FailEvery(const std::string& text, int error = EIO) {
+    Set(0, false);
+    failEvery_ = text;
     error_ = error;
   }
   void Reset() { Set(0, false); }
@@ -70,6 +77,7 @@ class FaultyFileSystem : public FileSystem {
  private:
   void Set(int step, bool dying) {
     failFirst_.clear();
+    failEvery_.clear();
     error_ = EIO;
     failAt_ = step;
     dying_ = dying;
@@ -84,6 +92,7 @@ class FaultyFileSystem : public FileSystem {
       failFirst_.clear();
       return true;
     }
+    if (!failEvery_.empty() && what.starts_with(failEvery_)) return true;
     return failAt_ > 0 && (step_ == failAt_ || (dying_ && step_ > failAt_));
   }
   int Fail() const {
@@ -97,6 +106,7 @@ class FaultyFileSystem : public FileSystem {
   int step_ = 0;
   std::vector<std::string> log_;
   std::string failFirst_;
+  std::string failEvery_;
   std::map<int, std::string> names_;  // of the open descriptors
 };
 
