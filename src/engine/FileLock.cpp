@@ -46,7 +46,7 @@ int FileLock::Open(Need need, const std::string& shownName) {
   const int fd = fs_.OpenFile(path_, O_RDWR | O_CREAT, 0644);
   if (fd >= 0) return fd;
   const int err = errno;
-  if (!IsLackOfRights(err)) ThrowCannotLock(shownName, path_, true, err);
+  if (!IsLackOfRights(err)) ThrowFileErrno(err);  // a folder that is not there: the caller names the file
   // A lock file of another user's: a read-only descriptor locks it as well.
   const int readOnly = fs_.OpenFile(path_, O_RDONLY, 0);
   if (readOnly >= 0) return readOnly;

@@ -379,7 +379,13 @@ void SaveLeague(State& state) {
   state.Doc.League.SavedWeek = state.CurrentWeek;
   const LeagueDocument& doc = state.Doc;
 
-  LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Save);
+  std::optional<LeagueFileAccess> held;
+  try {
+    held.emplace(state, fileName, LeagueFileAccess::Purpose::Save);
+  } catch (const RunError& e) {
+    throw SavingFile(e, fileName);
+  }
+  LeagueFileAccess& access = *held;
   const LeagueFileNames& names = access.Names();
   StoredFileSet stored = access.ReadStored();
   if (access.IsHeld()) {

@@ -158,6 +158,9 @@ TEST_F(LeagueFileNamesTest, ASaveErrorNamesTheLeagueAndSaysWhy) {
     state.reset();
     EXPECT_EQ(Open(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "Before");
   }
+  auto elsewhere = NewState();
+  EXPECT_EQ(ErrorOf([&] { SaveAs(*elsewhere, dir.File("gone/X.FL5")); }),
+            "Cannot save X.FL5: the folder " + folder + "/gone does not exist");
 }
 
 // An interrupted save on a folder that has become read-only: the Open says
