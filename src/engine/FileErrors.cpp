@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/FileIO.h"
+
 namespace vexa {
 
 std::string BaseName(std::string_view path) {
@@ -62,10 +64,8 @@ std::string FileErrorReason(int err, const std::string& folder) {
 
 RunError SavingFile(const RunError& error, const std::string& path) {
   if (error.SystemError() == 0) return error;
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  return RunError(error.Kind(),
-                  "Cannot save " + BaseName(path) + ": " + FileErrorReason(error.SystemError(), folder));
+  return RunError(error.Kind(), "Cannot save " + BaseName(path) + ": " +
+                                    FileErrorReason(error.SystemError(), DirectoryPrefix(path)));
 }
 
 RunError NamingFile(const RunError& error, const std::string& file) {

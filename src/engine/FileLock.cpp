@@ -30,9 +30,8 @@ bool SameFile(int fd, const std::string& path) {
 
 [[noreturn]] void ThrowCannotLock(const std::string& shownName, const std::string& lockPath, bool created,
                                   int err) {
-  const std::string why = created ? FileErrorReason(err, DirectoryPrefix(lockPath))
-                                  : (IsLackOfRights(err) ? "there is no permission to read it"
-                                                         : FileErrorReason(err, DirectoryPrefix(lockPath)));
+  const std::string why = !created && IsLackOfRights(err) ? "there is no permission to read it"
+                                                          : FileErrorReason(err, DirectoryPrefix(lockPath));
   throw RunError(RunErrorKind::FileAccessDenied,
                  shownName + " cannot be locked against other programs: its lock file " +
                      FileNameOf(lockPath) + " cannot be " + (created ? "created" : "opened") + ", because " +

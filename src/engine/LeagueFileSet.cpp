@@ -108,17 +108,13 @@ std::string FindCompanion(const std::vector<std::string>& entries, const SplitNa
   return found.front();
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 // Removes the temporary files that a save cut short left of this league's
 // own files: beside each file that holds the data (a linked file's lie beside
 // the file it links to), and the fixed "<file>.tmp~" names that earlier
 // builds used. Files of other names, another league's among them, stay.
-void RemoveLeftovers(FileSystem& fs, const LeagueFileNames& names) {
-  std::map<std::string, std::vector<std::string>> listings;
+// `listings` holds the directory listings already read, by canonical folder.
+void RemoveLeftovers(FileSystem& fs, const LeagueFileNames& names,
+                     std::map<std::string, std::vector<std::string>> listings) {
   for (const std::string* name :
        {&names.league, &names.kitty, &names.scoring, &names.weekScores, &names.auction}) {
     const std::string target = CanonicalPath(*name);
@@ -129,7 +125,7 @@ void RemoveLeftovers(FileSystem& fs, const LeagueFileNames& names) {
       if (IsTemporaryNameOf(entry, FileNameOf(target))) fs.RemoveFile(dir + entry);
     }
     const std::string earlier = *name + ".tmp~";
-    if (Exists(earlier)) fs.RemoveFile(earlier);
+    if (FileExists(earlier)) fs.RemoveFile(earlier);
   }
 }
 
@@ -137,15 +133,16 @@ FileLock::Need LockNeed(LeagueFileAccess::Purpose purpose) {
   return purpose == LeagueFileAccess::Purpose::Save ? FileLock::Need::Required : FileLock::Need::IfWritable;
 }
 
-StoredFile ReadStoredFile(const std::string& path) {
-  StoredFile file;
-  file.name = path;
-  if (!FileExists(path)) return file;
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  file.exists = true;
-  file.size = static_cast<std::uint32_t>(bytes.size());
-  file.crc = Crc32(bytes.data(), bytes.size());
-  return file;
+// The bytes of a file of the set and what it holds; nothing for a file that
+// is not there.
+std::optional<std::vector<std::uint8_t>> ReadSetFile(const std::string& path, StoredFile& stored) {
+  stored = StoredFile{path};
+  if (!FileExists(path)) return std::nullopt;
+  std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  stored.exists = true;
+  stored.size = static_cast<std::uint32_t>(bytes.size());
+  stored.crc = Crc32(bytes.data(), bytes.size());
+  return bytes;
 }
 
 }  // namespace
@@ -159,7 +156,7 @@ std::string LockFilePath(const std::string& leagueFile) {
 }
 
 LeagueFileAccess::LeagueFileAccess(State& state, const std::string& leagueFile, Purpose purpose)
-    : realPath_(CanonicalPath(leagueFile)) {
+    : realPath_(CanonicalPath(leagueFile)), commitRecord_(realPath_ + "~commit") {
   FileSystem& fs = *state.fileSystem;
   const std::string shownName = FileNameOf(leagueFile);
   const HeldLeagueFiles* held = state.HeldFiles.get();
@@ -171,7 +168,7 @@ LeagueFileAccess::LeagueFileAccess(State& state, const std::string& leagueFile, 
   }
 
   try {
-    if (RecoverFileSet(fs, realPath_ + "~commit") == RecoveryOutcome::RolledForward) {
+    if (RecoverFileSet(fs, commitRecord_) == RecoveryOutcome::RolledForward) {
       state.host.SetBusyCursor(false);
       state.host.Information("An interrupted save of " + shownName + " was completed.");
       state.host.SetBusyCursor(true);
@@ -194,14 +191,19 @@ LeagueFileAccess::LeagueFileAccess(State& state, const std::string& leagueFile, 
   for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
     *companions[i] = dirPrefix + FindCompanion(entries, league, kCompanionExtensions[i], exactOnly);
   }
-  if (heldLockStands || ownLock_) RemoveLeftovers(fs, names_);
+  if (heldLockStands || ownLock_)
+    RemoveLeftovers(fs, names_, {{DirectoryPrefix(CanonicalDirectoryOf(leagueFile)), entries}});
 }
 
 LeagueFileAccess::~LeagueFileAccess() = default;
 
-StoredFileSet LeagueFileAccess::ReadStored() const {
-  return {ReadStoredFile(names_.league), ReadStoredFile(names_.kitty), ReadStoredFile(names_.scoring),
-          ReadStoredFile(names_.weekScores), ReadStoredFile(names_.auction)};
+FileSetContents LeagueFileAccess::ReadContents() const {
+  FileSetContents contents;
+  const std::string* files[] = {&names_.league, &names_.kitty, &names_.scoring, &names_.weekScores,
+                                &names_.auction};
+  for (std::size_t i = 0; i < contents.bytes.size(); ++i)
+    contents.bytes[i] = ReadSetFile(*files[i], contents.stored[i]);
+  return contents;
 }
 
 void LeagueFileAccess::HoldIn(State& state, StoredFileSet stored) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/FileLock.h"
 
@@ -45,6 +47,13 @@ struct StoredFile {
 // In the order of LeagueFileNames.
 using StoredFileSet = std::array<StoredFile, 5>;
 
+// The five files as they are on disk, read once: the bytes of each (nothing
+// for a file that is not there), and what they hold.
+struct FileSetContents {
+  std::array<std::optional<std::vector<std::uint8_t>>, 5> bytes;  // in the order of LeagueFileNames
+  StoredFileSet stored;
+};
+
 // The league file set that a program holds: from Open or Save until it
 // opens or creates another league or ends.
 struct HeldLeagueFiles {
@@ -70,11 +79,12 @@ class LeagueFileAccess {
 
   const LeagueFileNames& Names() const { return names_; }
   const std::string& RealPath() const { return realPath_; }
+  const std::string& CommitRecord() const { return commitRecord_; }
   // Whether this is the league file set that the state holds.
   bool IsHeld() const { return isHeld_; }
 
   // What the set holds now.
-  StoredFileSet ReadStored() const;
+  FileSetContents ReadContents() const;
 
   // Makes this league the one the state holds, with its lock and `stored`;
   // the lock of a league held before is let go.
@@ -82,6 +92,7 @@ class LeagueFileAccess {
 
  private:
   std::string realPath_;
+  std::string commitRecord_;
   bool isHeld_ = false;
   std::unique_ptr<FileLock> ownLock_;  // taken by this access; null when the state's is used
   LeagueFileNames names_;

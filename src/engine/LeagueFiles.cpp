@@ -98,10 +98,14 @@ struct LoadedFileSet {
   bool previewScoringFile = false;
 };
 
-void ReadKittyFile(const std::string& file, LeagueDocument& doc) {
+// The decoders take a file's bytes as the set was read (nothing for a file
+// that is not there) and its name for their errors.
+using FileBytes = std::optional<std::vector<std::uint8_t>>;
+
+void DecodeKittyFile(const std::string& file, const FileBytes& read, LeagueDocument& doc) {
   doc.League.KittyCount = 0;
-  if (!FileExists(file)) return;
-  const auto bytes = ReadWholeFile(file);
+  if (!read) return;
+  const std::vector<std::uint8_t>& bytes = *read;
   if (bytes.size() % KittyEntry::kSize != 0)
     ThrowWrongFileSize(file, bytes.size(), "a whole number of 41-byte kitty entries");
   const std::size_t records = bytes.size() / KittyEntry::kSize;
@@ -130,9 +134,9 @@ void Transfer(Io& io, ScoringFileRule& r) {
   io(r.Unused0, r.Rule, r.Kind, r.Index);
 }
 
-void ReadScoringFile(const std::string& file, LoadedFileSet& set) {
-  if (!FileExists(file)) return;
-  const auto bytes = ReadWholeFile(file);
+void DecodeScoringFile(const std::string& file, const FileBytes& read, LoadedFileSet& set) {
+  if (!read) return;
+  const std::vector<std::uint8_t>& bytes = *read;
   if (bytes.size() == kPreviewScoringFileSize) {
     set.previewScoringFile = true;
     return;
@@ -153,18 +157,16 @@ void ReadScoringFile(const std::string& file, LoadedFileSet& set) {
   }
 }
 
-void ReadWeekScoresFile(const std::string& file, LeagueDocument& doc) {
-  if (!FileExists(file)) return;
-  const auto bytes = ReadWholeFile(file);
-  CheckFileHolds(file, bytes.size(), WeekScoreTable::kSize, "the week score table");
-  doc.WeekScores = DecodeRecord<WeekScoreTable>(bytes);
+void DecodeWeekScoresFile(const std::string& file, const FileBytes& read, LeagueDocument& doc) {
+  if (!read) return;
+  CheckFileHolds(file, read->size(), WeekScoreTable::kSize, "the week score table");
+  doc.WeekScores = DecodeRecord<WeekScoreTable>(*read);
 }
 
-void ReadAuctionFile(const std::string& file, LeagueDocument& doc) {
-  if (!doc.League.AuctionDraft || !FileExists(file)) return;
-  const auto bytes = ReadWholeFile(file);
-  CheckFileHolds(file, bytes.size(), AuctionTable::kSize, "the auction table");
-  doc.Auction = DecodeRecord<AuctionTable>(bytes);
+void DecodeAuctionFile(const std::string& file, const FileBytes& read, LeagueDocument& doc) {
+  if (!doc.League.AuctionDraft || !read) return;
+  CheckFileHolds(file, read->size(), AuctionTable::kSize, "the auction table");
+  doc.Auction = DecodeRecord<AuctionTable>(*read);
 }
 
 // A file from before the league chose its player-database positions has
@@ -179,10 +181,12 @@ bool UpgradePlayerDbPositions(LeagueRecord& league) {
   return true;
 }
 
-LoadedFileSet ReadFileSet(const LeagueFileNames& names) {
+LoadedFileSet DecodeFileSet(const LeagueFileNames& names, const FileSetContents& contents) {
   LoadedFileSet set;
   const std::string& fileName = names.league;
-  const auto leagueBytes = ReadWholeFile(fileName);
+  // A league file that is not there: its read says why ("File not found").
+  const std::vector<std::uint8_t> leagueBytes =
+      contents.bytes[0] ? *contents.bytes[0] : ReadWholeFile(fileName);
   CheckFileHolds(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record");
   if ((leagueBytes.size() - LeagueRecord::kSize) % kStarterTailEntrySize != 0) {
     ThrowWrongFileSize(fileName, leagueBytes.size(),
@@ -191,10 +195,10 @@ LoadedFileSet ReadFileSet(const LeagueFileNames& names) {
   set.doc.League = DecodeRecord<LeagueRecord>(leagueBytes);
   CheckLeagueRecord(set.doc.League, fileName);
   set.starterTail.assign(leagueBytes.begin() + LeagueRecord::kSize, leagueBytes.end());
-  ReadKittyFile(names.kitty, set.doc);
-  ReadScoringFile(names.scoring, set);
-  ReadWeekScoresFile(names.weekScores, set.doc);
-  ReadAuctionFile(names.auction, set.doc);
+  DecodeKittyFile(names.kitty, contents.bytes[1], set.doc);
+  DecodeScoringFile(names.scoring, contents.bytes[2], set);
+  DecodeWeekScoresFile(names.weekScores, contents.bytes[3], set.doc);
+  DecodeAuctionFile(names.auction, contents.bytes[4], set.doc);
   return set;
 }
 
@@ -330,8 +334,8 @@ void LoadLeague(State& state, const std::string& fileName) {
   // of another program is read half done, before the league in memory is
   // replaced whole; the lock stays with the league once it is open.
   LeagueFileAccess access(state, fileName, LeagueFileAccess::Purpose::Open);
-  LoadedFileSet set = ReadFileSet(access.Names());
-  StoredFileSet stored = access.ReadStored();
+  FileSetContents contents = access.ReadContents();
+  LoadedFileSet set = DecodeFileSet(access.Names(), contents);
   const bool upgraded = UpgradePlayerDbPositions(set.doc.League);
   if (set.previewScoringFile) {
     state.host.SetBusyCursor(false);
@@ -353,7 +357,7 @@ void LoadLeague(State& state, const std::string& fileName) {
   state.KeeperCount = static_cast<std::int16_t>(CountKeepers(state.Doc.League));
   SetCurrentWeek(state, state.Doc.League.SavedWeek);
   state.LeagueOpen = true;
-  access.HoldIn(state, std::move(stored));
+  access.HoldIn(state, std::move(contents.stored));
 }
 
 namespace {
@@ -379,15 +383,15 @@ void SaveLeague(State& state) {
   state.Doc.League.SavedWeek = state.CurrentWeek;
   const LeagueDocument& doc = state.Doc;
 
-  std::optional<LeagueFileAccess> held;
+  std::optional<LeagueFileAccess> opened;
   try {
-    held.emplace(state, fileName, LeagueFileAccess::Purpose::Save);
+    opened.emplace(state, fileName, LeagueFileAccess::Purpose::Save);
   } catch (const RunError& e) {
     throw SavingFile(e, fileName);
   }
-  LeagueFileAccess& access = *held;
+  LeagueFileAccess& access = *opened;
   const LeagueFileNames& names = access.Names();
-  StoredFileSet stored = access.ReadStored();
+  StoredFileSet stored = access.ReadContents().stored;
   if (access.IsHeld()) {
     // Something that ignores the lock changed the files since this program
     // read or wrote them: writing now would mix its files with ours.
@@ -400,7 +404,7 @@ void SaveLeague(State& state) {
     }
   }
 
-  FileSetCommit files(*state.fileSystem, CommitRecordPath(fileName));
+  FileSetCommit files(*state.fileSystem, access.CommitRecord());
   const auto write = [&](std::size_t index, const std::string& name, std::vector<std::uint8_t> bytes) {
     stored[index] = StoredBytes(name, bytes);
     files.Write(name, std::move(bytes));
@@ -433,7 +437,7 @@ void SaveLeague(State& state) {
     if (access.IsHeld()) access.HoldIn(state, std::move(stored));
     if (e.SystemError() == 0) throw;
     throw RunError(e.Kind(), "Cannot finish saving " + FileNameOf(fileName) + ": " +
-                                 FileErrorReason(e.SystemError(), DirectoryPrefix(CanonicalPath(fileName))) +
+                                 FileErrorReason(e.SystemError(), DirectoryPrefix(access.RealPath())) +
                                  "; the save is completed the next time the league is opened or saved");
   }
   access.HoldIn(state, std::move(stored));
