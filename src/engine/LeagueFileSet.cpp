@@ -18,6 +18,10 @@
 namespace vexa {
 namespace {
 
+// Beside the real league file: the commit record and the lock file.
+constexpr const char* kCommitSuffix = "~commit";
+constexpr const char* kLockSuffix = "~lock";
+
 // Long enough for the save of a full league to a slow disk.
 constexpr std::chrono::milliseconds kLockWait{3000};
 
@@ -148,22 +152,23 @@ std::optional<std::vector<std::uint8_t>> ReadSetFile(const std::string& path, St
 }  // namespace
 
 std::string CommitRecordPath(const std::string& leagueFile) {
-  return CanonicalPath(leagueFile) + "~commit";
+  return CanonicalPath(leagueFile) + kCommitSuffix;
 }
 
 std::string LockFilePath(const std::string& leagueFile) {
-  return CanonicalPath(leagueFile) + "~lock";
+  return CanonicalPath(leagueFile) + kLockSuffix;
 }
 
 LeagueFileAccess::LeagueFileAccess(State& state, const std::string& leagueFile, Purpose purpose)
-    : realPath_(CanonicalPath(leagueFile)), commitRecord_(realPath_ + "~commit") {
+    : realPath_(CanonicalPath(leagueFile)), commitRecord_(realPath_ + kCommitSuffix) {
   FileSystem& fs = *state.fileSystem;
   const std::string shownName = FileNameOf(leagueFile);
   const HeldLeagueFiles* held = state.HeldFiles.get();
   isHeld_ = held != nullptr && held->realPath == realPath_;
   const bool heldLockStands = isHeld_ && held->lock && held->lock->StillNamed();
   if (!heldLockStands) {
-    ownLock_ = std::make_unique<FileLock>(fs, realPath_ + "~lock", shownName, LockNeed(purpose), kLockWait);
+    ownLock_ =
+        std::make_unique<FileLock>(fs, realPath_ + kLockSuffix, shownName, LockNeed(purpose), kLockWait);
     if (!ownLock_->Held()) ownLock_.reset();
   }
 
