@@ -1,5 +1,8 @@
 #include "engine/FileErrors.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -40,6 +43,14 @@ std::string ShownFolder(const std::string& folder) {
   return "the folder " + folder;
 }
 
+// A folder with the sticky bit that this user may write in: only the owner
+// of a file there may replace it.
+bool IsStickyFolderWeMayWrite(const std::string& folder) {
+  const std::string dir = folder.empty() ? "." : folder;
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && ::access(dir.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 std::string FileErrorReason(int err, const std::string& folder) {
@@ -53,13 +64,45 @@ std::string FileErrorReason(int err, const std::string& folder) {
       return ShownFolder(folder) + " is read-only";
     case EACCES:
     case EPERM:
+      if (IsStickyFolderWeMayWrite(folder))
+        return ShownFolder(folder) + " does not let this user replace another user's files";
       return "there is no permission to write in " + ShownFolder(folder);
     case ENOENT:
     case ENOTDIR:
       return ShownFolder(folder) + " does not exist";
+    case ENAMETOOLONG:
+      return "the file name is too long for the file system; choose a shorter name";
+    case ELOOP:
+      return "a link in its path leads round in a loop";
     default:
       return "the disk reported an error";
   }
+}
+
+std::string ReadErrorReason(int err, const std::string& path) {
+  const std::string name = BaseName(path);
+  switch (err) {
+    case ENOENT:
+      return name + " does not exist";
+    case ENOTDIR:
+      return ShownFolder(DirectoryPrefix(path)) + " does not exist";
+    case EACCES:
+    case EPERM:
+      return "there is no permission to read " + name;
+    case ENAMETOOLONG:
+      return "the name " + name + " is too long for the file system";
+    case ELOOP:
+      return name + " is a link that leads round in a loop";
+    default:
+      return "the disk reported an error while reading " + name;
+  }
+}
+
+RunError ReadingFile(const RunError& error, const std::string& verb, const std::string& league,
+                     const std::string& path) {
+  if (error.SystemError() == 0) return error;
+  return RunError(error.Kind(),
+                  verb + " " + BaseName(league) + ": " + ReadErrorReason(error.SystemError(), path));
 }
 
 RunError SavingFile(const RunError& error, const std::string& path) {

@@ -57,6 +57,17 @@ RunError NamingFile(const RunError& error, const std::string& file);
 // folder /data/leagues"...
 std::string FileErrorReason(int err, const std::string& folder);
 
+// Why the file at `path` could not be read, in words: "L.KM5 does not exist",
+// "there is no permission to read L.KM5", "the name L.KM5 is too long for
+// the file system"...
+std::string ReadErrorReason(int err, const std::string& path);
+
+// "VERB LEAGUE: REASON" ("Cannot open L.FL5: there is no permission to read
+// L.KM5") for an error of a failed read of `path` that carries only its bare
+// message; any other error as it is.
+RunError ReadingFile(const RunError& error, const std::string& verb, const std::string& league,
+                     const std::string& path);
+
 // "Cannot save FILE: REASON" for an error of a failed write that carries
 // only its bare message; any other error (one that names its file already)
 // as it is. `path` is the file saved; its folder is named where that helps.

@@ -41,6 +41,7 @@ class Fd {
   ~Fd() {
     if (fd_ >= 0) ::close(fd_);
   }
+  Fd(Fd&& other) noexcept : fd_(other.Release()) {}
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int Get() const { return fd_; }
@@ -78,20 +79,62 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+const char* KindOfFile(unsigned mode) {
+  if (S_ISREG(mode)) return "a file";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a link";
+  return "something else";
+}
+
+void ThrowNotAFile(const std::string& shownName, unsigned mode) {
+  throw RunError(RunErrorKind::FileAccessDenied, shownName + " is " + KindOfFile(mode) + ", not a file");
+}
+
+bool RegularFileExists(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return false;
+    ThrowErrno(errno);
+  }
+  if (!S_ISREG(st.st_mode)) ThrowNotAFile(FileNameOf(path), st.st_mode);
+  return true;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+namespace {
+
+// Opens a file for reading without blocking (a named pipe with no writer
+// would hold the program for ever) and refuses anything but a regular file.
+Fd OpenRegularForReading(const std::string& path) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) ThrowErrno(errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowErrno(errno);
-  if (!S_ISREG(st.st_mode)) throw RunError(RunErrorKind::FileNotFound);
+  if (!S_ISREG(st.st_mode)) ThrowNotAFile(FileNameOf(path), st.st_mode);
+  return fd;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  Fd fd = OpenRegularForReading(path);
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) ThrowErrno(errno);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
   ReadAll(fd.Get(), bytes.data(), bytes.size());
   return bytes;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t offset, std::size_t count) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) ThrowErrno(errno);
+  Fd fd = OpenRegularForReading(path);
   if (::lseek(fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno(errno);
   std::vector<std::uint8_t> bytes(count);
   ReadAll(fd.Get(), bytes.data(), count);
@@ -177,9 +220,10 @@ void CheckRegularTarget(const std::string& target, const std::string& shownName)
     ThrowErrno(errno);
   }
   if (S_ISREG(st.st_mode)) return;
-  throw RunError(RunErrorKind::FileAccessDenied, S_ISDIR(st.st_mode)
-                                                     ? shownName + " is a directory, not a file"
-                                                     : shownName + " is not a regular file");
+  // The target's links were followed already: one left is part of a loop.
+  if (S_ISLNK(st.st_mode))
+    throw RunError(RunErrorKind::FileAccessDenied, shownName + " is a link that leads round in a loop");
+  ThrowNotAFile(shownName, st.st_mode);
 }
 
 bool IsTemporaryNameOf(const std::string& name, const std::string& targetName) {

@@ -13,11 +13,29 @@ namespace vexa {
 
 bool FileExists(const std::string& path);
 
+// Whether a regular file lies at `path` (its links followed), judged without
+// opening it, so that a named pipe cannot block the program: false where
+// nothing is; anything else there is refused by name ("X is a named pipe,
+// not a file").
+bool RegularFileExists(const std::string& path);
+
+// "NAME is a directory, not a file" (a named pipe, a device, a socket, a
+// link...) for something at a path that is not a regular file.
+[[noreturn]] void ThrowNotAFile(const std::string& shownName, unsigned mode);
+// What the mode's kind of file is, for such messages: "a named pipe"...
+const char* KindOfFile(unsigned mode);
+
+// Whether the file at `path` (its links followed) exists and may not be
+// written: no write permission bit is set, which holds for every user, or
+// this user is refused write access.
+bool IsReadOnlyFile(const std::string& path);
+
 // Throws the run-time error that a failed file operation with this errno
 // value shows the user ("File not found", "Disk full", "File access denied"...).
 [[noreturn]] void ThrowFileErrno(int err);
 
-// Reads the whole file. A missing file is "File not found".
+// Reads the whole file. A missing file is "File not found"; anything but a
+// regular file is refused by name, without blocking on it.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
 // Reads `count` bytes at `offset`; a file that ends before them is

@@ -34,6 +34,11 @@ class FileLock {
   // (someone may have removed it by hand, and another program taken a new one).
   bool StillNamed() const;
   const std::string& Path() const { return path_; }
+  // Whether the lock is held and `lockPath` names its file: the same lock
+  // reached by another name (its folder renamed, another mount of it).
+  bool Locks(const std::string& lockPath) const;
+  // The lock file is now known by `lockPath` (see Locks).
+  void MovedTo(std::string lockPath) { path_ = std::move(lockPath); }
 
  private:
   int Open(Need need, const std::string& shownName);

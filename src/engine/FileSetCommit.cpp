@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -109,9 +110,24 @@ std::optional<std::vector<Step>> DecodeRecordFile(const std::string& recordPath,
 }
 
 bool HoldsContent(const std::string& path, const Step& step) {
-  if (!FileExists(path)) return false;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const auto bytes = ReadWholeFile(path);
   return bytes.size() == step.size && Crc32(bytes.data(), bytes.size()) == step.crc;
+}
+
+// Whether every temporary file of the record is still there as it was
+// written: then no rename has happened (a temporary file goes only by its
+// rename), and nothing the record names has been replaced or removed.
+bool NothingReplaced(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (step.kind == StepKind::Rename && !HoldsContent(step.temp, step)) return false;
+  }
+  return true;
+}
+
+bool IsLackOfRights(int err) {
+  return err == EACCES || err == EPERM;
 }
 
 void RemoveIfThere(FileSystem& fs, const std::string& path) {
@@ -124,9 +140,8 @@ void SyncDirectories(FileSystem& fs, const std::set<std::string>& dirs) {
   }
 }
 
-[[noreturn]] void ThrowCannotComplete(const std::vector<Step>& steps) {
-  throw RunError(RunErrorKind::FileError,
-                 "The interrupted save of " + FileNameOf(steps.front().target) + " cannot be completed");
+[[noreturn]] void ThrowCannotComplete(const Step& changed) {
+  throw CommitRecordRefused(CommitRecordRefused::Reason::CannotComplete, changed.target);
 }
 
 // Performs the steps of a durable record and removes it. Steps already done
@@ -141,7 +156,7 @@ void ApplyRecord(FileSystem& fs, const std::string& recordPath, const std::vecto
     } else if (Exists(step.temp)) {
       if (fs.RenameFile(step.temp, step.target) != 0) ThrowFileErrno(errno);
     } else if (!HoldsContent(step.target, step)) {
-      ThrowCannotComplete(steps);
+      ThrowCannotComplete(step);
     }
   }
   SyncDirectories(fs, dirs);
@@ -155,7 +170,41 @@ void RemoveTemporaries(FileSystem& fs, const std::vector<Step>& steps) {
   }
 }
 
+// Takes back a durable commit that replaced nothing: the record first (and
+// its removal made durable), then its temporary files, which stay while the
+// record does so that it can still roll forward. Returns whether it went.
+bool UndoUnstarted(FileSystem& fs, const std::string& recordPath, const std::vector<Step>& steps) {
+  if (fs.RemoveFile(recordPath) != 0 && errno != ENOENT) return false;
+  if (fs.SyncDirectory(DirectoryPrefix(recordPath)) != 0) return false;
+  RemoveTemporaries(fs, steps);
+  return true;
+}
+
+// A record is carried out only when it names nothing but the files of its
+// group and their temporary files beside them.
+void VetRecord(const std::string& recordPath, const std::vector<Step>& steps, const OwnFileCheck& isOwn) {
+  const std::string recordDir = DirectoryPrefix(recordPath);
+  const auto own = [&](const std::string& target) {
+    return isOwn ? isOwn(target) : DirectoryPrefix(target) == recordDir;
+  };
+  for (const Step& step : steps) {
+    bool fine = own(step.target);
+    if (fine && step.kind == StepKind::Rename) {
+      fine = DirectoryPrefix(step.temp) == DirectoryPrefix(step.target) &&
+             IsTemporaryNameOf(FileNameOf(step.temp), FileNameOf(step.target));
+      struct stat st {};
+      if (fine && ::lstat(step.temp.c_str(), &st) == 0) fine = S_ISREG(st.st_mode);
+    }
+    if (!fine) throw CommitRecordRefused(CommitRecordRefused::Reason::ForeignFiles, recordPath);
+  }
+}
+
 }  // namespace
+
+CommitRecordRefused::CommitRecordRefused(Reason reason, std::string file)
+    : RunError(RunErrorKind::FileError, "The commit record " + FileNameOf(file) + " was not carried out"),
+      reason_(reason),
+      file_(std::move(file)) {}
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
   std::uint32_t c = 0xFFFFFFFFu;
@@ -241,21 +290,38 @@ void FileSetCommit::Commit() {
   try {
     ApplyRecord(fs_, recordPath_, steps);
   } catch (const RunError&) {
-    ApplyRecord(fs_, recordPath_, steps);
+    try {
+      ApplyRecord(fs_, recordPath_, steps);
+    } catch (const RunError&) {
+      // Judged from the files, not from the error: when every temporary file
+      // is still there, nothing was replaced and the save simply failed.
+      if (NothingReplaced(steps) && UndoUnstarted(fs_, recordPath_, steps)) committed_ = false;
+      throw;
+    }
   }
   items_.clear();
 }
 
-RecoveryOutcome RecoverFileSet(FileSystem& fs, const std::string& recordPath) {
-  if (!Exists(recordPath)) return RecoveryOutcome::NoRecord;
+Recovery RecoverFileSet(FileSystem& fs, const std::string& recordPath, const OwnFileCheck& isOwn) {
+  struct stat record {};
+  if (::lstat(recordPath.c_str(), &record) != 0) {
+    if (errno == ENOENT) return {};
+    ThrowFileErrno(errno);
+  }
+  if (!S_ISREG(record.st_mode)) ThrowNotAFile(FileNameOf(recordPath), record.st_mode);
+  // Another user's record is that user's to complete: this one may not even
+  // be able to remove it.
+  if (record.st_uid != ::geteuid())
+    throw CommitRecordRefused(CommitRecordRefused::Reason::AnotherUsers, recordPath);
   const std::optional<std::vector<Step>> steps = DecodeRecordFile(recordPath, ReadWholeFile(recordPath));
   if (!steps || steps->empty()) {
     // Cut short while it was written: no step had started. Its temporary
     // files are left to the caller, who knows their names.
     RemoveIfThere(fs, recordPath);
     SyncDirectoryOf(fs, recordPath);
-    return RecoveryOutcome::Discarded;
+    return {RecoveryOutcome::Discarded};
   }
+  VetRecord(recordPath, *steps, isOwn);
   // The temporary files of a whole record were all written before it, and
   // one goes only by its rename: once one is gone, the old files are no
   // longer whole, even when its target has been rewritten since.
@@ -271,14 +337,29 @@ RecoveryOutcome RecoverFileSet(FileSystem& fs, const std::string& recordPath) {
     }
   }
   if (!anyChanged) {
-    ApplyRecord(fs, recordPath, *steps);
-    return RecoveryOutcome::RolledForward;
+    try {
+      ApplyRecord(fs, recordPath, *steps);
+    } catch (const RunError& e) {
+      // A whole set that this user may not replace stays readable: nothing
+      // was renamed yet, so the old files are intact.
+      if (anyRenamed || !IsLackOfRights(e.SystemError()) || !NothingReplaced(*steps)) throw;
+      Recovery abandoned{RecoveryOutcome::Abandoned, e.SystemError()};
+      abandoned.recordLeft = !UndoUnstarted(fs, recordPath, *steps);
+      return abandoned;
+    }
+    return {RecoveryOutcome::RolledForward};
   }
-  if (anyRenamed) ThrowCannotComplete(*steps);
+  if (anyRenamed) {
+    for (const Step& step : *steps) {
+      if (step.kind != StepKind::Rename) continue;
+      if (Exists(step.temp) ? !HoldsContent(step.temp, step) : !HoldsContent(step.target, step))
+        ThrowCannotComplete(step);
+    }
+  }
   RemoveIfThere(fs, recordPath);
   SyncDirectoryOf(fs, recordPath);
   RemoveTemporaries(fs, *steps);
-  return RecoveryOutcome::Discarded;
+  return {RecoveryOutcome::Discarded};
 }
 
 }  // namespace vexa

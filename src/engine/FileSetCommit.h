@@ -16,10 +16,12 @@
 // process death, as far as the disk honours fsync.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/FileSystem.h"
+#include "engine/RunError.h"
 
 namespace vexa {
 
@@ -58,12 +60,48 @@ enum class RecoveryOutcome {
   NoRecord,
   RolledForward,  // an interrupted commit was finished
   Discarded,      // a commit that never became durable was removed; the old files stand
+  // A whole commit that had replaced nothing, and whose first rename this
+  // user may not do (another user's file in a sticky folder): the old files
+  // stand, and the record is removed where this user may.
+  Abandoned,
 };
 
+struct Recovery {
+  RecoveryOutcome outcome = RecoveryOutcome::NoRecord;
+  int systemError = 0;      // Abandoned: why the first rename was refused
+  bool recordLeft = false;  // Abandoned: the record could not be removed
+};
+
+// A commit record that was not carried out; nothing was changed.
+class CommitRecordRefused : public RunError {
+ public:
+  enum class Reason {
+    AnotherUsers,    // left by another user, whose next Open completes it
+    ForeignFiles,    // it names files that are not of its group
+    CannotComplete,  // a file it renamed was changed since
+  };
+  CommitRecordRefused(Reason reason, std::string file);
+  Reason Why() const { return reason_; }
+  // CannotComplete: the file changed since.
+  const std::string& File() const { return file_; }
+
+ private:
+  Reason reason_;
+  std::string file_;
+};
+
+// Whether a target that a commit record names is a file of the group it
+// belongs to. Without one, any file in the record's own folder is.
+using OwnFileCheck = std::function<bool(const std::string& target)>;
+
 // Finishes or discards the commit whose record is at `recordPath`, so that
-// the group is again exactly its old or its new files. A record whose state
-// is neither (files changed by hand meanwhile) is left alone and is an error.
-RecoveryOutcome RecoverFileSet(FileSystem& fs, const std::string& recordPath);
+// the group is again exactly its old or its new files. The record is input
+// like any file in the folder: it is carried out only when this user wrote
+// it, every target it names passes `isOwn`, and every temporary file it
+// names is a regular file named after its target and beside it. A record
+// that fails this, or whose state is neither old nor new (files changed by
+// hand meanwhile), is left alone and refused with CommitRecordRefused.
+Recovery RecoverFileSet(FileSystem& fs, const std::string& recordPath, const OwnFileCheck& isOwn = {});
 
 // CRC-32 (the one of zip and PNG).
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <vector>
@@ -141,7 +142,7 @@ FileLock::Need LockNeed(LeagueFileAccess::Purpose purpose) {
 // is not there.
 std::optional<std::vector<std::uint8_t>> ReadSetFile(const std::string& path, StoredFile& stored) {
   stored = StoredFile{path};
-  if (!FileExists(path)) return std::nullopt;
+  if (!RegularFileExists(path)) return std::nullopt;
   std::vector<std::uint8_t> bytes = ReadWholeFile(path);
   stored.exists = true;
   stored.size = static_cast<std::uint32_t>(bytes.size());
@@ -159,45 +160,185 @@ std::string LockFilePath(const std::string& leagueFile) {
   return CanonicalPath(leagueFile) + kLockSuffix;
 }
 
+namespace {
+
+constexpr std::array<const char*, 5> kSetExtensions = {"FL5", "KM5", "SD5", "WR5", "AA5"};
+
+// Whether `path` (canonical) is a file this league may have: in the league
+// file's folder, with its base name and one of the five extensions (in any
+// case, as companions are found).
+bool IsFileOfLeague(const std::string& path, const std::string& realLeague) {
+  if (DirectoryPrefix(path) != DirectoryPrefix(realLeague)) return false;
+  const SplitName league = Split(FileNameOf(realLeague));
+  const std::string name = FileNameOf(path);
+  if (!name.starts_with(league.base)) return false;
+  const std::string_view extension = std::string_view(name).substr(league.base.size());
+  return std::any_of(kSetExtensions.begin(), kSetExtensions.end(),
+                     [&](const char* own) { return EqualsIgnoringCase(extension, own); });
+}
+
+// A path as the user knows it: its name alone when it lies in `folder`.
+std::string ShownBeside(const std::string& path, const std::string& folder) {
+  return DirectoryPrefix(path) == folder ? FileNameOf(path) : path;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool Listed(const std::vector<std::string>& entries, const std::string& name) {
+  return std::find(entries.begin(), entries.end(), name) != entries.end();
+}
+
+}  // namespace
+
 LeagueFileAccess::LeagueFileAccess(State& state, const std::string& leagueFile, Purpose purpose)
-    : realPath_(CanonicalPath(leagueFile)), commitRecord_(realPath_ + kCommitSuffix) {
+    : realPath_(CanonicalPath(leagueFile)),
+      commitRecord_(realPath_ + kCommitSuffix),
+      shownName_(FileNameOf(leagueFile)),
+      verb_(purpose == Purpose::Open ? "Cannot open " : "Cannot save ") {
   FileSystem& fs = *state.fileSystem;
-  const std::string shownName = FileNameOf(leagueFile);
-  const HeldLeagueFiles* held = state.HeldFiles.get();
-  isHeld_ = held != nullptr && held->realPath == realPath_;
+  const std::string folder = DirectoryPrefix(realPath_);
+  if (purpose == Purpose::Open) CheckLeagueFileIsThere(leagueFile);
+
+  // The league this program holds, also when its folder was renamed or is
+  // reached through another mount since: its lock file is the same file.
+  HeldLeagueFiles* held = state.HeldFiles.get();
+  const std::string lockPath = realPath_ + kLockSuffix;
+  isHeld_ = held != nullptr && (held->realPath == realPath_ || (held->lock && held->lock->Locks(lockPath)));
+  if (isHeld_ && held->realPath != realPath_) {
+    held->realPath = realPath_;
+    if (held->lock) held->lock->MovedTo(lockPath);
+  }
   const bool heldLockStands = isHeld_ && held->lock && held->lock->StillNamed();
   if (!heldLockStands) {
-    ownLock_ =
-        std::make_unique<FileLock>(fs, realPath_ + kLockSuffix, shownName, LockNeed(purpose), kLockWait);
+    ownLock_ = std::make_unique<FileLock>(fs, lockPath, shownName_, LockNeed(purpose), kLockWait);
     if (!ownLock_->Held()) ownLock_.reset();
   }
 
+  CompleteInterruptedSave(state, purpose);
+
+  const std::vector<std::string> entries = ListDirectory(folder);
+  const SplitName league = Split(FileNameOf(realPath_));
+  const bool exactOnly = AnotherLeagueInOtherCase(entries, FileNameOf(realPath_), league);
+  names_.league = realPath_;
+  std::string* companions[] = {&names_.kitty, &names_.scoring, &names_.weekScores, &names_.auction};
+  for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
+    *companions[i] = folder + FindCompanion(entries, league, kCompanionExtensions[i], exactOnly);
+    CheckCompanionIsOwn(*companions[i], purpose);
+  }
+  if (purpose == Purpose::Open && IsLink(leagueFile)) CheckNothingBesideTheLink(leagueFile, entries);
+  if (heldLockStands || ownLock_) RemoveLeftovers(fs, names_, {{folder, entries}});
+}
+
+void LeagueFileAccess::CheckLeagueFileIsThere(const std::string& leagueFile) const {
   try {
-    if (RecoverFileSet(fs, commitRecord_) == RecoveryOutcome::RolledForward) {
-      state.host.SetBusyCursor(false);
-      state.host.Information("An interrupted save of " + shownName + " was completed.");
-      state.host.SetBusyCursor(true);
+    if (RegularFileExists(realPath_)) return;
+  } catch (const RunError& e) {
+    throw ReadingFile(e, verb_, shownName_, leagueFile);
+  }
+  const std::string dir = DirectoryPrefix(leagueFile);
+  struct stat st {};
+  const bool folderThere = dir.empty() || (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  throw RunError(
+      RunErrorKind::FileNotFound,
+      verb_ + shownName_ + ": " +
+          (folderThere ? std::string("the file does not exist")
+                       : FileErrorReason(ENOENT, DirectoryPrefix(CanonicalDirectoryOf(leagueFile)))));
+}
+
+void LeagueFileAccess::CompleteInterruptedSave(State& state, Purpose purpose) {
+  const std::string record = FileNameOf(commitRecord_);
+  const std::string folder = DirectoryPrefix(realPath_);
+  Recovery recovery;
+  try {
+    recovery = RecoverFileSet(*state.fileSystem, commitRecord_,
+                              [&](const std::string& target) { return IsFileOfLeague(target, realPath_); });
+  } catch (const CommitRecordRefused& e) {
+    const std::string whatToDo = purpose == Purpose::Open ? "open the league" : "save the league";
+    switch (e.Why()) {
+      case CommitRecordRefused::Reason::AnotherUsers:
+        throw RunError(RunErrorKind::FileAccessDenied,
+                       verb_ + shownName_ + ": its commit record " + record +
+                           " was left by another user's save, which that user's next Open of the league "
+                           "completes");
+      case CommitRecordRefused::Reason::ForeignFiles:
+        throw RunError(RunErrorKind::FileAccessDenied,
+                       verb_ + shownName_ + ": its commit record " + record +
+                           " names files that are not this league's; remove " + record + " to " + whatToDo +
+                           (purpose == Purpose::Open ? " as it is" : ""));
+      case CommitRecordRefused::Reason::CannotComplete:
+        throw RunError(RunErrorKind::FileError,
+                       verb_ + shownName_ + ": its interrupted save cannot be completed, because " +
+                           ShownBeside(e.File(), folder) + " was changed since; removing " + record +
+                           " opens the files as they are, partly from that save and partly older");
     }
   } catch (const RunError& e) {
     if (e.SystemError() == 0) throw;
     // Typically a folder that has become read-only since: the old set may
     // be torn, so nothing is read until the save can be finished.
-    throw RunError(e.Kind(), std::string(purpose == Purpose::Open ? "Cannot open " : "Cannot save ") +
-                                 shownName + ": an interrupted save of it cannot be completed, because " +
-                                 FileErrorReason(e.SystemError(), DirectoryPrefix(realPath_)));
+    throw RunError(e.Kind(), verb_ + shownName_ +
+                                 ": an interrupted save of it cannot be completed, because " +
+                                 FileErrorReason(e.SystemError(), folder));
   }
+  const auto tell = [&](const std::string& text) {
+    state.host.SetBusyCursor(false);
+    state.host.Information(text);
+    state.host.SetBusyCursor(true);
+  };
+  switch (recovery.outcome) {
+    case RecoveryOutcome::RolledForward:
+      tell("An interrupted save of " + shownName_ + " was completed.");
+      break;
+    case RecoveryOutcome::Abandoned: {
+      const std::string why = FileErrorReason(recovery.systemError, folder);
+      if (recovery.recordLeft && purpose == Purpose::Save) {
+        throw RunError(RunErrorKind::FileAccessDenied,
+                       verb_ + shownName_ + ": the commit record " + record +
+                           " of an unfinished save of it cannot be removed, because " + why);
+      }
+      tell("An unfinished save of " + shownName_ + " was discarded, because " + why +
+           "; the league is as it was before that save.");
+      break;
+    }
+    case RecoveryOutcome::NoRecord:
+    case RecoveryOutcome::Discarded:
+      break;
+  }
+}
 
-  const std::string dirPrefix = DirectoryPrefix(leagueFile);
-  const std::vector<std::string> entries = ListDirectory(dirPrefix);
-  const SplitName league = Split(shownName);
-  const bool exactOnly = AnotherLeagueInOtherCase(entries, shownName, league);
-  names_.league = leagueFile;
-  std::string* companions[] = {&names_.kitty, &names_.scoring, &names_.weekScores, &names_.auction};
+// A companion that is a link must lead to this league's own file of its
+// kind: one that leads into another league's set would mix the two.
+void LeagueFileAccess::CheckCompanionIsOwn(const std::string& companion, Purpose purpose) const {
+  if (!IsLink(companion)) return;
+  const std::string target = CanonicalPath(companion);
+  if (IsFileOfLeague(target, realPath_) &&
+      EqualsIgnoringCase(Split(FileNameOf(target)).extension, Split(FileNameOf(companion)).extension))
+    return;
+  throw RunError(RunErrorKind::FileAccessDenied,
+                 FileNameOf(companion) + " is a link to " + ShownBeside(target, DirectoryPrefix(realPath_)) +
+                     ", which is not a file of this league; replace the link with a copy of the file to " +
+                     (purpose == Purpose::Open ? "open" : "save") + " the league");
+}
+
+// A league file opened through a link has its companions beside the file it
+// links to. Companions beside the link instead, where the real file has none
+// of their kind, were left by a save through the link of an earlier build:
+// opening the league without them would silently lose their data.
+void LeagueFileAccess::CheckNothingBesideTheLink(const std::string& link,
+                                                 const std::vector<std::string>& realEntries) const {
+  const std::string linkFolder = DirectoryPrefix(link);
+  const std::vector<std::string> linkEntries = ListDirectory(linkFolder);
+  const SplitName linkName = Split(FileNameOf(link));
+  const std::string* companions[] = {&names_.kitty, &names_.scoring, &names_.weekScores, &names_.auction};
   for (std::size_t i = 0; i < kCompanionExtensions.size(); ++i) {
-    *companions[i] = dirPrefix + FindCompanion(entries, league, kCompanionExtensions[i], exactOnly);
+    const std::string beside = FindCompanion(linkEntries, linkName, kCompanionExtensions[i], false);
+    if (!Listed(linkEntries, beside) || Listed(realEntries, FileNameOf(*companions[i]))) continue;
+    throw RunError(RunErrorKind::FileError, beside + " lies beside the link " + FileNameOf(link) +
+                                                ", but the league is " + realPath_ + "; move it to " +
+                                                *companions[i] + " to open the league");
   }
-  if (heldLockStands || ownLock_)
-    RemoveLeftovers(fs, names_, {{DirectoryPrefix(CanonicalDirectoryOf(leagueFile)), entries}});
 }
 
 LeagueFileAccess::~LeagueFileAccess() = default;
@@ -206,8 +347,13 @@ FileSetContents LeagueFileAccess::ReadContents() const {
   FileSetContents contents;
   const std::string* files[] = {&names_.league, &names_.kitty, &names_.scoring, &names_.weekScores,
                                 &names_.auction};
-  for (std::size_t i = 0; i < contents.bytes.size(); ++i)
-    contents.bytes[i] = ReadSetFile(*files[i], contents.stored[i]);
+  for (std::size_t i = 0; i < contents.bytes.size(); ++i) {
+    try {
+      contents.bytes[i] = ReadSetFile(*files[i], contents.stored[i]);
+    } catch (const RunError& e) {
+      throw ReadingFile(e, verb_, shownName_, *files[i]);
+    }
+  }
   return contents;
 }
 

@@ -91,8 +91,15 @@ class LeagueFileAccess {
   void HoldIn(State& state, StoredFileSet stored);
 
  private:
+  void CheckLeagueFileIsThere(const std::string& leagueFile) const;
+  void CompleteInterruptedSave(State& state, Purpose purpose);
+  void CheckCompanionIsOwn(const std::string& companion, Purpose purpose) const;
+  void CheckNothingBesideTheLink(const std::string& link, const std::vector<std::string>& realEntries) const;
+
   std::string realPath_;
   std::string commitRecord_;
+  std::string shownName_;  // the league file's name as the user gave it
+  std::string verb_;       // "Cannot open " or "Cannot save "
   bool isHeld_ = false;
   std::unique_ptr<FileLock> ownLock_;  // taken by this access; null when the state's is used
   LeagueFileNames names_;

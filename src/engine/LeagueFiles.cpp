@@ -187,7 +187,13 @@ LoadedFileSet DecodeFileSet(const LeagueFileNames& names, const FileSetContents&
   // A league file that is not there: its read says why ("File not found").
   const std::vector<std::uint8_t> leagueBytes =
       contents.bytes[0] ? *contents.bytes[0] : ReadWholeFile(fileName);
-  CheckFileHolds(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record");
+  if (leagueBytes.size() < LeagueRecord::kSize) {
+    try {
+      ThrowFileTooShort(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record");
+    } catch (const RunError& e) {
+      throw RunError(e.Kind(), std::string(e.what()) + ", so it is not a league file of this program");
+    }
+  }
   if ((leagueBytes.size() - LeagueRecord::kSize) % kStarterTailEntrySize != 0) {
     ThrowWrongFileSize(fileName, leagueBytes.size(),
                        "the 31799-byte league record and a whole number of 23-byte starter entries");
@@ -362,11 +368,17 @@ void LoadLeague(State& state, const std::string& fileName) {
 
 namespace {
 
-// The name of the first file of the set that differs from what this program
-// last read or wrote; empty when none does.
+// What changed the first file of the set that differs from what this
+// program last read or wrote ("LEAGUE.KM5 was removed"); empty when none
+// does. Files are compared by what they hold, not by name: the folder may
+// have been renamed since.
 std::string ChangedFile(const StoredFileSet& was, const StoredFileSet& now) {
   for (std::size_t i = 0; i < now.size(); ++i) {
-    if (!(was[i] == now[i])) return FileNameOf(now[i].name);
+    const StoredFile& before = was[i];
+    const StoredFile& after = now[i];
+    if (before.exists == after.exists && before.size == after.size && before.crc == after.crc) continue;
+    if (!after.exists) return FileNameOf(before.name) + " was removed";
+    return FileNameOf(after.name) + (before.exists ? " was changed" : " was created");
   }
   return {};
 }
@@ -399,17 +411,20 @@ void SaveLeague(State& state) {
     if (!changed.empty()) {
       throw RunError(RunErrorKind::FileAccessDenied,
                      changed +
-                         " was changed by another program after this league was opened or last saved, "
+                         " by another program after this league was opened or last saved, "
                          "so the league was not saved; use Save As to save it under another name");
     }
   }
 
   FileSetCommit files(*state.fileSystem, access.CommitRecord());
+  std::vector<std::pair<std::string, bool>> touched;  // each file, and whether it is there to replace
   const auto write = [&](std::size_t index, const std::string& name, std::vector<std::uint8_t> bytes) {
+    touched.emplace_back(name, stored[index].exists);
     stored[index] = StoredBytes(name, bytes);
     files.Write(name, std::move(bytes));
   };
   const auto remove = [&](std::size_t index, const std::string& name) {
+    touched.emplace_back(name, stored[index].exists);
     stored[index] = StoredFile{name};
     files.Remove(name);
   };
@@ -427,6 +442,16 @@ void SaveLeague(State& state) {
     remove(4, names.auction);
   } else {
     write(4, names.auction, EncodeRecord(doc.Auction));
+  }
+  // A file the user has made read-only is not replaced behind its back. The
+  // mode bits count, so that this holds for every user, the owner too.
+  for (const auto& [path, replaced] : touched) {
+    if (replaced && IsReadOnlyFile(path)) {
+      throw RunError(
+          RunErrorKind::FileAccessDenied,
+          FileNameOf(path) +
+              " is read-only, so the league was not saved; use Save As to save it under another name");
+    }
   }
   try {
     files.Commit();

@@ -77,7 +77,8 @@ TEST_F(FileErrorsTest, ShortLongAndDamagedFilesOfTheSetNameTheFile) {
   };
   const Case cases[] = {
       {"FL5", std::vector<std::uint8_t>(100), RunErrorKind::ReadBeyondEndOfFile,
-       "Read beyond end of file in BAD.FL5: it has 100 bytes, the league record needs 31799"},
+       "Read beyond end of file in BAD.FL5: it has 100 bytes, the league record needs 31799, so it is not a "
+       "league file of this program"},
       {"FL5", plus(league, {0}), RunErrorKind::FileError,
        "Wrong size of BAD.FL5: 31800 bytes is not the 31799-byte league record and a whole number of 23-byte "
        "starter entries"},

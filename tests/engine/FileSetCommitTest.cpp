@@ -62,7 +62,7 @@ struct Group {
     }
   }
 
-  RecoveryOutcome Recover() const { return RecoverFileSet(DefaultFileSystem(), Record()); }
+  RecoveryOutcome Recover() const { return RecoverFileSet(DefaultFileSystem(), Record()).outcome; }
 
   // Every entry of the directory with its bytes.
   DirImage Image() const {
@@ -188,7 +188,7 @@ TEST(FileSetCommitTest, ARecoveryThatDiesAtAnyStepIsFinishedByTheNext) {
       FaultyFileSystem dying;
       dying.DieAt(r);
       try {
-        EXPECT_EQ(RecoverFileSet(dying, group.Record()), RecoveryOutcome::RolledForward);
+        EXPECT_EQ(RecoverFileSet(dying, group.Record()).outcome, RecoveryOutcome::RolledForward);
         recoveryDied = false;  // step r was never reached
       } catch (const RunError& e) {
         EXPECT_TRUE(e.IsFileError()) << e.what();
@@ -265,8 +265,9 @@ TEST(FileSetCommitTest, ARecordListingAFileChangedSinceIsRefusedWithNothingChang
       try {
         group.Recover();
         ADD_FAILURE() << "recovered";
-      } catch (const RunError& e) {
-        EXPECT_EQ(std::string(e.what()), "The interrupted save of A.DAT cannot be completed");
+      } catch (const CommitRecordRefused& e) {
+        EXPECT_EQ(e.Why(), CommitRecordRefused::Reason::CannotComplete);
+        EXPECT_EQ(e.File(), group.dir.File(changed.starts_with("~") ? changed.substr(1) : changed));
         EXPECT_TRUE(e.IsFileError());
       }
       EXPECT_EQ(group.Image(), before);  // the record among them

@@ -87,7 +87,7 @@ TEST_F(LeagueFileNamesTest, OpeningALeagueInAnotherCaseLeavesTheOthersInterrupte
   state->Doc.League.Commissioner = "Lower, saved";
   state->LeagueChanged = true;
   FaultyFileSystem renames;
-  renames.FailEvery("rename");
+  renames.FailEvery("rename", EIO, 1);  // the first file is replaced, then the disk refuses
   state->fileSystem = &renames;
   EXPECT_NE(ErrorOf([&] { SaveLeague(*state); }), "");
   state.reset();
@@ -117,7 +117,7 @@ TEST_F(LeagueFileNamesTest, ALinkAndItsFileShareTheLockAndTheCommitRecord) {
   viaLink->Doc.League.Commissioner = "Through the link";
   viaLink->LeagueChanged = true;
   FaultyFileSystem renames;
-  renames.FailEvery("rename");
+  renames.FailEvery("rename", EIO, 1);  // the first file is replaced, then the disk refuses
   viaLink->fileSystem = &renames;
   EXPECT_NE(ErrorOf([&] { SaveLeague(*viaLink); }), "");
   viaLink.reset();
@@ -172,7 +172,7 @@ TEST_F(LeagueFileNamesTest, AnInterruptedSaveInAReadOnlyFolderIsRefusedNamingThe
   state->Doc.League.Commissioner = "After";
   state->LeagueChanged = true;
   FaultyFileSystem readOnly;
-  readOnly.FailEvery("rename");
+  readOnly.FailEvery("rename", EIO, 1);
   state->fileSystem = &readOnly;
   EXPECT_NE(ErrorOf([&] { SaveLeague(*state); }), "");
   state.reset();

@@ -218,7 +218,11 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
   const struct {
     const char* file;
     bool remove;
-  } cases[] = {{"LEAGUE.SD5", false}, {"LEAGUE.FL5", false}, {"LEAGUE.WR5", true}, {"LEAGUE.KM5", false}};
+    const char* what;
+  } cases[] = {{"LEAGUE.SD5", false, "changed"},
+               {"LEAGUE.FL5", false, "changed"},
+               {"LEAGUE.WR5", true, "removed"},
+               {"LEAGUE.KM5", false, "created"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     auto state = Open(league);
@@ -234,8 +238,8 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
     state->Doc.League.Commissioner = "Mine";
     state->LeagueChanged = true;
     EXPECT_EQ(ErrorOf([&] { SaveLeague(*state); }),
-              std::string(c.file) +
-                  " was changed by another program after this league was opened or last saved, so the league "
+              std::string(c.file) + " was " + c.what +
+                  " by another program after this league was opened or last saved, so the league "
                   "was not saved; use Save As to save it under another name");
     EXPECT_EQ(ImageOf(dir.Path()), outside);
     EXPECT_TRUE(state->LeagueChanged);
@@ -259,7 +263,7 @@ TEST_F(LeagueOneProgramTest, ASetChangedBehindTheProgramsBackIsNotOverwritten) {
 TEST_F(LeagueOneProgramTest, AfterASaveFinishedLaterTheNextSaveGoesThrough) {
   // Every rename fails once the record is durable: the save cannot finish now.
   FaultyFileSystem renames;
-  renames.FailEvery("rename");
+  renames.FailEvery("rename", EIO, 1);  // the first file is replaced, then the disk refuses
   auto state = Open(league);
   state->Doc.League.Commissioner = "Pending";
   state->LeagueChanged = true;

@@ -473,12 +473,14 @@ TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermiss
   TempDir dir;
   TempDir elsewhere;
   auto state = Prepare(dir, kCases[0]);
-  // The league file lives elsewhere, behind a relative link.
-  fs::rename(dir.File("LEAGUE.FL5"), elsewhere.File("REAL.FL5"));
+  ReleaseLeagueFiles(*state);
+  // The league lives elsewhere, and this folder holds a relative link to it.
+  for (const char* ext : {"FL5", "SD5", "WR5"})
+    fs::rename(dir.File(std::string("LEAGUE.") + ext), elsewhere.File(std::string("REAL.") + ext));
   const std::string target = fs::relative(elsewhere.File("REAL.FL5"), dir.Path()).string();
   fs::create_symlink(target, dir.File("LEAGUE.FL5"));
   ASSERT_EQ(::chmod(elsewhere.File("REAL.FL5").c_str(), 0600), 0);
-  ASSERT_EQ(::chmod(dir.File("LEAGUE.WR5").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(elsewhere.File("REAL.WR5").c_str(), 0640), 0);
 
   SaveLeague(*state);
 
@@ -490,10 +492,15 @@ TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermiss
     return st.st_mode & 07777;
   };
   EXPECT_EQ(mode(elsewhere.File("REAL.FL5")), 0600u);
-  EXPECT_EQ(mode(dir.File("LEAGUE.WR5")), 0640u);
-  EXPECT_EQ(Names(ImageOf(elsewhere.Path())), "REAL.FL5 ");
+  EXPECT_EQ(mode(elsewhere.File("REAL.WR5")), 0640u);
+  // Every file of the set beside the file the link names, none beside the link.
+  EXPECT_EQ(test::Names(ImageOf(elsewhere.Path())), "REAL.AA5 REAL.FL5 REAL.KM5 REAL.SD5 REAL.WR5 ");
+  EXPECT_EQ(test::Names(ImageOf(dir.Path())), "LEAGUE.FL5 ");
   state.reset();
-  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "New Commish");
+  const auto reopened = Reopen(dir.File("LEAGUE.FL5"));
+  EXPECT_EQ(reopened->Doc.League.Commissioner.Str(), "New Commish");
+  EXPECT_EQ(reopened->Doc.League.KittyCount, 1);
+  EXPECT_EQ(reopened->Doc.WeekScores.At(3, 2).Points, 77);
   EXPECT_EQ(ReadWholeFile(elsewhere.File("REAL.FL5")), ReadWholeFile(dir.File("LEAGUE.FL5")));
 }
 
@@ -503,7 +510,9 @@ TEST_F(LeagueSaveCommitTest, ALinkedLeagueFileKeepsItsLinkAndEveryFileItsPermiss
 TEST_F(LeagueSaveCommitTest, ASaveCutShortBehindALinkInTheSameDirectoryLeavesNothingAtTheNextOpen) {
   TempDir dir;
   auto state = Prepare(dir, kCases[0]);
-  fs::rename(dir.File("LEAGUE.FL5"), dir.File("REAL.FL5"));
+  ReleaseLeagueFiles(*state);
+  for (const char* ext : {"FL5", "SD5", "WR5"})
+    fs::rename(dir.File(std::string("LEAGUE.") + ext), dir.File(std::string("REAL.") + ext));
   fs::create_symlink("REAL.FL5", dir.File("LEAGUE.FL5"));
   const DirImage before = ImageOf(dir.Path());
   FaultyFileSystem dying;
@@ -513,7 +522,7 @@ TEST_F(LeagueSaveCommitTest, ASaveCutShortBehindALinkInTheSameDirectoryLeavesNot
   ASSERT_TRUE(dying.Log()[3].starts_with("write REAL.FL5~")) << dying.Log()[3];
   state.reset();
 
-  Reopen(dir.File("LEAGUE.FL5"));
+  EXPECT_EQ(Reopen(dir.File("LEAGUE.FL5"))->Doc.League.Commissioner.Str(), "Old Commish");
   EXPECT_EQ(ImageOf(dir.Path()), before) << Names(ImageOf(dir.Path()));
 }
 

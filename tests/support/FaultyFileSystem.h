@@ -7,7 +7,8 @@
 //   FailFirst(text): the first step whose description (see Log) starts with
 //                 the text fails once.
 //   FailEvery(text): every step whose description starts with the text
-//                 fails (a disk that refuses every rename, say).
+//                 fails (a disk that refuses every rename, say); with
+//                 `passFirst`, the first that many of them still work.
 //   DieAt(k):     step k and every step after it fail without touching the
 //                 disk, as if the process had died just before step k; a
 //                 dying write first writes half of its bytes.
@@ -35,10 +36,11 @@ class FaultyFileSystem : public FileSystem {
     failFirst_ = text;
     error_ = error;
   }
-  void FailEvery(const std::string& text, int error = EIO) {
+  void FailEvery(const std::string& text, int error = EIO, int passFirst = 0) {
     Set(0, false);
     failEvery_ = text;
     error_ = error;
+    passFirst_ = passFirst;
   }
   void Reset() { Set(0, false); }
 
@@ -79,6 +81,7 @@ class FaultyFileSystem : public FileSystem {
     failFirst_.clear();
     failEvery_.clear();
     error_ = EIO;
+    passFirst_ = 0;
     failAt_ = step;
     dying_ = dying;
     step_ = 0;
@@ -92,7 +95,7 @@ class FaultyFileSystem : public FileSystem {
       failFirst_.clear();
       return true;
     }
-    if (!failEvery_.empty() && what.starts_with(failEvery_)) return true;
+    if (!failEvery_.empty() && what.starts_with(failEvery_)) return passFirst_-- <= 0;
     return failAt_ > 0 && (step_ == failAt_ || (dying_ && step_ > failAt_));
   }
   int Fail() const {
@@ -107,6 +110,7 @@ class FaultyFileSystem : public FileSystem {
   std::vector<std::string> log_;
   std::string failFirst_;
   std::string failEvery_;
+  int passFirst_ = 0;
   std::map<int, std::string> names_;  // of the open descriptors
 };
 

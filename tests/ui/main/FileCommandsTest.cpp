@@ -190,8 +190,8 @@ TEST_F(FileCommands, OpenShowsTheLeagueAndAFailedOpenChangesNothing) {
   h.script.QueueFileName(InDir("SHORT.FL5"));
   h.Click("mFileOpen");
   EXPECT_EQ(h.script.boxes.back().text,
-            QStringLiteral(
-                "Read beyond end of file in SHORT.FL5: it has 100 bytes, the league record needs 31799."));
+            QStringLiteral("Read beyond end of file in SHORT.FL5: it has 100 bytes, the league record needs "
+                           "31799, so it is not a league file of this program."));
   EXPECT_EQ(h.script.boxes.back().kind, BoxKind::Error);
   EXPECT_EQ(h.script.beeps, 1);
   EXPECT_EQ(Title(), openTitle);
