@@ -101,8 +101,7 @@ std::string ReadErrorReason(int err, const std::string& path) {
 RunError ReadingFile(const RunError& error, const std::string& verb, const std::string& league,
                      const std::string& path) {
   if (error.SystemError() == 0) return error;
-  return RunError(error.Kind(),
-                  verb + " " + BaseName(league) + ": " + ReadErrorReason(error.SystemError(), path));
+  return RunError(error.Kind(), verb + BaseName(league) + ": " + ReadErrorReason(error.SystemError(), path));
 }
 
 RunError SavingFile(const RunError& error, const std::string& path) {

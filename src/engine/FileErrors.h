@@ -63,7 +63,7 @@ std::string FileErrorReason(int err, const std::string& folder);
 std::string ReadErrorReason(int err, const std::string& path);
 
 // "VERB LEAGUE: REASON" ("Cannot open L.FL5: there is no permission to read
-// L.KM5") for an error of a failed read of `path` that carries only its bare
+// L.KM5", with `verb` "Cannot open ") for an error of a failed read of `path` that carries only its bare
 // message; any other error as it is.
 RunError ReadingFile(const RunError& error, const std::string& verb, const std::string& league,
                      const std::string& path);

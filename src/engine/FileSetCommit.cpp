@@ -305,7 +305,8 @@ void FileSetCommit::Commit() {
 Recovery RecoverFileSet(FileSystem& fs, const std::string& recordPath, const OwnFileCheck& isOwn) {
   struct stat record {};
   if (::lstat(recordPath.c_str(), &record) != 0) {
-    if (errno == ENOENT) return {};
+    // A name too long for the file system: no record can have it.
+    if (errno == ENOENT || errno == ENAMETOOLONG) return {};
     ThrowFileErrno(errno);
   }
   if (!S_ISREG(record.st_mode)) ThrowNotAFile(FileNameOf(recordPath), record.st_mode);

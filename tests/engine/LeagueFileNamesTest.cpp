@@ -35,20 +35,6 @@ using test::ImageOf;
 
 class LeagueFileNamesTest : public ::testing::Test, protected test::LeagueSetFixture {
  protected:
-  // A league with something in every file of its set, saved as `file` by a
-  // program that has ended since.
-  void SaveFullLeague(const std::string& file, const char* commissioner) {
-    auto state = NewState();
-    state->Doc.League.Commissioner = commissioner;
-    state->Doc.League.AuctionDraft = true;
-    state->Doc.League.KittyCount = 1;
-    state->Doc.Kitty[1].Amount = 10;
-    state->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
-    state->Doc.WeekScores.At(1, 1).Points = 3;
-    state->Doc.Auction.Amounts[1][1] = Real6::FromDouble(12);
-    SaveAs(*state, file);
-  }
-
   TempDir dir;
 };
 

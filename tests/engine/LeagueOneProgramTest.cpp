@@ -19,6 +19,7 @@
 #include "engine/LeagueFiles.h"
 #include "engine/State.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LeaguePeerProcess.h"
 #include "support/LeagueSetFixture.h"
 #include "support/PlayerFixtures.h"
 #include "support/RecordingHost.h"
@@ -35,66 +36,9 @@ using test::TempDir;
 
 const std::string kInUse = "error: LEAGUE.FL5 is in use by another program";
 
-// The league peer in a process of its own, driven a command at a time.
-class Peer {
- public:
-  explicit Peer(const std::string& programDir) {
-    int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(in[0], STDIN_FILENO);
-      ::dup2(out[1], STDOUT_FILENO);
-      for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
-      ::execl(VEXA_LEAGUE_PEER, VEXA_LEAGUE_PEER, programDir.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    to_ = ::fdopen(in[1], "w");
-    from_ = ::fdopen(out[0], "r");
-  }
-  ~Peer() {
-    if (pid_ > 0) Quit();
-  }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
-
-  std::string Do(const std::string& command) {
-    std::fprintf(to_, "%s\n", command.c_str());
-    std::fflush(to_);
-    char line[4096];
-    if (!std::fgets(line, sizeof line, from_)) return "(no answer)";
-    std::string answer(line);
-    if (!answer.empty() && answer.back() == '\n') answer.pop_back();
-    return answer;
-  }
-
-  // Ends the program as the user would; Kill ends it as a crash would.
-  void Quit() { End(false); }
-  void Kill() { End(true); }
-
- private:
-  void End(bool kill) {
-    if (kill) {
-      ::kill(pid_, SIGKILL);
-    } else {
-      std::fprintf(to_, "quit\n");
-    }
-    std::fclose(to_);
-    std::fclose(from_);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
-  pid_t pid_ = -1;
-  std::FILE* to_ = nullptr;
-  std::FILE* from_ = nullptr;
-};
-
 using test::ErrorOf;
 using test::ImageOf;
+using test::Peer;
 
 class LeagueOneProgramTest : public ::testing::Test, protected test::LeagueSetFixture {
  protected:

@@ -3,7 +3,11 @@
 // answers each with one line ("ok", "error: <the message>" or what it shows).
 //   new | open PATH | save | saveas PATH | commish NAME | kitty AMOUNT |
 //   scoring POINTS | show | quit
-// Its only argument is the program directory, which holds the player database.
+// Its arguments: the program directory, which holds the player database, and
+// optionally a user id other than 0, whose user it then runs as.
+
+#include <grp.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <string>
@@ -61,7 +65,9 @@ std::string Shown(const vexa::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
+  const unsigned uid = argc == 3 ? static_cast<unsigned>(std::stoul(argv[2])) : 0;
+  if (uid != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)) return 3;
   vexa::SilentHost host;
   vexa::State state(host);
   state.ProgramDir = argv[1];

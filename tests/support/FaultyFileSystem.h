@@ -9,6 +9,8 @@
 //   FailEvery(text): every step whose description starts with the text
 //                 fails (a disk that refuses every rename, say); with
 //                 `passFirst`, the first that many of them still work.
+//   DieAtFirst(text): DieAt the first step whose description starts with
+//                 the text.
 //   DieAt(k):     step k and every step after it fail without touching the
 //                 disk, as if the process had died just before step k; a
 //                 dying write first writes half of its bytes.
@@ -31,6 +33,10 @@ class FaultyFileSystem : public FileSystem {
     error_ = error;
   }
   void DieAt(int step) { Set(step, true); }
+  void DieAtFirst(const std::string& text) {
+    Set(0, true);
+    dieAtFirst_ = text;
+  }
   void FailFirst(const std::string& text, int error = EIO) {
     Set(0, false);
     failFirst_ = text;
@@ -80,6 +86,7 @@ class FaultyFileSystem : public FileSystem {
   void Set(int step, bool dying) {
     failFirst_.clear();
     failEvery_.clear();
+    dieAtFirst_.clear();
     error_ = EIO;
     passFirst_ = 0;
     failAt_ = step;
@@ -91,6 +98,10 @@ class FaultyFileSystem : public FileSystem {
   bool Fails(const std::string& what) {
     log_.push_back(what);
     ++step_;
+    if (!dieAtFirst_.empty() && what.starts_with(dieAtFirst_)) {
+      dieAtFirst_.clear();
+      failAt_ = step_;
+    }
     if (!failFirst_.empty() && what.starts_with(failFirst_)) {
       failFirst_.clear();
       return true;
@@ -110,6 +121,7 @@ class FaultyFileSystem : public FileSystem {
   std::vector<std::string> log_;
   std::string failFirst_;
   std::string failEvery_;
+  std::string dieAtFirst_;
   int passFirst_ = 0;
   std::map<int, std::string> names_;  // of the open descriptors
 };

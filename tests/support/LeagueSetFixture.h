@@ -12,6 +12,7 @@
 
 #include "engine/FileIO.h"
 #include "engine/LeagueFiles.h"
+#include "engine/PositionCodes.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
 #include "support/PlayerFixtures.h"
@@ -79,6 +80,19 @@ class LeagueSetFixture {
     state.LeagueFileName = file;
     MarkAllChanged(state);
     SaveLeague(state);
+  }
+  // A league with something in every file of its set, saved as `file` by a
+  // program that has ended since.
+  void SaveFullLeague(const std::string& file, const char* commissioner) {
+    auto state = NewState();
+    state->Doc.League.Commissioner = commissioner;
+    state->Doc.League.AuctionDraft = true;
+    state->Doc.League.KittyCount = 1;
+    state->Doc.Kitty[1].Amount = 10;
+    state->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
+    state->Doc.WeekScores.At(1, 1).Points = 3;
+    state->Doc.Auction.Amounts[1][1] = Real6::FromDouble(12);
+    SaveAs(*state, file);
   }
   static void MarkAllChanged(State& s) {
     s.LeagueChanged = s.ScoringChanged = s.KittyChanged = s.WeekScoresChanged = s.StartersChanged = true;
