@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/ManualPlayers.h"
 #include "engine/NamePacking.h"
@@ -38,6 +39,47 @@ QString ShownName(const PlayerRecord& p) {
 
 QString TwoDigits(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The form is laid out once for the most it can show, so that its size does
+// not depend on the player shown: what comes and goes keeps its place when
+// hidden, and what changes its text is as wide as its widest text.
+void KeepPlaceWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+// Makes `widget` at least as wide as it asks to be with the widest of
+// `texts`, measured by putting each in with `setText`; it is left empty.
+template <class Widget>
+void FitWidestText(Widget* widget, void (Widget::*setText)(const QString&), const QStringList& texts) {
+  int width = 0;
+  for (const QString& text : texts) {
+    (widget->*setText)(text);
+    width = std::max(width, widget->minimumSizeHint().width());
+  }
+  (widget->*setText)(QString());
+  widget->setMinimumWidth(width);
+}
+
+const QString kPlayerIdTitle = QStringLiteral("Player ID: ");
+
+// The titles of the widest ids: a league-defined player's minus and four
+// digits, or five digits, in whichever digit the font draws widest.
+QStringList WidestPlayerIdTitles() {
+  QStringList titles;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    titles << kPlayerIdTitle + QLatin1Char('-') + QString(4, QLatin1Char(digit))
+           << kPlayerIdTitle + QString(5, QLatin1Char(digit));
+  }
+  return titles;
+}
+
+QStringList DivisionTexts() {
+  QStringList texts;
+  for (const NflTeamRecord& team : NflTeamTable()) texts << FromCp1252(team.Division.Str());
+  return texts;
 }
 
 }  // namespace
@@ -74,12 +116,16 @@ PlayerBrowserDialog::Field PlayerBrowserDialog::MakeField(const char* name, cons
   f.edit = new QLineEdit(parent);
   f.edit->setObjectName(QString::fromLatin1(name));
   f.edit->setReadOnly(readOnly);
+  if (f.caption) KeepPlaceWhenHidden(f.caption);
+  KeepPlaceWhenHidden(f.edit);
   return f;
 }
 
 QGroupBox* PlayerBrowserDialog::BuildPlayerGroup() {
-  slPlayerInfo_ = new QGroupBox(QStringLiteral("Player"), this);
+  slPlayerInfo_ = new QGroupBox(this);
   slPlayerInfo_->setObjectName(QStringLiteral("slPlayerInfo"));
+  FitWidestText(slPlayerInfo_, &QGroupBox::setTitle, WidestPlayerIdTitles());
+  slPlayerInfo_->setTitle(QStringLiteral("Player"));
   sfPlayerName_ = MakePlayerNameField("sfPlayerName", slPlayerInfo_);
   sfPosition_ = MakeComboBox("sfPosition", {}, slPlayerInfo_);
   sfNFLTeam_ = MakeComboBox("sfNFLTeam", {}, slPlayerInfo_);
@@ -89,6 +135,8 @@ QGroupBox* PlayerBrowserDialog::BuildPlayerGroup() {
   sfZap_ = MakeButton("sfZap", QStringLiteral("Zap!"), QStringLiteral("|Delete a Manually Entered Player"),
                       slPlayerInfo_, AutoDefault::Off);
   ConnectCommand(sfZap_, &QPushButton::clicked, this, &PlayerBrowserDialog::sfZapClick);
+  KeepPlaceWhenHidden(sfZap_);
+  FitWidestText(slProDivision_, &QLabel::setText, DivisionTexts());
 
   auto* grid = new QGridLayout(slPlayerInfo_);
   grid->addWidget(MakeLabel(nullptr, QStringLiteral("Name:"), slPlayerInfo_), 0, 0);
@@ -156,6 +204,8 @@ QGroupBox* PlayerBrowserDialog::BuildFantasyGroup() {
   sfFantasyDraftPick_.edit->setMaxLength(2);
   slFantasyDraftPick_ = MakeLabel("slFantasyDraftPick", QStringLiteral("Pick:"), group);
   slKeeper_ = MakeLabel("slKeeper", QStringLiteral("(Keeper from last year)"), group);
+  KeepPlaceWhenHidden(slFantasyDraftPick_);
+  KeepPlaceWhenHidden(slKeeper_);
   auto* grid = new QGridLayout(group);
   grid->addWidget(sfFantasyTeam_.caption, 0, 0);
   grid->addWidget(sfFantasyTeam_.edit, 0, 1, 1, 3);
@@ -256,7 +306,7 @@ void PlayerBrowserDialog::ShowPlayerRecord(int index) {
   const PlayerRecord& p = state_.Players[index];
   const NflTeamTableArray& nfl = NflTeamTable();
   sfZap_->setVisible(IsLeagueDefinedPlayerId(p.Id));
-  slPlayerInfo_->setTitle(QStringLiteral("Player ID: ") + QString::number(p.Id));
+  slPlayerInfo_->setTitle(kPlayerIdTitle + QString::number(p.Id));
   sfPlayerName_->setText(ShownName(p));
   sfPosition_->setCurrentIndex(p.Position);
   sfNFLTeam_->setCurrentIndex(p.NflTeam);

@@ -128,6 +128,10 @@ void TradeDialog::Trade(const Side& from, const Side& to, bool refuseWithErrorBo
   if (!AddTrade(state_, fromTeam, toTeam, from.roster[row + 1].PlayerId)) return;
   sfTeam1NameChange();
   sfTeam2NameChange();
+  // Each chosen row now holds another player (the other side's perhaps the
+  // one just received): a second press must not trade him too.
+  a_.players->clearSelection();
+  b_.players->clearSelection();
 }
 
 void TradeDialog::sfTradeAClick() {

@@ -48,9 +48,9 @@ class TradeDialog : public QDialog {
   void BuildLayout();
   void FormCreate();
   void TeamChange(Side& side, int team);
-  // A trade from `from` to the team of `to`. A team cannot trade with
-  // itself: the refusal is a beep and a notice, or an error box when
-  // `refuseWithErrorBox`.
+  // A trade from `from` to the team of `to`, after which neither list has a
+  // row chosen. A team cannot trade with itself: the refusal is a beep and a
+  // notice, or an error box when `refuseWithErrorBox`.
   void Trade(const Side& from, const Side& to, bool refuseWithErrorBox);
 
   State& state_;

@@ -176,6 +176,61 @@ TEST_F(Browser, DraftMarksOfKeepersAndPicks) {
   EXPECT_FALSE(Shown("slKeeper"));
 }
 
+// The form is laid out once for the most it can show: a field that comes and
+// goes keeps its place, and a label whose text changes is as wide as its
+// widest text, so the window keeps its size whichever player it opened on.
+TEST_F(Browser, TheFormKeepsItsSizeForEveryPlayer) {
+  state->Doc.League.NumRounds = 12;
+  state->Doc.League.DraftRounds[12].PickCount = 10;
+  state->Doc.League.DraftRounds[12].Picks[10] = {2, 1500};
+  state->Doc.League.TransCount = state->KeeperCount = 1;
+  state->Doc.League.Transactions[1] = {1501, 0, 2, TransactionKind::Keeper};
+  state->Players[3] = WithTeam(state->Players[3], 7);  // the keeper in a central division
+  state->Players[4] = WithTeam(state->Players[4], 0);  // the free agent in none
+  // Opened on the free agent, who shows the least.
+  Open(4);
+  form->show();
+  QCoreApplication::processEvents();
+  auto text = [](QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); };
+  // Also what each group and the division label ask of their layout, which
+  // shows in the window only where they are the largest of their row or
+  // column.
+  auto asked = [&] {
+    std::string sizes;
+    QList<QWidget*> parts{form->findChild<QLabel*>(QStringLiteral("slProDivision"))};
+    for (QGroupBox* group : form->findChildren<QGroupBox*>()) parts << group;
+    for (const QWidget* w : parts) {
+      sizes += w->objectName().toStdString() + " " + text(w->minimumSizeHint().expandedTo(w->minimumSize())) +
+               " " + text(w->sizeHint().expandedTo(w->minimumSize())) + "; ";
+    }
+    return sizes;
+  };
+  const std::string hint = text(form->sizeHint());
+  const std::string size = text(form->size());
+  const std::string parts = asked();
+  auto expectUnchanged = [&](const char* who) {
+    QCoreApplication::processEvents();  // the layout takes in what is shown now
+    EXPECT_EQ(text(form->sizeHint()), hint) << who;
+    EXPECT_EQ(text(form->size()), size) << who;
+    EXPECT_EQ(asked(), parts) << who;
+  };
+  script.QueueInput(QStringLiteral("adams"));
+  Press("sfFind");
+  ASSERT_EQ(ShownId(), 1500);
+  ASSERT_TRUE(Shown("sfFantasyDraftRound"));
+  expectUnchanged("drafted, with all his data");
+  Press("sfNextPlayer");
+  ASSERT_TRUE(Shown("sfZap"));
+  expectUnchanged("the league's own");
+  Press("sfNextPlayer");
+  ASSERT_TRUE(Shown("slKeeper"));
+  expectUnchanged("keeper");
+  for (const char* who : {"free agent", "team entry", "drafted again"}) {
+    Press("sfNextPlayer");
+    expectUnchanged(who);
+  }
+}
+
 TEST_F(Browser, PagingWrapsAround) {
   Open(5);
   Press("sfNextPlayer");

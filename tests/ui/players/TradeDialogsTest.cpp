@@ -5,7 +5,11 @@
 
 #include <QLabel>
 
+#include "engine/LeagueFiles.h"
+#include "engine/NflDataFiles.h"
 #include "engine/State.h"
+#include "support/PlayerFixtures.h"
+#include "support/TempDir.h"
 #include "ui/players/DeleteTransactionsDialog.h"
 #include "ui/players/TradeDialog.h"
 #include "ui/support/MovesLeague.h"
@@ -62,6 +66,48 @@ TEST_F(TradeForm, TradeMovesThePlayerBothWaysAndLogsEachMove) {
   EXPECT_EQ(f.Roster(2), std::vector<std::int16_t>{1003});
   EXPECT_EQ(s.Doc.League.KittyCount, 0);
   EXPECT_EQ(script.boxes.size(), 0u);
+}
+
+// After a trade neither list has a row chosen: each row now holds another
+// player (B's first row the one just received), so a second press of either
+// button, or an impatient double press, trades nobody.
+TEST_F(TradeForm, APressWithoutANewChoiceAfterATradeTradesNobody) {
+  TradeDialog form(s);
+  List(form, "sfTeam2Players").SelectRow(0);  // RICE, until SMITH arrives ahead of him
+  Trade(form, "sfTeam1Players", 1, "sfTradeA");
+  EXPECT_EQ(List(form, "sfTeam1Players").SelectedRow(), -1);
+  EXPECT_EQ(List(form, "sfTeam2Players").SelectedRow(), -1);
+  Press(form, "sfTradeA");
+  Press(form, "sfTradeB");
+  EXPECT_EQ(s.Doc.League.TradeCount, 1);
+  EXPECT_EQ(s.Doc.League.TransCount, 4);
+  EXPECT_EQ(script.beeps, 0);
+  EXPECT_TRUE(script.boxes.empty());
+
+  // The league as the next run reads it: the one trade, and SMITH on team 2.
+  TempDir dir;
+  dir.Write(kPlayersFileName, DatabaseImage({MakeFileRecord(1001, "AIKMAN TROY", kPosQB, 16),
+                                             MakeFileRecord(1002, "SMITH EMMITT", kPosRB, 16),
+                                             MakeFileRecord(1003, "RICE JERRY", kPosWR, 30)}));
+  for (int position : {kPosQB, kPosRB, kPosWR}) s.Doc.League.PlayerDbPositions[position] = true;
+  s.LeagueFileName = dir.File("TRADE.FL5");
+  SaveLeague(s);
+  ReleaseLeagueFiles(s);
+  RosterFixture back;
+  back.s.ProgramDir = dir.Path();
+  LoadLeague(back.s, s.LeagueFileName);
+  const LeagueRecord& league = back.s.Doc.League;
+  ASSERT_EQ(league.TradeCount, 1);
+  EXPECT_EQ(league.Trades[1].Week, 4);
+  EXPECT_EQ(league.Trades[1].FromTeam, 1);
+  EXPECT_EQ(league.Trades[1].ToTeam, 2);
+  EXPECT_EQ(league.Trades[1].PlayerId, 1002);
+  ASSERT_EQ(league.TransCount, 4);
+  EXPECT_EQ(league.Transactions[4], (TransactionRecord{1002, 4, 1, TransactionKind::Trade}));
+  EXPECT_EQ(back.s.CurrentWeek, 4);
+  RebuildRosterStatus(back.s);
+  EXPECT_EQ(back.Roster(1), std::vector<std::int16_t>{1001});
+  EXPECT_EQ(back.Roster(2), (std::vector<std::int16_t>{1002, 1003}));
 }
 
 TEST_F(TradeForm, SameTeamIsRefusedWithANoticeFromAAndAnErrorBoxFromB) {
