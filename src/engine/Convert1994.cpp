@@ -9,6 +9,7 @@
 #include "engine/BinaryIO.h"
 #include "engine/FileErrors.h"
 #include "engine/FileIO.h"
+#include "engine/LeagueRanges.h"
 #include "engine/RunError.h"
 #include "engine/ScoringRules.h"
 #include "engine/State.h"
@@ -66,6 +67,9 @@ constexpr std::array<int, 8> kSlotPosition = {0, kPosQB, kPosRB, kPosWR, kPosTE,
 constexpr std::array<int, 11> kOffenseRuleCategories = {0, 8, 12, 1, 3, 4, 9, 11, 13, 15, 16};
 constexpr std::array<std::pair<std::size_t, int>, 4> kOffenseBonusCategories = {
     {{988, 6}, {991, 18}, {992, 19}, {993, 20}}};
+
+// A competition type of 3 and above is taken as head to head.
+constexpr int kMaxCompetitionType1994 = 127;
 
 constexpr int kRosterKeeper = 1;
 constexpr int kRosterDraftPick = 2;
@@ -140,21 +144,25 @@ ScoringRule BonusRule(std::int8_t b) {
   return r;
 }
 
-void ConvertLeagueInfo(const Image& f, LeagueRecord& league) {
+// Every value that the conversion copies into a field of the league which
+// Open checks is checked against that field's range as it is read, naming
+// the old file and the field the value came from.
+
+void ConvertLeagueInfo(const Image& f, const std::string& file, LeagueRecord& league) {
   league.LeagueName = f.Str(kLeagueName, 41);
   league.Commissioner = f.Str(kCommissioner, 42);
   const std::int8_t type = f.I8(kCompetitionType);
-  if (type < 0) throw RunError(RunErrorKind::RangeCheck);
+  CheckStored(file, "the competition type", type, 0, kMaxCompetitionType1994);
   league.CompetitionType =
       type >= 3 ? CompetitionTypeCode::HeadToHead : static_cast<CompetitionTypeCode>(type);
   league.SeasonLength = f.U8(kSeasonLength);
   league.TeamFee = f.Real(kTeamFee);
   const std::uint8_t teams = f.U8(kNumTeams);
-  CheckRange(teams, 0, kMaxTeams);
+  CheckStored(file, "the number of teams", teams, kNumTeamsRange);
   league.NumTeams = teams;
 }
 
-void ConvertTeams(const Image& f, LeagueRecord& league) {
+void ConvertTeams(const Image& f, const std::string& file, LeagueRecord& league) {
   for (int t = 1; t <= league.NumTeams; ++t) {
     const std::size_t at = kTeams + kTeamSize * static_cast<std::size_t>(t - 1);
     TeamRecord& team = league.Teams[t];
@@ -166,13 +174,16 @@ void ConvertTeams(const Image& f, LeagueRecord& league) {
     team.Address2 = f.Str(at + 123, 33);
     team.Address3 = f.Str(at + 156, 33);
     team.Comment1 = f.Str(at + 189, 41);
-    team.Division = f.U8(at + 230);
+    const std::uint8_t division = f.U8(at + 230);
+    CheckStored(file, "the division", division, kDivisionFieldRange,
+                [&] { return " of team " + std::to_string(t); });
+    team.Division = division;
   }
 }
 
-void ConvertDivisions(const Image& f, LeagueRecord& league) {
+void ConvertDivisions(const Image& f, const std::string& file, LeagueRecord& league) {
   const std::uint8_t divisions = f.U8(kNumDivisions);
-  CheckRange(divisions, 0, kMaxDivisions);
+  CheckStored(file, "the number of divisions", divisions, kNumDivisionsRange);
   league.NumDivisions = divisions;
   for (int d = 1; d <= divisions; ++d)
     league.DivisionNames[d] = f.Str(kDivisionNames + 32 * static_cast<std::size_t>(d - 1), 32);
@@ -192,13 +203,18 @@ void ConvertPositions(const Image& f, LeagueRecord& league) {
 
 // Each game is taken once, from the side of the lower team number, which is
 // the home team; the slots after a week's converted games keep what they held.
-void ConvertSchedule(const Image& f, LeagueRecord& league) {
+// An opponent that makes no game (0, or a team number below the team's own)
+// is not copied.
+void ConvertSchedule(const Image& f, const std::string& file, LeagueRecord& league) {
   for (int w = 1; w <= kMaxWeeks; ++w) {
     int n = 0;
     for (int g = 1; g <= kMaxTeams && n < kMaxGamesPerWeek; ++g) {
       const std::int8_t o =
           f.I8(kSchedule + 100 * static_cast<std::size_t>(w - 1) + 5 * static_cast<std::size_t>(g - 1));
-      if (g < o) league.Schedule[w][++n] = {static_cast<std::int8_t>(g), o};
+      if (g >= o) continue;
+      CheckStored(file, "the opponent", o, kTeamFieldRange,
+                  [&] { return " of team " + std::to_string(g) + " in week " + std::to_string(w); });
+      league.Schedule[w][++n] = {static_cast<std::int8_t>(g), o};
     }
   }
 }
@@ -234,17 +250,21 @@ void ConvertScoring(const Image& f, ScoringRuleBlock& rules, MiscScoringSettings
   rules.At(kPosST, 4) = BonusRule(f.I8(kSpecialTeamsBonus + 1));
 }
 
-void ConvertDraftOrder(const Image& f, LeagueRecord& league) {
+void ConvertDraftOrder(const Image& f, const std::string& file, LeagueRecord& league) {
   const std::uint8_t rounds = f.U8(kNumRounds);
-  CheckRange(rounds, 0, kDraftRounds1994);
+  CheckStored(file, "the number of draft rounds", rounds, 0, kDraftRounds1994);
   league.NumRounds = static_cast<std::int8_t>(rounds);
   const int teams = f.U8(kNumTeams);  // at most 20: checked with the league information
   for (int r = 1; r <= rounds; ++r) {
     DraftRound& round = league.DraftRounds[r];
     round.PickCount = static_cast<std::int8_t>(teams);
-    for (int k = 1; k <= teams; ++k)
-      round.Picks[k].Team =
+    for (int k = 1; k <= teams; ++k) {
+      const std::int8_t team =
           f.I8(kDraftOrder + 20 * static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(k - 1));
+      CheckStored(file, "the team", team, kTeamFieldRange,
+                  [&] { return " of pick " + std::to_string(k) + " in draft round " + std::to_string(r); });
+      round.Picks[k].Team = team;
+    }
   }
 }
 
@@ -267,23 +287,26 @@ class PreviousIdMap {
   std::unordered_map<std::int16_t, std::int16_t> idOf_;
 };
 
-void ConvertKeepersAndPicks(const Image& f, const State& state, LeagueRecord& league,
+void ConvertKeepersAndPicks(const Image& f, const std::string& file, const State& state, LeagueRecord& league,
                             std::int16_t& keeperCount) {
   const std::int16_t count = f.I16(kRosterCount);
-  CheckRange(count, std::int16_t{0}, std::int16_t{kMaxRosterEntries1994});
+  CheckStored(file, "the number of roster entries", count, 0, kMaxRosterEntries1994);
   const PreviousIdMap players(state);
   league.TransCount = 0;
   keeperCount = 0;
   for (int n = 1; n <= count; ++n) {
     const std::size_t at = kRosterEntries + 6 * static_cast<std::size_t>(n - 1);
     const std::int16_t player = players.CurrentId(f.I16(at + 1));
+    const auto ofEntry = [&] { return " of roster entry " + std::to_string(n); };
     switch (f.U8(at + 3)) {
       case kRosterKeeper: {
+        const std::int8_t team = f.I8(at + 4);
+        CheckStored(file, "the team", team, kTeamFieldRange, ofEntry);
         TransactionRecord& t = league.Transactions[league.TransCount + 1];
         t = TransactionRecord{};
         t.PlayerId = player;
         t.Week = 0;
-        t.Team = f.I8(at + 4);
+        t.Team = team;
         t.Kind = TransactionKind::Keeper;
         ++league.TransCount;
         ++keeperCount;
@@ -292,8 +315,8 @@ void ConvertKeepersAndPicks(const Image& f, const State& state, LeagueRecord& le
       case kRosterDraftPick: {
         const int round = f.I8(at);
         const int pick = f.I8(at + 5);
-        CheckRange(round, 1, kMaxDraftRounds);
-        CheckRange(pick, 1, kMaxPicksPerRound);
+        CheckStored(file, "the draft round", round, 1, kMaxDraftRounds, ofEntry);
+        CheckStored(file, "the pick", pick, 1, kMaxPicksPerRound, ofEntry);
         league.DraftRounds[round].Picks[pick].PlayerId = player;
         break;
       }
@@ -303,10 +326,10 @@ void ConvertKeepersAndPicks(const Image& f, const State& state, LeagueRecord& le
   }
 }
 
-void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importDraftOrder,
-                  bool importKeepersAndPicks) {
-  if (file.size() < kLeague1994FileSize) throw RunError(RunErrorKind::ReadBeyondEndOfFile);
-  const Image f(file.first(kLeague1994FileSize));
+void ConvertImage(State& state, std::span<const std::uint8_t> bytes, const std::string& file,
+                  bool importDraftOrder, bool importKeepersAndPicks) {
+  if (bytes.size() < kLeague1994FileSize) throw RunError(RunErrorKind::ReadBeyondEndOfFile);
+  const Image f(bytes.first(kLeague1994FileSize));
   if (f.U8(kFormatMark) != 0) {
     state.host.Beep();
     state.host.Error("Not a valid 1994 VEXA League File!");
@@ -321,19 +344,22 @@ void ConvertImage(State& state, std::span<const std::uint8_t> file, bool importD
   std::int16_t keeperCount = state.KeeperCount;
   league.FormatTag = kLeagueFormatTag;
 
-  ConvertLeagueInfo(f, league);
-  ConvertTeams(f, league);
-  ConvertDivisions(f, league);
+  ConvertLeagueInfo(f, file, league);
+  ConvertTeams(f, file, league);
+  ConvertDivisions(f, file, league);
   league.TEequalWR = f.Bool(kTEequalWR);
   league.TeamQBConcept = f.Bool(kTeamQBConcept);
   league.STequalD = f.Bool(kSTequalD);
   ConvertPositions(f, league);
-  ConvertSchedule(f, league);
+  ConvertSchedule(f, file, league);
   ConvertScoring(f, *rules, misc);
   if (importDraftOrder) {
-    ConvertDraftOrder(f, league);
-    if (importKeepersAndPicks) ConvertKeepersAndPicks(f, state, league, keeperCount);
+    ConvertDraftOrder(f, file, league);
+    if (importKeepersAndPicks) ConvertKeepersAndPicks(f, file, state, league, keeperCount);
   }
+  // What the conversion accepts, Open takes back once the league is saved:
+  // the league built passes the check Open makes of a league file.
+  CheckLeagueInMemory(league, file);
   state.Doc.League = league;
   state.Doc.ScoringRules = *rules;
   state.Doc.MiscScoring = misc;
@@ -350,13 +376,14 @@ void ConvertLeague1994(State& state, const std::string& fileName, bool importDra
   NormalCursorAtEnd cursor(state.host);
   const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
   CheckFileHolds(fileName, bytes.size(), kLeague1994FileSize, "a 1994 league");
-  ReadNamingFile(fileName, [&] { ConvertImage(state, bytes, importDraftOrder, importKeepersAndPicks); });
+  ReadNamingFile(fileName,
+                 [&] { ConvertImage(state, bytes, fileName, importDraftOrder, importKeepersAndPicks); });
 }
 
-void ConvertLeague1994Bytes(State& state, std::span<const std::uint8_t> file, bool importDraftOrder,
-                            bool importKeepersAndPicks) {
+void ConvertLeague1994Bytes(State& state, std::span<const std::uint8_t> bytes, const std::string& fileName,
+                            bool importDraftOrder, bool importKeepersAndPicks) {
   NormalCursorAtEnd cursor(state.host);
-  ConvertImage(state, file, importDraftOrder, importKeepersAndPicks);
+  ConvertImage(state, bytes, fileName, importDraftOrder, importKeepersAndPicks);
 }
 
 }  // namespace vexa

@@ -8,10 +8,9 @@
 #include "engine/FileIO.h"
 #include "engine/FileSetCommit.h"
 #include "engine/LeagueFileSet.h"
+#include "engine/LeagueRanges.h"
 #include "engine/NflDataFiles.h"
-#include "engine/NflTeams.h"
 #include "engine/PlayerLookup.h"
-#include "engine/SeasonStats.h"
 #include "engine/State.h"
 
 namespace vexa {
@@ -25,61 +24,6 @@ constexpr int kCtrlZ = 26;
 constexpr std::size_t kStarterTailEntrySize = 23;  // the id's two bytes and 21 week flags
 
 // ------------------------------------------------------------------ checks
-
-// The stored counts, and the stored values that later reads use as indexes,
-// are checked against the tables they index (not against the league's current
-// counts: 0 for "none" and a team above NumTeams are handled where they are
-// shown), so that a damaged league is refused here and not in a report later.
-void CheckLeagueRecord(const LeagueRecord& league, const std::string& file) {
-  CheckStored(file, "the number of teams", league.NumTeams, 0, kMaxTeams);
-  CheckStored(file, "the saved week", league.SavedWeek, 1, kMaxWeeks);
-  CheckStored(file, "the number of draft rounds", league.NumRounds, 0, kMaxDraftRounds);
-  for (int r = 1; r <= kMaxDraftRounds; ++r) {
-    CheckStored(file, "the pick count of a draft round", league.DraftRounds[r].PickCount, 0,
-                kMaxPicksPerRound);
-  }
-  CheckStored(file, "the number of league-defined players", league.ManualPlayerCount, 0, kMaxManualPlayers);
-  CheckStored(file, "the number of transactions", league.TransCount, 0, kMaxTransactions);
-  CheckStored(file, "the number of trade records", league.TradeCount, 0, kMaxTrades);
-  CheckStored(file, "the number of divisions", league.NumDivisions, 0, kMaxDivisions);
-  for (int t = 1; t <= kMaxTeams; ++t) {
-    CheckStored(file, "the division", league.Teams[t].Division, 0, kMaxDivisions,
-                [&] { return " of team " + std::to_string(t); });
-  }
-  for (int w = 1; w <= kMaxWeeks; ++w) {
-    for (int g = 1; g <= kMaxGamesPerWeek; ++g) {
-      const ScheduleGame& game = league.Schedule[w][g];
-      const auto where = [&] { return " of game " + std::to_string(g) + " in week " + std::to_string(w); };
-      CheckStored(file, "the home team", game.HomeTeam, 0, kMaxTeams, where);
-      CheckStored(file, "the away team", game.AwayTeam, 0, kMaxTeams, where);
-    }
-  }
-  for (int r = 1; r <= kMaxDraftRounds; ++r) {
-    for (int k = 1; k <= kMaxPicksPerRound; ++k) {
-      CheckStored(file, "the team", league.DraftRounds[r].Picks[k].Team, 0, kMaxTeams,
-                  [&] { return " of pick " + std::to_string(k) + " in draft round " + std::to_string(r); });
-    }
-  }
-  for (int k = 1; k <= kMaxManualPlayers; ++k) {
-    const ManualPlayer& slot = league.ManualPlayers[k];
-    if (slot.Name.Empty()) continue;  // a free slot
-    const auto which = [&] { return " of league-defined player " + std::to_string(k); };
-    CheckStored(file, "the NFL team", slot.NflTeam, 0, kNflTeamCount, which);
-    CheckStored(file, "the position", slot.Position, 0, kMaxPositionCode, which);
-  }
-  const NflStatsReportOptions& stats = league.NflStatsOptions;
-  CheckStored(file, "the time frame of the statistics report", stats.TimeFrame, 0, 3);
-  const int lastSeasonIndex = kLastStatsSeason - kFirstStatsSeason;
-  CheckStored(file, "the starting season of the statistics report", stats.StartingYear, 0, lastSeasonIndex);
-  CheckStored(file, "the first season of the statistics report", stats.StartYear, 0, lastSeasonIndex);
-  CheckStored(file, "the last season of the statistics report", stats.EndYear, 0, lastSeasonIndex);
-  for (int p = 0; p <= kMaxPositionCode; ++p) {
-    const auto of = [&] { return " of position " + std::to_string(p) + " in the statistics report"; };
-    CheckStored(file, "the first sort key", stats.Sort1[p], 0, kSeasonStatsKeyCount - 1, of);
-    CheckStored(file, "the second sort key", stats.Sort2[p], 0, kSeasonStatsKeyCount - 1, of);
-    CheckStored(file, "the third sort key", stats.Sort3[p], 0, kSeasonStatsKeyCount - 1, of);
-  }
-}
 
 void CheckKittyEntry(const KittyEntry& entry, int n, const std::string& file) {
   const auto of = [&] { return " of kitty entry " + std::to_string(n); };

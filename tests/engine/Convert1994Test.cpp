@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Convert1994.h"
+#include "engine/LeagueFiles.h"
 #include "engine/RunError.h"
 #include "engine/State.h"
+#include "support/LeagueSetFixture.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 
@@ -75,7 +78,7 @@ class Convert1994Test : public ::testing::Test {
   }
 
   void Convert(bool draftOrder = false, bool keepers = false) {
-    ConvertLeague1994Bytes(*state, file.Bytes(), draftOrder, keepers);
+    ConvertLeague1994Bytes(*state, file.Bytes(), "OLD.FFL", draftOrder, keepers);
   }
 
   void AddPlayer(int id, int prevId) {
@@ -355,58 +358,6 @@ TEST_F(Convert1994Test, ZeroTeams) {
   EXPECT_EQ(state->Doc.League.DraftRounds[2].PickCount, 0);
 }
 
-TEST_F(Convert1994Test, ValuesBeyondTheLeaguesTablesChangeNothing) {
-  struct Case {
-    const char* what;
-    std::size_t at;
-    int value;
-    bool draftOrder, keepers;
-  };
-  const Case cases[] = {
-      {"21 teams", kNumTeams, 21, false, false},
-      {"5 divisions", kNumDivisions, 5, false, false},
-      {"negative competition type", kCompetition, 0xFF, false, false},
-      {"31 rounds", kNumRounds, 31, true, false},
-      {"1001 roster entries", kRosterCount, 1001, true, true},
-      {"pick in round 51", 14564 + 6, 51, true, true},
-      {"pick in round 0", 14564 + 6, 0, true, true},
-      {"pick 21", 14564 + 6 + 5, 21, true, true},
-  };
-  for (const Case& c : cases) {
-    state = std::make_unique<State>(host);
-    state->Doc.League.NumTeams = 8;
-    state->Doc.League.NumDivisions = 3;
-    state->Doc.League.NumRounds = 12;
-    state->Doc.League.LeagueName = "Current";
-    state->Doc.League.TransCount = 3;
-    state->KeeperCount = 3;
-    state->Doc.ScoringRules.At(1, 0).Formula.BasePts = 6.0f;
-    const LeagueRecord before = state->Doc.League;
-    const ScoringRuleBlock rulesBefore = state->Doc.ScoringRules;
-    File1994 f;
-    f.Str(56, "Converted").U8(kNumTeams, 4).U8(kNumDivisions, 2).U8(kNumRounds, 2);
-    f.I16(kRosterCount, 2).RosterEntry(1, 0, 0, 1, 1, 0).RosterEntry(2, 1, 0, 2, 0, 1);
-    if (c.at == kRosterCount) {
-      f.I16(c.at, c.value);
-    } else {
-      f.U8(c.at, c.value);
-    }
-    try {
-      ConvertLeague1994Bytes(*state, f.Bytes(), c.draftOrder, c.keepers);
-      ADD_FAILURE() << c.what << " accepted";
-    } catch (const RunError& e) {
-      EXPECT_EQ(e.Kind(), RunErrorKind::RangeCheck) << c.what;
-    }
-    // Nothing was converted: the league, its scoring and its flags are as
-    // they were.
-    EXPECT_EQ(state->Doc.League, before) << c.what;
-    EXPECT_EQ(state->Doc.ScoringRules, rulesBefore) << c.what;
-    EXPECT_EQ(state->KeeperCount, 3) << c.what;
-    EXPECT_FALSE(state->LeagueChanged) << c.what;
-    EXPECT_FALSE(state->ScoringChanged) << c.what;
-  }
-}
-
 TEST_F(Convert1994Test, FileMissingOrShortChangesNothing) {
   test::TempDir dir;
   std::vector<std::uint8_t> shortFile = file.Bytes();
@@ -430,6 +381,144 @@ TEST_F(Convert1994Test, FileMissingOrShortChangesNothing) {
   }
   ConvertLeague1994(*state, dir.File("LONG.FFL"), false, false);
   EXPECT_EQ(state->Doc.League.NumTeams, 4);
+}
+
+// The conversion into the league the commissioner has open and saved, as the
+// File menu runs it: from a file on disk, then Save, and an Open of the saved
+// league by a program that starts afresh.
+class Convert1994IntoSavedLeague : public ::testing::Test, protected test::LeagueSetFixture {
+ protected:
+  Convert1994IntoSavedLeague() {
+    state->Doc.League.LeagueName = "Current";
+    state->Doc.League.NumTeams = 8;
+    state->Doc.League.NumDivisions = 3;
+    state->Doc.League.NumRounds = 12;
+    state->Doc.League.TransCount = 2;
+    state->Doc.League.Transactions[1] = {1001, 0, 3, TransactionKind::Keeper};
+    state->Doc.League.Transactions[2] = {1001, 2, 3, TransactionKind::Dropped};
+    state->Doc.ScoringRules.At(kPosQB, 0).Formula.BasePts = 6.0f;
+    SaveAs(*state, league);
+    LoadLeague(*state, league);
+  }
+
+  void Convert(const File1994& file, bool draftOrder, bool keepers) {
+    dataDir.Write("OLD.FFL", file.Bytes());
+    ConvertLeague1994(*state, dataDir.File("OLD.FFL"), draftOrder, keepers);
+  }
+
+  // Saves the league in memory and opens it in a program of its own.
+  std::unique_ptr<State> SaveAndReopen() {
+    SaveLeague(*state);
+    ReleaseLeagueFiles(*state);  // the program ends before the next one opens the league
+    return Open(league);
+  }
+
+  test::TempDir dataDir;
+  std::string league = dataDir.File("LEAGUE.FL5");
+  std::unique_ptr<State> state = NewState();
+};
+
+// A value that Open would refuse once the league is saved, or one beyond the
+// previous edition's own tables, is refused naming the old file and the field
+// the value came from; the league in memory, and what a save of it writes,
+// stay as they were.
+TEST_F(Convert1994IntoSavedLeague, AValueBeyondItsRangeIsRefusedNamingItsFieldAndChangesNothing) {
+  struct Case {
+    std::function<void(File1994&)> damage;
+    bool draftOrder, keepers;
+    const char* message;
+  };
+  const std::size_t roundOf2 = 14564 + 6, pickOf2 = 14564 + 6 + 5;
+  const Case cases[] = {
+      {[](File1994& f) { f.U8(kNumTeams, 21); }, false, false, "the number of teams 21 is outside 0..20"},
+      {[](File1994& f) { f.U8(kNumDivisions, 5); }, false, false,
+       "the number of divisions 5 is outside 0..4"},
+      {[](File1994& f) { f.U8(kCompetition, 0xFF); }, false, false,
+       "the competition type -1 is outside 0..127"},
+      {[](File1994& f) { f.U8(kTeam1 + 230, 9); }, false, false, "the division 9 of team 1 is outside 0..4"},
+      {[](File1994& f) { f.U8(kTeam1 + 3 * 244 + 230, 5); }, false, false,
+       "the division 5 of team 4 is outside 0..4"},
+      {[](File1994& f) { f.Opponent(1, 3, 25); }, false, false,
+       "the opponent 25 of team 3 in week 1 is outside 0..20"},
+      {[](File1994& f) { f.Opponent(21, 20, 21); }, false, false,
+       "the opponent 21 of team 20 in week 21 is outside 0..20"},
+      {[](File1994& f) { f.U8(kNumRounds, 31); }, true, false,
+       "the number of draft rounds 31 is outside 0..30"},
+      {[](File1994& f) { f.U8(7250 + 20 + 2, 25); }, true, false,
+       "the team 25 of pick 3 in draft round 2 is outside 0..20"},
+      {[](File1994& f) { f.U8(7250 + 3, 0xFF); }, true, false,
+       "the team -1 of pick 4 in draft round 1 is outside 0..20"},
+      {[](File1994& f) { f.I16(kRosterCount, 1001); }, true, true,
+       "the number of roster entries 1001 is outside 0..1000"},
+      {[](File1994& f) { f.RosterEntry(1, 0, 0, 1, 50, 0); }, true, true,
+       "the team 50 of roster entry 1 is outside 0..20"},
+      {[](File1994& f) { f.RosterEntry(1, 0, 0, 1, 0xFF, 0); }, true, true,
+       "the team -1 of roster entry 1 is outside 0..20"},
+      {[&](File1994& f) { f.U8(roundOf2, 51); }, true, true,
+       "the draft round 51 of roster entry 2 is outside 1..50"},
+      {[&](File1994& f) { f.U8(roundOf2, 0); }, true, true,
+       "the draft round 0 of roster entry 2 is outside 1..50"},
+      {[&](File1994& f) { f.U8(pickOf2, 21); }, true, true, "the pick 21 of roster entry 2 is outside 1..20"},
+  };
+  const LeagueRecord before = state->Doc.League;
+  const ScoringRuleBlock rulesBefore = state->Doc.ScoringRules;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    File1994 f;
+    f.Str(56, "Converted").U8(kNumTeams, 4).U8(kNumDivisions, 2).U8(kNumRounds, 2);
+    f.I16(kRosterCount, 2).RosterEntry(1, 0, 0, 1, 1, 0).RosterEntry(2, 1, 0, 2, 0, 1);
+    c.damage(f);
+    try {
+      Convert(f, c.draftOrder, c.keepers);
+      ADD_FAILURE() << "accepted";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.Kind(), RunErrorKind::RangeCheck);
+      EXPECT_EQ(std::string(e.what()), std::string("Range check error in OLD.FFL: ") + c.message);
+    }
+    EXPECT_EQ(state->Doc.League, before);
+    EXPECT_EQ(state->Doc.ScoringRules, rulesBefore);
+    EXPECT_EQ(state->KeeperCount, 1);
+    EXPECT_FALSE(state->LeagueChanged);
+    EXPECT_FALSE(state->ScoringChanged);
+    EXPECT_EQ(host.events.back(), (test::HostEvent{test::HostEvent::BusyOff, ""}));
+
+    const std::unique_ptr<State> reopened = SaveAndReopen();
+    EXPECT_EQ(reopened->Doc.League, before);
+    EXPECT_EQ(reopened->Doc.ScoringRules, rulesBefore);
+    ReleaseLeagueFiles(*reopened);
+  }
+}
+
+// Values at the ends of their ranges convert, and the league saved from them
+// opens again with them.
+TEST_F(Convert1994IntoSavedLeague, ValuesAtTheEndsOfTheirRangesSurviveASaveAndOpen) {
+  File1994 f;
+  f.Str(56, "Converted").U8(kNumTeams, 20).U8(kNumDivisions, 4).U8(kNumRounds, 30);
+  f.U8(kTeam1 + 230, 4).U8(kTeam1 + 19 * 244 + 230, 0);
+  f.Opponent(1, 1, 20).Opponent(21, 19, 20);
+  f.U8(7250 + 20 * 29 + 19, 20);  // round 30, pick 20; every other pick's team is 0
+  f.I16(kRosterCount, 2).RosterEntry(1, 0, 0, 1, 20, 0).RosterEntry(2, 0, 0, 1, 0, 0);
+  Convert(f, true, true);
+  ASSERT_EQ(host.events[host.events.size() - 2],
+            (test::HostEvent{test::HostEvent::Notice, "Conversion is Complete!"}));
+
+  const std::unique_ptr<State> reopened = SaveAndReopen();
+  const LeagueRecord& l = reopened->Doc.League;
+  EXPECT_EQ(l.LeagueName.Str(), "Converted");
+  EXPECT_EQ(l.NumTeams, 20);
+  EXPECT_EQ(l.NumDivisions, 4);
+  EXPECT_EQ(l.Teams[1].Division, 4);
+  EXPECT_EQ(l.Teams[20].Division, 0);
+  EXPECT_EQ(l.Schedule[1][1], (ScheduleGame{1, 20}));
+  EXPECT_EQ(l.Schedule[21][1], (ScheduleGame{19, 20}));
+  EXPECT_EQ(l.NumRounds, 30);
+  EXPECT_EQ(l.DraftRounds[30].Picks[20].Team, 20);
+  EXPECT_EQ(l.DraftRounds[1].Picks[1].Team, 0);
+  EXPECT_EQ(l.TransCount, 2);
+  EXPECT_EQ(l.Transactions[1], (TransactionRecord{0, 0, 20, TransactionKind::Keeper}));
+  EXPECT_EQ(l.Transactions[2], (TransactionRecord{0, 0, 0, TransactionKind::Keeper}));
+  EXPECT_EQ(reopened->KeeperCount, 2);
+  EXPECT_EQ(l, state->Doc.League);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/AsciiLeague.h"
 #include "engine/BinaryIO.h"
@@ -130,6 +131,21 @@ TEST_F(FileErrorsTest, StoredIndexesOutsideTheirTablesAreRefusedAtOpen) {
          l.ManualPlayers[4].NflTeam = 31;
        },
        "the NFL team 31 of league-defined player 4 is outside 0..30"},
+      {[](LeagueRecord& l) {
+         l.TransCount = 2;
+         l.Transactions[2].Team = 50;
+       },
+       "the team 50 of transaction 2 is outside 0..20"},
+      {[](LeagueRecord& l) {
+         l.TradeCount = 3;
+         l.Trades[3].FromTeam = -1;
+       },
+       "the giving team -1 of trade record 3 is outside 0..20"},
+      {[](LeagueRecord& l) {
+         l.TradeCount = 1;
+         l.Trades[1].ToTeam = 21;
+       },
+       "the receiving team 21 of trade record 1 is outside 0..20"},
       {[](LeagueRecord& l) { l.NflStatsOptions.TimeFrame = 4; },
        "the time frame of the statistics report 4 is outside 0..3"},
       {[](LeagueRecord& l) { l.NflStatsOptions.EndYear = 6; },
@@ -145,6 +161,45 @@ TEST_F(FileErrorsTest, StoredIndexesOutsideTheirTablesAreRefusedAtOpen) {
     EXPECT_EQ(kind, RunErrorKind::RangeCheck) << c.message;
     EXPECT_EQ(message, std::string("Range check error in BAD.FL5: ") + c.message);
   }
+}
+
+// A keeper of team 50 (what the previous-season conversion once made of a
+// damaged file) is refused by the next Open, naming the entry, rather than
+// by a player list that shows the team later.
+TEST_F(FileErrorsTest, ALeagueSavedWithATransactionTeamBeyondTheSlotsIsRefusedAtOpenNamingTheEntry) {
+  LeagueRecord& l = state.Doc.League;
+  l.TransCount = 2;
+  l.Transactions[1] = {1001, 0, 20, TransactionKind::Keeper};
+  l.Transactions[2] = {1001, 0, 50, TransactionKind::Keeper};
+  l.Transactions[3] = {1001, 3, 99, TransactionKind::Dropped};  // beyond the count: never read
+  l.TradeCount = 1;
+  l.Trades[1] = {3, 20, 0, {}, 1001};
+  state.LeagueChanged = true;
+  SaveLeague(state);
+  ReleaseLeagueFiles(state);  // the program ends before the next one opens the league
+
+  const auto fresh = std::make_unique<State>(host);
+  fresh->ProgramDir = programDir.Path();
+  try {
+    LoadLeague(*fresh, dataDir.File("GOOD.FL5"));
+    ADD_FAILURE() << "opened";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.Kind(), RunErrorKind::RangeCheck);
+    EXPECT_STREQ(e.what(), "Range check error in GOOD.FL5: the team 50 of transaction 2 is outside 0..20");
+  }
+  EXPECT_FALSE(fresh->LeagueOpen);
+  EXPECT_EQ(fresh->Doc.League.TransCount, 0);
+
+  // Mended, it opens with the teams at the ends of their range.
+  l.Transactions[2].Team = 0;
+  state.LeagueChanged = true;
+  SaveLeague(state);
+  ReleaseLeagueFiles(state);
+  LoadLeague(*fresh, dataDir.File("GOOD.FL5"));
+  EXPECT_EQ(fresh->Doc.League.TransCount, 2);
+  EXPECT_EQ(fresh->Doc.League.Transactions[1].Team, 20);
+  EXPECT_EQ(fresh->Doc.League.Transactions[2].Team, 0);
+  EXPECT_EQ(fresh->Doc.League.Trades[1], (TradeRecord{3, 20, 0, {}, 1001}));
 }
 
 TEST_F(FileErrorsTest, NoneAndTeamsAboveTheLeaguesCountStayValidAndSurviveASave) {

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool draftOrder = (data[0] & 1) != 0;
   const bool keepers = (data[0] & 2) != 0;
   try {
-    vexa::ConvertLeague1994Bytes(*state, file, draftOrder, keepers);
+    vexa::ConvertLeague1994Bytes(*state, file, "FUZZ.FFL", draftOrder, keepers);
   } catch (const vexa::RunError&) {
   }
   const vexa::LeagueRecord& l = state->Doc.League;

@@ -169,7 +169,14 @@ void ReportViewer::sfSaveFileClick() {
   request.promptOverwrite = false;
   const std::optional<QString> target = GetSaveFileName(request, this);
   if (!target) return;
-  CopyTextFileLines(LocalPath(fileName_), LocalPath(*target));
+  // The lines shown, not the file read again: every copy of the program run
+  // from this folder writes its reports into the same file, so it may hold
+  // another copy's report by now. The code page gives every byte a
+  // character of its own, so the lines go back to the bytes that were read.
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(lines_.size()));
+  for (const QString& line : lines_) lines.push_back(ToCp1252(line));
+  SaveTextLines(lines, LocalPath(fileName_), LocalPath(*target));
   ShowNotice(*target + QStringLiteral(" was saved."), this);
 }
 

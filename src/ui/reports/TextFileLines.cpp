@@ -53,14 +53,15 @@ void WriteToStream(const std::string& path, std::span<const std::uint8_t> bytes)
 
 }  // namespace
 
-void CopyTextFileLines(const std::string& source, const std::string& target, FileSystem& fs) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(source);
-  if (SameFile(source, target)) throw RunError(RunErrorKind::FileAccessDenied);
+void SaveTextLines(const std::vector<std::string>& lines, const std::string& shown, const std::string& target,
+                   FileSystem& fs) {
+  if (SameFile(shown, target)) throw RunError(RunErrorKind::FileAccessDenied);
 
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::vector<std::uint8_t> copy;
-  copy.reserve(bytes.size() + bytes.size() / 16);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  for (std::string_view line : SplitTextLines(text)) {
+  copy.reserve(size);
+  for (const std::string& line : lines) {
     copy.insert(copy.end(), line.begin(), line.end());
     copy.push_back('\r');
     copy.push_back('\n');

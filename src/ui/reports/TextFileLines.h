@@ -1,6 +1,6 @@
 #pragma once
 // Text files as the report viewer reads and saves them: lines ended by CR LF,
-// LF or CR alone, copied with CR LF.
+// LF or CR alone, saved with CR LF.
 
 #include <string>
 #include <string_view>
@@ -14,14 +14,13 @@ namespace vexa::ui {
 // end has no empty line after it; one that does not still has its last line.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
 
-// Copies the text file `source` to `target` line by line, every line whole and
-// ended by CR LF. The copy is written under a temporary name beside the
-// target and renamed into place only when all of it is written, so a failure
-// (a full disk) leaves an existing target as it was; a device or a pipe is
-// written directly. A target that is the source itself (under any name) is
-// refused with "File access denied", so that the file shown is never
-// emptied by saving it onto itself.
-void CopyTextFileLines(const std::string& source, const std::string& target,
-                       FileSystem& fs = DefaultFileSystem());
+// Writes `lines` to `target`, each line whole and ended by CR LF. The file is
+// written under a temporary name beside the target and renamed into place
+// only when all of it is written, so a failure (a full disk) leaves an
+// existing target as it was; a device or a pipe is written directly. A
+// target that is the file shown, `shown` (under any name), is refused with
+// "File access denied", so that saving never replaces the file on view.
+void SaveTextLines(const std::vector<std::string>& lines, const std::string& shown, const std::string& target,
+                   FileSystem& fs = DefaultFileSystem());
 
 }  // namespace vexa::ui

@@ -174,9 +174,12 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
     const char* name;
     std::size_t at;
     std::uint8_t value;
+    const char* field;
   };
   // 21 teams; with the keepers, a draft pick of round 60 after a keeper.
-  for (const Case c : {Case{"TEAMS.FFL", 139, 21}, Case{"PICK.FFL", 14564 + 6, 60}}) {
+  for (const Case c :
+       {Case{"TEAMS.FFL", 139, 21, "the number of teams 21 is outside 0..20"},
+        Case{"PICK.FFL", 14564 + 6, 60, "the draft round 60 of roster entry 2 is outside 1..50"}}) {
     SCOPED_TRACE(c.name);
     WriteOldLeague(c.name);
     std::vector<std::uint8_t> bytes = dir.Read(c.name);
@@ -193,8 +196,9 @@ TEST_F(ConversionCommands, ARangeErrorLeavesTheLeagueAsItWas) {
       Box(d, "sfConvertDraftPicks")->click();
     });
     h.Click("mFileConvert1994");
-    EXPECT_EQ(h.script.boxes.back().text,
-              QStringLiteral("Range check error in %1.").arg(QLatin1String(c.name)));
+    EXPECT_EQ(
+        h.script.boxes.back().text,
+        QStringLiteral("Range check error in %1: %2.").arg(QLatin1String(c.name), QLatin1String(c.field)));
     EXPECT_TRUE(Enabled("mSetupTeams"));
     h.state->Doc.League.NumTeams = before.NumTeams;
     EXPECT_EQ(h.state->Doc.League, before);

@@ -132,6 +132,36 @@ TEST_F(ReportViewerForm, SavesTheShownFileAndSaysSo) {
   EXPECT_EQ(script.BoxTexts(), QStringList({target + " was saved."}));
 }
 
+// Every copy of the program run from one folder writes its reports into the
+// same TEMP$REP.$$$: Save writes the report on view, byte for byte, even
+// after another copy has written over the file.
+TEST_F(ReportViewerForm, SavesTheReportShownAfterItsFileIsWrittenOver) {
+  std::string shown;
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\r' || b == '\n') continue;
+    shown += static_cast<char>(b);
+    if (b % 32 == 31) shown += "\r\n";
+  }
+  shown += "\r\n";
+  dir.Write("TEMP$REP.$$$", Bytes(shown));
+  viewer.LoadFile(report);
+  const auto other = Bytes("Another copy's report\r\n");
+  dir.Write("TEMP$REP.$$$", other);
+
+  const QString target = Q(dir.File("saved.txt"));
+  script.QueueFileName(target);
+  Press("sfSaveFile");
+  EXPECT_EQ(script.BoxTexts(), QStringList({target + " was saved."}));
+  EXPECT_EQ(dir.Read("saved.txt"), Bytes(shown));
+  EXPECT_EQ(dir.Read("TEMP$REP.$$$"), other);
+
+  // Saving onto the shown file is still refused, whatever it now holds.
+  script.QueueFileName(report);
+  Press("sfSaveFile");
+  EXPECT_EQ(dir.Read("TEMP$REP.$$$"), other);
+  EXPECT_EQ(script.BoxTexts().back(), "File access denied.");
+}
+
 TEST_F(ReportViewerForm, SavingOntoTheShownFileIsRefusedAndTheFileSurvives) {
   viewer.LoadFile(report);
   const auto before = dir.Read("TEMP$REP.$$$");

@@ -33,28 +33,30 @@ TEST(SplitTextLines, RecognisesEveryLineEnd) {
   for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
 }
 
-class CopyTextFile : public ::testing::Test {
+class SaveTextFile : public ::testing::Test {
  protected:
   test::TempDir dir;
-  std::string source = dir.File("TEMP$REP.$$$");
+  std::string shown = dir.File("TEMP$REP.$$$");
   std::string target = dir.File("saved.txt");
+  std::vector<std::string> lines = {"x"};
 };
 
-TEST_F(CopyTextFile, CopiesLinesWholeWithCrLf) {
+TEST_F(SaveTextFile, WritesLinesWholeWithCrLf) {
   const std::string wide(300, 'w');  // past the 255 characters of a report line
-  dir.Write("TEMP$REP.$$$", Bytes("first\nsecond\r\n\r\n" + wide + "\rlast \x93q\x94"));
   dir.Write("saved.txt", Bytes("an older, longer file that must go entirely"));
-  CopyTextFileLines(source, target);
+  SaveTextLines({"first", "second", "", wide, "last \x93q\x94"}, shown, target);
   EXPECT_EQ(dir.Read("saved.txt"), Bytes("first\r\nsecond\r\n\r\n" + wide + "\r\nlast \x93q\x94\r\n"));
+  SaveTextLines({}, shown, target);
+  EXPECT_EQ(dir.Read("saved.txt"), Bytes(""));
 }
 
-TEST_F(CopyTextFile, RefusesTheShownFileItselfAndKeepsIt) {
+TEST_F(SaveTextFile, RefusesTheShownFileItselfAndKeepsIt) {
   const auto original = Bytes("the report\r\n");
   dir.Write("TEMP$REP.$$$", original);
-  std::filesystem::create_symlink(source, dir.File("link.txt"));
-  for (const std::string& same : {source, dir.Path() + "./TEMP$REP.$$$", dir.File("link.txt")}) {
+  std::filesystem::create_symlink(shown, dir.File("link.txt"));
+  for (const std::string& same : {shown, dir.Path() + "./TEMP$REP.$$$", dir.File("link.txt")}) {
     try {
-      CopyTextFileLines(source, same);
+      SaveTextLines({"another report"}, shown, same);
       ADD_FAILURE() << "copied onto " << same;
     } catch (const RunError& e) {
       EXPECT_EQ(e.Kind(), RunErrorKind::FileAccessDenied) << same;
@@ -63,36 +65,34 @@ TEST_F(CopyTextFile, RefusesTheShownFileItselfAndKeepsIt) {
   }
 }
 
-TEST_F(CopyTextFile, FailuresAreRunErrors) {
-  dir.Write("TEMP$REP.$$$", Bytes("x\r\n"));
+TEST_F(SaveTextFile, FailuresAreRunErrors) {
   const struct {
-    std::string source, target;
+    std::string target;
     RunErrorKind kind;
   } cases[] = {
-      {dir.File("missing"), target, RunErrorKind::FileNotFound},
-      {source, dir.File("no/such/dir/out.txt"), RunErrorKind::FileNotFound},
-      {source, "/dev/full", RunErrorKind::DiskFull},
+      {dir.File("no/such/dir/out.txt"), RunErrorKind::FileNotFound},
+      {"/dev/full", RunErrorKind::DiskFull},
   };
   for (const auto& c : cases) {
     try {
-      CopyTextFileLines(c.source, c.target);
+      SaveTextLines(lines, shown, c.target);
       ADD_FAILURE() << c.target;
     } catch (const RunError& e) {
       EXPECT_EQ(e.Kind(), c.kind) << c.target << ": " << e.what();
     }
   }
-  EXPECT_FALSE(std::filesystem::exists(target));  // a missing source leaves no target behind
 }
 
 // A save that fails at any step (a disk that fills part-way) keeps the file
 // it was to replace and leaves nothing else behind.
-TEST_F(CopyTextFile, AFailedSaveKeepsTheOldFile) {
+TEST_F(SaveTextFile, AFailedSaveKeepsTheOldFile) {
   const std::string report(28000, 'r');
   dir.Write("TEMP$REP.$$$", Bytes(report));
+  lines = {report};
   const auto old = Bytes("the older saved report\r\n");
   test::FaultyFileSystem counting;
   dir.Write("saved.txt", old);
-  CopyTextFileLines(source, target, counting);
+  SaveTextLines(lines, shown, target, counting);
   const auto saved = dir.Read("saved.txt");
   for (int k = 1; k <= counting.Steps(); ++k) {
     SCOPED_TRACE(counting.Log()[k - 1]);
@@ -101,7 +101,7 @@ TEST_F(CopyTextFile, AFailedSaveKeepsTheOldFile) {
     faulty.FailOnce(k, ENOSPC);
     bool failed = false;
     try {
-      CopyTextFileLines(source, target, faulty);
+      SaveTextLines(lines, shown, target, faulty);
     } catch (const RunError& e) {
       failed = true;
       EXPECT_STREQ(e.what(), "Cannot save saved.txt: the disk is full");
@@ -117,24 +117,22 @@ TEST_F(CopyTextFile, AFailedSaveKeepsTheOldFile) {
   }
 }
 
-TEST_F(CopyTextFile, AReplacedFileKeepsItsLinkAndItsPermissions) {
-  dir.Write("TEMP$REP.$$$", Bytes("new\r\n"));
+TEST_F(SaveTextFile, AReplacedFileKeepsItsLinkAndItsPermissions) {
   test::TempDir elsewhere;
   elsewhere.Write("real.txt", Bytes("old\r\n"));
   ASSERT_EQ(::chmod(elsewhere.File("real.txt").c_str(), 0600), 0);
   std::filesystem::create_symlink(elsewhere.File("real.txt"), target);
-  CopyTextFileLines(source, target);
+  SaveTextLines({"new"}, shown, target);
   EXPECT_TRUE(std::filesystem::is_symlink(target));
   EXPECT_EQ(elsewhere.Read("real.txt"), Bytes("new\r\n"));
   EXPECT_EQ(std::filesystem::status(target).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(CopyTextFile, ADirectoryInThePlaceOfTheTargetIsRefused) {
-  dir.Write("TEMP$REP.$$$", Bytes("x\r\n"));
+TEST_F(SaveTextFile, ADirectoryInThePlaceOfTheTargetIsRefused) {
   std::filesystem::create_directory(target);
   try {
-    CopyTextFileLines(source, target);
+    SaveTextLines(lines, shown, target);
     ADD_FAILURE() << "saved";
   } catch (const RunError& e) {
     EXPECT_STREQ(e.what(), "saved.txt is a directory, not a file");
