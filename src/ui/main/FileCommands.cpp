@@ -7,6 +7,7 @@
 
 #include "engine/FileIO.h"
 #include "engine/LeagueFiles.h"
+#include "engine/SaveAsTarget.h"
 #include "engine/State.h"
 #include "ui/main/MainWindow.h"
 #include "ui/platform/Cp1252.h"
@@ -110,10 +111,24 @@ bool MainWindow::SaveLeagueAs() {
                                 this);
   if (!chosen) return false;
   std::string path = ToPath(*chosen);
-  if (!HasLeagueExtension(path)) {
+  const bool extensionReplaced = !HasLeagueExtension(path);
+  if (extensionReplaced) {
     ExclamationSound();
     path = ChangeFileExt(path, "FL5");
   }
+  // The league's companions are found in any case of their extensions, so a
+  // league saved beside its case twin would take that league's files.
+  if (auto twin = LeagueInOtherCaseBeside(path)) {
+    ShowError(FromPath(FileNameOf(path)) + QStringLiteral(" differs only in case from the league ") +
+                  FromPath(*twin) + QStringLiteral(" in this folder; choose another name."),
+              true, this);
+    return false;
+  }
+  // The dialog asked about the name as typed, not about the one saved.
+  if (extensionReplaced && IsAnotherFileThanTheHeldLeague(state_, path) &&
+      !AskYesNo(FromPath(FileNameOf(path)) + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                this))
+    return false;
   // A failed save keeps the league on its previous file, still changed.
   std::string previous = std::exchange(state_.LeagueFileName, path);
   // Every file of the set is written under the new name.

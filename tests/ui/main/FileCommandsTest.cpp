@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QToolButton>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/LeagueFiles.h"
+#include "engine/PositionCodes.h"
+#include "support/LeagueSetFixture.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "ui/support/MainWindowHarness.h"
@@ -24,12 +27,41 @@ struct FileCommands : ::testing::Test {
   }
   static std::uintmax_t SizeOf(const std::string& path) { return std::filesystem::file_size(path); }
   // The saved league, read into a state of its own as the next run would.
-  std::unique_ptr<State> Reopen(const char* name) {
+  std::unique_ptr<State> Reopen(const char* name) { return ReopenAt(dir.File(name)); }
+  std::unique_ptr<State> ReopenAt(const std::string& path) {
     ReleaseLeagueFiles(*h.state);  // the program ends before the next one opens the league
     auto s = std::make_unique<State>(h.host);
     s->ProgramDir = VEXA_PROGRAM_DIR;
-    LoadLeague(*s, dir.File(name));
+    LoadLeague(*s, path);
     return s;
+  }
+  // Another league with something in its kitty, scoring, week scores and
+  // auction files, saved as `path` by a program that has ended since.
+  void SaveOtherLeague(const std::string& path) {
+    test::RecordingHost otherHost;
+    State other(otherHost);
+    other.ProgramDir = VEXA_PROGRAM_DIR;
+    CreateNewLeague(other);
+    other.Doc.League.Commissioner = "Other";
+    other.Doc.League.AuctionDraft = true;
+    other.Doc.League.KittyCount = 1;
+    other.Doc.Kitty[1].Amount = 10;
+    other.Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts = 6;
+    other.Doc.WeekScores.At(1, 1).Points = 3;
+    other.Doc.Auction.Amounts[1][1] = Real6::FromDouble(12);
+    other.LeagueFileName = path;
+    other.LeagueChanged = other.ScoringChanged = other.KittyChanged = other.WeekScoresChanged =
+        other.StartersChanged = true;
+    SaveLeague(other);
+  }
+  // What SaveOtherLeague saved, as a fresh program opens it.
+  void ExpectOtherLeagueAt(const std::string& path) {
+    const auto back = ReopenAt(path);
+    EXPECT_EQ(back->Doc.League.Commissioner.Str(), "Other");
+    EXPECT_EQ(back->Doc.League.KittyCount, 1);
+    EXPECT_EQ(back->Doc.Kitty[1].Amount, 10);
+    EXPECT_EQ(back->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts, 6);
+    EXPECT_EQ(back->Doc.WeekScores.At(1, 1).Points, 3);
   }
 
   test::MainWindowHarness h;
@@ -101,6 +133,123 @@ TEST_F(FileCommands, SaveAsCancelledChangesNothing) {
   EXPECT_FALSE(h.state->LeagueChanged);
   EXPECT_FALSE(h.state->LeagueOpen);
   EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
+}
+
+// The dialog asked about "Smith.v2"; the league goes to "Smith.FL5", which
+// is another league's file, so that name is asked about too.
+TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherLeagueUnderTheForcedExtension) {
+  SaveOtherLeague(dir.File("Smith.FL5"));
+  const test::DirImage before = test::ImageOf(dir.Path());
+  h.Click("mFileNew");
+  h.state->Doc.League.Commissioner = "Mine";
+  const QString question = QStringLiteral("Smith.FL5 already exists.\nDo you want to replace it?");
+
+  h.script.QueueAnswer(Answer::No);
+  SaveAs("Smith.v2");
+  ASSERT_EQ(h.script.boxes.size(), 1u);
+  EXPECT_EQ(h.script.boxes[0].text, question);
+  EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Confirmation);
+  EXPECT_EQ(h.script.boxes[0].buttons, (std::vector<Answer>{Answer::Yes, Answer::No}));
+  EXPECT_EQ(h.script.exclamations, 1);
+  EXPECT_EQ(test::ImageOf(dir.Path()), before);
+  EXPECT_TRUE(h.state->LeagueFileName.empty());
+  EXPECT_FALSE(h.state->LeagueOpen);
+  EXPECT_TRUE(h.state->LeagueChanged);
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [New League]"));
+  ExpectOtherLeagueAt(dir.File("Smith.FL5"));
+
+  h.script.QueueAnswer(Answer::Yes);
+  SaveAs("Smith.v2");
+  EXPECT_EQ(h.script.BoxTexts(), (QStringList{question, question}));
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("Smith.FL5"));
+  EXPECT_EQ(Title(), QStringLiteral("Vexadesk - [") + InDir("Smith.FL5") + QLatin1Char(']'));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Smith.v2")));
+  const auto back = Reopen("Smith.FL5");
+  EXPECT_EQ(back->Doc.League.Commissioner.Str(), "Mine");
+  EXPECT_EQ(back->Doc.League.KittyCount, 0);
+  EXPECT_EQ(back->Doc.ScoringRules.At(kPosQB, 0).Formula.MaxPts, 0);
+  EXPECT_EQ(back->Doc.WeekScores.At(1, 1).Points, 0);
+}
+
+// The league's own file under the forced extension is no other league's.
+TEST_F(FileCommands, SaveAsOntoTheHeldLeaguesOwnFileAsksNothing) {
+  h.Click("mFileNew");
+  SaveAs("MINE");
+  h.state->Doc.League.Commissioner = "Again";
+  SaveAs("MINE.v2");
+  EXPECT_TRUE(h.script.boxes.empty());
+  EXPECT_EQ(h.script.exclamations, 1);
+  EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));
+  EXPECT_EQ(Reopen("MINE.FL5")->Doc.League.Commissioner.Str(), "Again");
+}
+
+// A league saved as "L.fl5" beside the league "L.FL5" (or the reverse) would
+// take that league's companions, which are found in any case. Refused,
+// nothing is written and the window's league keeps its file; where both
+// names are one file, only the question about replacing it is asked.
+TEST_F(FileCommands, SaveAsBesideALeagueThatDiffersOnlyInCaseIsRefused) {
+  const struct {
+    const char* what;
+    const char* existing;
+    bool lowerCompanions;  // as saved on a disk that ignores case
+    const char* sameFile;  // another name of the existing file
+    const char* typed;
+    const char* text;
+    BoxKind kind;
+  } cases[] = {
+      {"lower beside upper", "L.FL5", false, nullptr, "L.fl5",
+       "L.fl5 differs only in case from the league L.FL5 in this folder; choose another name.",
+       BoxKind::Error},
+      {"its companions in lower case", "L.FL5", true, nullptr, "L.fl5",
+       "L.fl5 differs only in case from the league L.FL5 in this folder; choose another name.",
+       BoxKind::Error},
+      {"upper beside lower", "L.fl5", false, nullptr, "L.FL5",
+       "L.FL5 differs only in case from the league L.fl5 in this folder; choose another name.",
+       BoxKind::Error},
+      {"the forced extension, refused before any question", "L.fl5", false, nullptr, "L.txt",
+       "L.FL5 differs only in case from the league L.fl5 in this folder; choose another name.",
+       BoxKind::Error},
+      {"one file under both names", "L.FL5", false, "L.fl5", "L.txt",
+       "L.FL5 already exists.\nDo you want to replace it?", BoxKind::Confirmation},
+  };
+  h.Click("mFileNew");
+  SaveAs("MINE");
+  const QString title = Title();
+  h.state->Doc.League.Commissioner = "Mine";
+  h.state->LeagueChanged = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir folder;
+    SaveOtherLeague(folder.File(c.existing));
+    if (c.lowerCompanions) {
+      for (const char* ext : {"KM5", "SD5", "WR5", "AA5"}) {
+        std::string lower = ext;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(ch));
+        std::filesystem::rename(folder.File(std::string("L.") + ext), folder.File("L." + lower));
+      }
+    }
+    if (c.sameFile) std::filesystem::create_hard_link(folder.File(c.existing), folder.File(c.sameFile));
+    const test::DirImage before = test::ImageOf(folder.Path());
+    const int beeps = h.script.beeps;
+    const qsizetype boxes = static_cast<qsizetype>(h.script.boxes.size());
+
+    h.script.QueueAnswer(Answer::No);  // taken only by the question
+    h.script.QueueFileName(QString::fromStdString(folder.File(c.typed)));
+    h.Click("mFileSaveAs");
+    h.script.answers.clear();
+    EXPECT_EQ(h.script.BoxTexts().mid(boxes), QStringList{QString::fromLatin1(c.text)});
+    if (static_cast<qsizetype>(h.script.boxes.size()) > boxes) {
+      EXPECT_EQ(h.script.boxes.back().kind, c.kind);
+    }
+    EXPECT_EQ(h.script.beeps - beeps, c.kind == BoxKind::Error ? 1 : 0);
+    EXPECT_EQ(test::ImageOf(folder.Path()), before);
+    EXPECT_EQ(h.state->LeagueFileName, dir.File("MINE.FL5"));
+    EXPECT_EQ(Title(), title);
+    EXPECT_TRUE(h.state->LeagueChanged);
+    ExpectOtherLeagueAt(folder.File(c.existing));
+  }
+  h.Click("mFileSave");
+  EXPECT_EQ(Reopen("MINE.FL5")->Doc.League.Commissioner.Str(), "Mine");
 }
 
 TEST_F(FileCommands, SaveQuestionAnswers) {
