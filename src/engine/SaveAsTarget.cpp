@@ -64,7 +64,12 @@ std::optional<std::string> LeagueInOtherCaseBeside(const std::string& leagueFile
 
 bool IsAnotherFileThanTheHeldLeague(const State& state, const std::string& leagueFile) {
   if (!IsRegularFile(leagueFile)) return false;
-  return state.HeldFiles == nullptr || state.HeldFiles->realPath != CanonicalPath(leagueFile);
+  const HeldLeagueFiles* held = state.HeldFiles.get();
+  if (held == nullptr) return true;
+  // The held league's folder may have been renamed since: its lock file is
+  // still the same file.
+  return held->realPath != CanonicalPath(leagueFile) &&
+         !(held->lock && held->lock->Locks(LockFilePath(leagueFile)));
 }
 
 }  // namespace vexa

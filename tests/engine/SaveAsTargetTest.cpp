@@ -112,6 +112,12 @@ TEST_F(HeldLeagueTarget, OnlyAFileThatIsNotTheHeldLeagueCounts) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsAnotherFileThanTheHeldLeague(*state, dir.File(c.name)), c.another) << c.name;
   }
+
+  // Its folder renamed since, the held league is still known by its lock file.
+  fs::create_directory(dir.File("before"));
+  SaveAs(*state, dir.File("before/MOVED.FL5"));
+  fs::rename(dir.File("before"), dir.File("after"));
+  EXPECT_FALSE(IsAnotherFileThanTheHeldLeague(*state, dir.File("after/MOVED.FL5")));
 }
 
 }  // namespace
