@@ -16,12 +16,15 @@ namespace vexa {
 
 struct State;
 
-// The five files of a league. A companion in another case of its extension
-// than the league file's ("LOW.sd5" beside "LOW.FL5") is taken as it is,
-// unless a league file of the same base name in another case is there too
-// (two leagues); a companion not found takes the league file's name with its
+// The five files of a league, all beside the league file that holds the data
+// (a link to the league file is one more name of the same league), under
+// its base name. A companion in another case of its extension than the
+// league file's ("LOW.sd5" beside "LOW.FL5") is taken as it is, unless a
+// league file of the same base name in another case is there too (two
+// leagues); a companion not found takes the league file's name with its
 // extension replaced in the case of the league file's extension ("low.fl5"
-// gives "low.km5").
+// gives "low.km5"). A companion that is a link must lead to a file of this
+// league.
 struct LeagueFileNames {
   std::string league;      // FL5
   std::string kitty;       // KM5
@@ -63,11 +66,14 @@ struct HeldLeagueFiles {
 };
 
 // Access to a league's files for one Open or Save. It holds the league's
-// lock: the one the state holds already when it is this league's, else a new
-// one. On creation it has finished or discarded a save that was interrupted
-// (a finished one is told in an information box) and removed temporary files
-// that such a save left of this league's files, so that the files are exactly
-// one complete set.
+// lock: the one the state holds already when it is this league's (known by
+// its lock file, also after the folder was renamed), else a new one. On
+// creation it has finished or discarded a save that was interrupted (told in
+// an information box) and removed temporary files that such a save left of
+// this league's files, so that the files are exactly one complete set. A
+// commit record that is another user's or names other files, a file of the
+// set that is not a regular file, and a companion that links into another
+// set are refused by name, with nothing changed.
 class LeagueFileAccess {
  public:
   enum class Purpose { Open, Save };
