@@ -98,7 +98,9 @@ void LoadWeekStats(State& state, int season, int week) {
   BusyCursor busy(state.host);
   CheckRange(week, 1, 255);
   const std::string path = WeekStatsFilePath(state.ProgramDir, season);
-  if (!FileExists(path)) {
+  // Only a missing file is the soft failure: anything else under its name
+  // (a directory, a named pipe) is refused as what it is.
+  if (!RegularFileExists(path)) {
     state.WeekStats = WeekStatRecord{};
     state.host.Beep();
     return;

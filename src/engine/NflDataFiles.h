@@ -26,8 +26,9 @@ std::string WeekStatsFilePath(const std::string& programDir, int season);
 WeekStatRecord DecodeWeekStats(std::span<const std::uint8_t> bytes);
 
 // Fills state.WeekStats with NFL week `week` (1..) of `season`. A missing file
-// gives an empty week and one beep; a week beyond the end of the file is
-// "Read beyond end of file".
+// gives an empty week and one beep; anything but a regular file under its
+// name is refused by name ("STATS95.F95 is a named pipe, not a file"); a week
+// beyond the end of the file is "Read beyond end of file".
 void LoadWeekStats(State& state, int season, int week);
 
 // A player table being built. Appending the 1501st player refuses the load:
