@@ -90,7 +90,9 @@ void ReloadPlayers(State& state);
 // database player into his record of PLAYERS.F95 (one beep each), a
 // league-defined player into his league slot (the league changes). Players not
 // written keep their Changed flag. The database is replaced as a whole, so a
-// failed write leaves it as it was.
+// failed write leaves it as it was. A read-only database that a changed
+// database player would be written to is refused before anything is written:
+// every player keeps his flag.
 void UpdatePlayersFile(State& state);
 
 }  // namespace vexa
