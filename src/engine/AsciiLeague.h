@@ -33,7 +33,9 @@ std::string FormatAsciiLeague(const LeagueRecord& league);
 // 248 lines ends the import at its end. Returns the number of lines stored.
 int ImportAsciiText(State& state, std::string_view text);
 
-// Writes the ASCII league file of the open league (replacing it whole).
+// Writes the ASCII league file of the open league (replacing it whole). A
+// read-only file is refused and kept: "X.ASC is read-only, so the league was
+// not exported".
 void ExportAscii(const State& state);
 
 // Reads the ASCII league file of the open league into it (ImportAsciiText);

@@ -28,13 +28,21 @@ bool InitGlobals(State& state, const std::string& programFilePath) {
   state.ProgramDir = DirectoryOf(programFilePath);
 
   // Both files are checked, so that the user learns of every missing one.
+  // Something else under the name (a directory, a named pipe) is not missing:
+  // it is refused as what it is, just as fatally.
   bool missing = false;
   for (const char* name : {kNflInfoFileName, kPlayersFileName}) {
     const std::string path = state.ProgramDir + name;
-    if (FileExists(path)) continue;
+    std::string refusal;
+    try {
+      if (RegularFileExists(path)) continue;
+      refusal = "File is Missing: " + path;
+    } catch (const RunError& e) {
+      refusal = std::string(e.what()) + ".";
+    }
     state.host.Beep();
     missing = true;
-    state.host.Error("File is Missing: " + path);
+    state.host.Error(refusal);
   }
 
   state.Doc.League = LeagueRecord{};

@@ -16,9 +16,10 @@ inline constexpr const char* kFatalInitMessage = "Fatal Error during Initializat
 // blocks (the league record keeps its format tag) and reads the NFL
 // information file.
 //
-// Each missing data file is reported with a beep and an error box; then the
-// fatal notice is shown, the NFL information file is not read and the result
-// is false: the program must end. A damaged NFL information file (too short)
+// Each missing data file is reported with a beep and an error box, and so is
+// each one that is anything but a file ("PLAYERS.F95 is a directory, not a
+// file."); then the fatal notice is shown, the NFL information file is not
+// read and the result is false: the program must end. A damaged NFL information file (too short)
 // is reported the same way, with its error naming the file.
 bool InitGlobals(State& state, const std::string& programFilePath);
 

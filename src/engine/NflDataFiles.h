@@ -26,8 +26,9 @@ std::string WeekStatsFilePath(const std::string& programDir, int season);
 WeekStatRecord DecodeWeekStats(std::span<const std::uint8_t> bytes);
 
 // Fills state.WeekStats with NFL week `week` (1..) of `season`. A missing file
-// gives an empty week and one beep; a week beyond the end of the file is
-// "Read beyond end of file".
+// gives an empty week and one beep; anything but a regular file under its
+// name is refused by name ("STATS95.F95 is a named pipe, not a file"); a week
+// beyond the end of the file is "Read beyond end of file".
 void LoadWeekStats(State& state, int season, int week);
 
 // A player table being built. Appending the 1501st player refuses the load:
@@ -89,7 +90,9 @@ void ReloadPlayers(State& state);
 // database player into his record of PLAYERS.F95 (one beep each), a
 // league-defined player into his league slot (the league changes). Players not
 // written keep their Changed flag. The database is replaced as a whole, so a
-// failed write leaves it as it was.
+// failed write leaves it as it was. A read-only database that a changed
+// database player would be written to is refused before anything is written:
+// every player keeps his flag.
 void UpdatePlayersFile(State& state);
 
 }  // namespace vexa

@@ -1,6 +1,7 @@
 #include "reports/ReportOutput.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,37 @@ ReportLine& ReportLine::operator+=(char c) {
 
 // ---- Report ----
 
+namespace {
+
+// Opens the report file for writing. A named pipe under its name would hold
+// the program until some program read it, and the viewer refuses to show
+// one anyway, so it is opened without blocking and refused, as a directory
+// is. A device (where a test puts a full disk) is written as ever, its
+// writes waiting as usual.
+int OpenReportFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat st {};
+  if (fd < 0) {
+    const int err = errno;
+    // A named pipe that no program reads, a directory...
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ThrowNotAFile(kReportFileName, st.st_mode);
+    ThrowFileErrno(err);
+  }
+  if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+    ::close(fd);
+    ThrowNotAFile(kReportFileName, st.st_mode);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ThrowFileErrno(err);
+  }
+  return fd;
+}
+
+}  // namespace
+
 Report::Report(std::string programDir, Host& host, bool decimalScoring)
     : path_(ReportFilePath(programDir)), host_(host), decimalScoring_(decimalScoring) {}
 
@@ -52,11 +84,11 @@ void Report::Open() {
   buffer_.clear();
   line.Clear();
   host_.SetBusyCursor(true);
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    const int err = errno;
+  try {
+    fd_ = OpenReportFile(path_);
+  } catch (...) {
     host_.SetBusyCursor(false);
-    ThrowFileErrno(err);
+    throw;
   }
 }
 

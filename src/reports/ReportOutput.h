@@ -79,7 +79,8 @@ class Report {
   Report& operator=(const Report&) = delete;
 
   // Creates or empties the report file and opens it; empties the line
-  // buffer; hourglass cursor.
+  // buffer; hourglass cursor. A named pipe or a directory under its name
+  // is refused at once, by name.
   void Open();
   // Writes the line buffer as one line, then the underline if asked, and
   // empties the buffer.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +81,26 @@ TEST_F(AsciiLeagueTest, ExportWritesAllTwentyTeamSlotsInTheirOrder) {
                                              "555-0102", "555-0103"}));
   EXPECT_EQ(lines[8 + 12 * 19 + 2], "0");  // team 20's division
   EXPECT_EQ(lines[247], "last line");
+}
+
+// A rename ignores the permissions of the file it replaces; the mode bits
+// count, so that a read-only file is kept for every user, root too.
+TEST_F(AsciiLeagueTest, ExportKeepsAReadOnlyFileAsItWas) {
+  const std::vector<std::uint8_t> old = {'o', 'l', 'd', '\r', '\n'};
+  dir.Write("MYLEAGUE.ASC", old);
+  ASSERT_EQ(::chmod(dir.File("MYLEAGUE.ASC").c_str(), 0444), 0);
+  try {
+    ExportAscii(*state);
+    ADD_FAILURE() << "exported";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "MYLEAGUE.ASC is read-only, so the league was not exported");
+    EXPECT_TRUE(e.IsFileError());
+  }
+  EXPECT_EQ(dir.Read("MYLEAGUE.ASC"), old);
+  EXPECT_EQ(std::filesystem::status(dir.File("MYLEAGUE.ASC")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST_F(AsciiLeagueTest, ExportThenImportLeavesTheLeagueUnchanged) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/InitGlobals.h"
+#include "support/NamedPipe.h"
 #include "support/RecordTestSupport.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -94,6 +97,47 @@ TEST_F(InitGlobalsTest, BothFilesMissingAreReportedInOrderWithOneFatalNotice) {
                              {HostEvent::Notice, "Fatal Error during Initialization... Shutting Down"},
                          }));
   ExpectBlocksZeroFilled();
+}
+
+// A directory or a named pipe under a data file's name is not missing: it is
+// refused as what it is, as fatally, and the pipe holds nothing up.
+TEST_F(InitGlobalsTest, DataFilesThatAreNoFilesAreRefusedByNameAndFatal) {
+  const auto directory = [](const std::string& path) { std::filesystem::create_directory(path); };
+  const auto pipe = [](const std::string& path) { test::MakeNamedPipe(path); };
+  const struct {
+    std::function<void(const std::string&)> makeNflInfo, makePlayers;
+    std::string nflInfoError, playersError;
+  } cases[] = {
+      {pipe, directory, "NFLINFO.F95 is a named pipe, not a file.",
+       "PLAYERS.F95 is a directory, not a file."},
+      {directory, pipe, "NFLINFO.F95 is a directory, not a file.",
+       "PLAYERS.F95 is a named pipe, not a file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nflInfoError);
+    test::TempDir programDir;
+    c.makeNflInfo(programDir.File(kNflInfoFileName));
+    c.makePlayers(programDir.File(kPlayersFileName));
+    host.events.clear();
+    bool ready = true;
+    {
+      test::PipeWatch nflInfoWatch(programDir.File(kNflInfoFileName));
+      test::PipeWatch playersWatch(programDir.File(kPlayersFileName));
+      ready = InitGlobals(*state, programDir.Path() + "vexawin");
+      EXPECT_FALSE(nflInfoWatch.Blocked());
+      EXPECT_FALSE(playersWatch.Blocked());
+    }
+    EXPECT_FALSE(ready);
+    EXPECT_EQ(host.events, (std::vector<HostEvent>{
+                               {HostEvent::BusyOn, ""},
+                               {HostEvent::Beep, ""},
+                               {HostEvent::Error, c.nflInfoError},
+                               {HostEvent::Beep, ""},
+                               {HostEvent::Error, c.playersError},
+                               {HostEvent::Notice, "Fatal Error during Initialization... Shutting Down"},
+                           }));
+    EXPECT_EQ(state->NflInfo, NflInfoBlock{});
+  }
 }
 
 TEST_F(InitGlobalsTest, ShortNflInformationFileIsAFatalReadErrorNamingTheFile) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -501,6 +503,48 @@ TEST_F(UpdatePlayersFileTest, AFailedWriteKeepsTheFileAndTheFlagsOfThePlayersNot
   EXPECT_FALSE(Player(-9002).Changed);  // written into the league before the failure
   EXPECT_TRUE(state.LeagueChanged);
   EXPECT_EQ(host.Count(HostEvent::Beep), 0);
+}
+
+// A rename ignores the permissions of the file it replaces; the mode bits
+// count, so that a read-only database is kept for every user, root too.
+TEST_F(UpdatePlayersFileTest, AReadOnlyDatabaseIsKeptAndEveryPlayerStaysChanged) {
+  Edit(1003, "NEWMAN, AL", 3, 12);
+  Edit(-9002, "RENAMED, GUY", 4, 17);
+  const std::string file = dir.File(kPlayersFileName);
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  const ManualPlayer slot = state.Doc.League.ManualPlayers[2];
+
+  try {
+    UpdatePlayersFile(state);
+    ADD_FAILURE() << "written";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(),
+                 "PLAYERS.F95 is read-only, so the player changes were not saved to it; they stay marked as "
+                 "changed");
+    EXPECT_TRUE(e.IsFileError());
+  }
+
+  EXPECT_EQ(dir.Read(kPlayersFileName), original);
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  EXPECT_TRUE(Player(1003).Changed);
+  EXPECT_TRUE(Player(-9002).Changed);
+  EXPECT_EQ(state.Doc.League.ManualPlayers[2], slot);
+  EXPECT_FALSE(state.LeagueChanged);
+  EXPECT_EQ(host.Count(HostEvent::Beep), 0);
+  State fresh{host};
+  fresh.ProgramDir = dir.Path();
+  fresh.Doc.League = state.Doc.League;
+  LoadPlayers(fresh);
+  EXPECT_EQ(UnpackStr(fresh.Players[FindPlayerIndex(fresh, 1003)].Name), "JONES, AL           ");
+
+  // With no database player to write, the database is not in question.
+  state.Players[FindPlayerIndex(state, 1003)].Changed = false;
+  UpdatePlayersFile(state);
+  EXPECT_EQ(UnpackStr(state.Doc.League.ManualPlayers[2].Name), "RENAMED, GUY        ");
+  EXPECT_EQ(dir.Read(kPlayersFileName), original);
 }
 
 }  // namespace

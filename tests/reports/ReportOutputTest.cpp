@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include "engine/State.h"
 #include "reports/Golden.h"
 #include "reports/ReportOutput.h"
+#include "support/NamedPipe.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 
@@ -191,6 +193,39 @@ TEST_F(ReportFileTest, MissingDirectoryIsFileNotFound) {
   }
   EXPECT_FALSE(out.IsOpen());
   EXPECT_EQ(host.events.back().kind, HostEvent::BusyOff);
+}
+
+// A named pipe in the report file's place is refused at once, whether or not
+// a program reads it: the viewer could not show it. So is a directory.
+TEST_F(ReportFileTest, ANamedPipeOrADirectoryInThePlaceOfTheReportFileIsRefused) {
+  MakeNamedPipe(dir.File(kReportFileName));
+  for (const bool read : {false, true}) {
+    SCOPED_TRACE(read ? "a program reads it" : "no program reads it");
+    const int reader = read ? ::open(dir.File(kReportFileName).c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    Report out(dir.Path(), host, false);
+    PipeWatch watch(dir.File(kReportFileName));
+    try {
+      out.Open();
+      ADD_FAILURE() << "opened";
+    } catch (const RunError& e) {
+      EXPECT_STREQ(e.what(), "TEMP$REP.$$$ is a named pipe, not a file");
+      EXPECT_TRUE(e.IsFileError());
+    }
+    EXPECT_FALSE(watch.Blocked());
+    EXPECT_FALSE(out.IsOpen());
+    EXPECT_EQ(host.events.back().kind, HostEvent::BusyOff);
+    if (reader >= 0) ::close(reader);
+  }
+  std::filesystem::remove(dir.File(kReportFileName));
+  std::filesystem::create_directory(dir.File(kReportFileName));
+  Report out(dir.Path(), host, false);
+  try {
+    out.Open();
+    ADD_FAILURE() << "opened";
+  } catch (const RunError& e) {
+    EXPECT_STREQ(e.what(), "TEMP$REP.$$$ is a directory, not a file");
+  }
+  EXPECT_FALSE(out.IsOpen());
 }
 
 TEST_F(ReportFileTest, FullDiskIsARunError) {

@@ -30,7 +30,9 @@ void MainWindow::ConnectHelpMenu() {
 }
 
 void MainWindow::mNotesClick() {
-  if (!FileExists(state_.ProgramDir + kReleaseNotes)) {
+  // Something else under the name (a directory, a named pipe) is not
+  // missing: it is refused as what it is.
+  if (!RegularFileExists(state_.ProgramDir + kReleaseNotes)) {
     Beep();
     ShowError(QStringLiteral("Cannot find \"VEXAW95A.DOC\" file in the VEXA directory"), false, this);
     return;

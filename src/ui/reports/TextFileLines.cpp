@@ -39,10 +39,28 @@ bool IsStream(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
 }
 
+bool IsNamedPipe(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
 void WriteToStream(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) ThrowFileErrno(errno);
+  // Opened without blocking, or a named pipe that no program reads would
+  // hold the program for ever.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENXIO && IsNamedPipe(path)) {
+      throw RunError(RunErrorKind::FileError,
+                     "Cannot save " + FileNameOf(path) + ": no program is reading from the pipe");
+    }
+    ThrowFileErrno(err);
+  }
   try {
+    // The writes wait as usual, so that a reader slower than the program
+    // still gets the whole report.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowFileErrno(errno);
     WriteAll(DefaultFileSystem(), fd, bytes);
   } catch (...) {
     ::close(fd);
@@ -52,6 +70,24 @@ void WriteToStream(const std::string& path, std::span<const std::uint8_t> bytes)
 }
 
 }  // namespace
+
+void SaveReportText(const std::string& target, std::span<const std::uint8_t> bytes, FileSystem& fs) {
+  // The rename of the safe write would replace a file the user made
+  // read-only; the mode bits count, so that this holds for every user.
+  if (IsReadOnlyFile(target)) {
+    throw RunError(RunErrorKind::FileAccessDenied,
+                   FileNameOf(target) + " is read-only, so the report was not saved; choose another name");
+  }
+  if (!IsStream(target)) {
+    WriteFileAtomic(target, bytes, fs);
+    return;
+  }
+  try {
+    WriteToStream(target, bytes);
+  } catch (const RunError& e) {
+    throw SavingFile(e, target);
+  }
+}
 
 void SaveTextLines(const std::vector<std::string>& lines, const std::string& shown, const std::string& target,
                    FileSystem& fs) {
@@ -66,15 +102,7 @@ void SaveTextLines(const std::vector<std::string>& lines, const std::string& sho
     copy.push_back('\r');
     copy.push_back('\n');
   }
-  if (IsStream(target)) {
-    try {
-      WriteToStream(target, copy);
-    } catch (const RunError& e) {
-      throw SavingFile(e, target);
-    }
-  } else {
-    WriteFileAtomic(target, copy, fs);
-  }
+  SaveReportText(target, copy, fs);
 }
 
 }  // namespace vexa::ui

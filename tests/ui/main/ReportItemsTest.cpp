@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <string>
 
+#include "support/NamedPipe.h"
 #include "support/TempDir.h"
 #include "ui/reports/ReportRunner.h"
 #include "ui/reports/ReportViewer.h"
@@ -62,6 +65,46 @@ TEST_F(ReportItems, MissingReleaseNotesAreReportedWithoutAViewer) {
   EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Error);
   EXPECT_EQ(h.script.boxes[0].text,
             QStringLiteral("Cannot find \"VEXAW95A.DOC\" file in the VEXA directory"));
+}
+
+// A file the viewer would show that is no file is refused by name, at once,
+// with no viewer: the documents, and the report file that a report writes.
+TEST_F(ReportItems, FilesToShowThatAreNoFilesAreRefusedByNameWithoutAViewer) {
+  h.Click("mFileNew");
+  const struct {
+    const char* item;
+    const char* file;
+  } shows[] = {
+      {"mNotes", "VEXAW95A.DOC"},
+      {"mNFLSchedPreseason", "PRESEAS.F95"},
+      {"mNFLSchedAllWeeks", "TEMP$REP.$$$"},
+  };
+  const struct {
+    const char* kind;
+    std::function<void(const std::string&)> make;
+  } kinds[] = {
+      {"a named pipe", test::MakeNamedPipe},
+      {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+  };
+  for (const auto& kind : kinds) {
+    for (const auto& s : shows) {
+      SCOPED_TRACE(std::string(s.file) + " as " + kind.kind);
+      std::filesystem::remove(dir.File(s.file));
+      kind.make(dir.File(s.file));
+      h.script.boxes.clear();
+      h.script.beeps = 0;
+      {
+        test::PipeWatch watch(dir.File(s.file));
+        EXPECT_EQ(ViewerFileAfterClick(s.item), QString());
+        EXPECT_FALSE(watch.Blocked());
+      }
+      EXPECT_EQ(h.script.beeps, 1);
+      ASSERT_EQ(h.script.boxes.size(), 1u);
+      EXPECT_EQ(h.script.boxes[0].kind, BoxKind::Error);
+      EXPECT_EQ(h.script.boxes[0].text, QStringLiteral("%1 is %2, not a file.").arg(s.file, kind.kind));
+      std::filesystem::remove(dir.File(s.file));
+    }
+  }
 }
 
 TEST_F(ReportItems, AnItemIsEnabledExactlyWhenItsReportIsBuilt) {

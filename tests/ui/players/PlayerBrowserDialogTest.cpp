@@ -1,6 +1,7 @@
 // The player browser: what it shows, paging, the searches, edits with their
 // questions and the deletion of the league's own players.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -458,6 +459,50 @@ TEST_F(Browser, TypingAtTheEndOfTheNameAddsToIt) {
   const int index = FindPlayerIndex(reopened, 1500);
   ASSERT_GT(index, 0);
   EXPECT_EQ(UnpackStr(reopened.Players[index].Name), "ADAMS,ALLAN JACKSONX");
+}
+
+// A read-only player database is not replaced by the write-back: its error
+// box says so, the edit stays marked, and the question comes again after the
+// next browse.
+TEST_F(Browser, AReadOnlyDatabaseKeepsTheEditsMarkedAsChanged) {
+  test::TempDir dir;
+  state->ProgramDir = dir.Path();
+  dir.Write(kPlayersFileName, test::DatabaseImage({test::MakeFileRecord(1500, "ADAMS,AL", kPosQB, 3)}));
+  const auto database = dir.Read(kPlayersFileName);
+  ASSERT_EQ(::chmod(dir.File(kPlayersFileName).c_str(), 0444), 0);
+  test::ModalDriver modal;
+  form = std::make_unique<PlayerBrowserDialog>(*state, searchText);
+  state->Dialogs.BrowseIndex = 1;
+  modal.ThenAccept([](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("sfPlayerName"))->setText(QStringLiteral("ADAMS,ALAN"));
+  });
+  script.QueueAnswer(Answer::Yes);  // the player's changes
+  script.QueueAnswer(Answer::Yes);  // permanently
+  RunCommand([&] { BrowsePlayers(*form, *state); }, form.get());
+  ASSERT_EQ(script.boxes.size(), 3u);
+  EXPECT_EQ(script.boxes[2].kind, BoxKind::Error);
+  EXPECT_EQ(script.boxes[2].text,
+            QStringLiteral("PLAYERS.F95 is read-only, so the player changes were not saved to it; they stay "
+                           "marked as changed."));
+  EXPECT_EQ(script.beeps, 1);
+  EXPECT_TRUE(state->Players[1].Changed);
+  EXPECT_TRUE(state->PlayersChanged);
+  EXPECT_EQ(dir.Read(kPlayersFileName), database);
+
+  modal.Accept();
+  script.QueueAnswer(Answer::No);
+  BrowsePlayers(*form, *state);
+  EXPECT_EQ(script.boxes.back().text, QStringLiteral("Some Player Information has been Changed!\nDo you want "
+                                                     "to Save the Changes Permanently?"));
+  EXPECT_EQ(UnpackStr(state->Players[1].Name), "ADAMS,ALAN          ");
+
+  State reread{host};
+  reread.ProgramDir = dir.Path();
+  reread.Doc.League.PlayerDbPositions[kPosQB] = true;
+  LoadPlayers(reread);
+  const int index = FindPlayerIndex(reread, 1500);
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(UnpackStr(reread.Players[index].Name), "ADAMS,AL            ");
 }
 
 // Through the menu the rosters are replayed first, and the last search text
