@@ -170,13 +170,14 @@ void RemoveTemporaries(FileSystem& fs, const std::vector<Step>& steps) {
   }
 }
 
-// Takes back a durable commit that replaced nothing: the record first (and
-// its removal made durable), then its temporary files, which stay while the
-// record does so that it can still roll forward. Returns whether it went.
+// Takes back a durable commit that replaced nothing: the record first, then
+// its temporary files once the record's removal is durable. While it may
+// not be (a power loss could bring the record back) they stay, so that the
+// record can still roll forward; otherwise the next Open removes them as
+// leftovers. Returns whether the record is gone.
 bool UndoUnstarted(FileSystem& fs, const std::string& recordPath, const std::vector<Step>& steps) {
   if (fs.RemoveFile(recordPath) != 0 && errno != ENOENT) return false;
-  if (fs.SyncDirectory(DirectoryPrefix(recordPath)) != 0) return false;
-  RemoveTemporaries(fs, steps);
+  if (fs.SyncDirectory(DirectoryPrefix(recordPath)) == 0) RemoveTemporaries(fs, steps);
   return true;
 }
 

@@ -278,5 +278,68 @@ TEST(FileSetCommitTest, ARecordListingAFileChangedSinceIsRefusedWithNothingChang
   }
 }
 
+// Renames refused from the first one on, after the record is durable:
+// nothing was replaced, so the commit takes itself back, its record first.
+// Where the record cannot be removed, its files stay for it to roll forward;
+// where its removal may not be durable, the temporary files stay too, and
+// are leftovers once it is gone.
+TEST(FileSetCommitTest, ACommitWhoseRenamesAreAllRefusedTakesItselfBack) {
+  struct Refusing : FileSystem {
+    bool recordStays = false;
+    bool unsyncedRemoval = false;
+    bool recordRemoved = false;
+    int RenameFile(const std::string&, const std::string&) override {
+      errno = EACCES;
+      return -1;
+    }
+    int RemoveFile(const std::string& path) override {
+      if (path.ends_with("~commit")) {
+        if (recordStays) {
+          errno = EACCES;
+          return -1;
+        }
+        recordRemoved = true;
+      }
+      return FileSystem::RemoveFile(path);
+    }
+    int SyncDirectory(const std::string& dir) override {
+      if (unsyncedRemoval && recordRemoved) {
+        errno = EIO;
+        return -1;
+      }
+      return FileSystem::SyncDirectory(dir);
+    }
+  };
+  const struct {
+    const char* name;
+    bool recordStays, unsyncedRemoval;
+    bool committed;  // the record is left to decide
+    bool temporariesLeft;
+  } cases[] = {
+      {"the record removed", false, false, false, false},
+      {"the record cannot be removed", true, false, true, true},
+      {"the record's removal not made durable", false, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Group group;
+    Refusing refusing;
+    refusing.recordStays = c.recordStays;
+    refusing.unsyncedRemoval = c.unsyncedRemoval;
+    const Group::Outcome outcome = group.Commit(refusing);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(outcome.committed, c.committed);
+    EXPECT_EQ(fs::exists(group.Record()), c.recordStays);
+    EXPECT_EQ(group.Image().size() != group.ImageWithoutTemporaries().size(), c.temporariesLeft);
+    if (c.recordStays) {
+      EXPECT_EQ(group.Recover(), RecoveryOutcome::RolledForward);
+      EXPECT_EQ(group.Image(), kNew);
+    } else {
+      EXPECT_EQ(group.Recover(), RecoveryOutcome::NoRecord);
+      EXPECT_EQ(group.ImageWithoutTemporaries(), kOld);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vexa
