@@ -142,12 +142,7 @@ int ImportAsciiText(State& state, std::string_view text) {
 
 void ExportAscii(const State& state) {
   const std::string path = AsciiLeagueFileName(state.LeagueFileName);
-  // The rename of the safe write would replace a file the user made
-  // read-only; the mode bits count, so that this holds for every user.
-  if (IsReadOnlyFile(path)) {
-    throw RunError(RunErrorKind::FileAccessDenied,
-                   FileNameOf(path) + " is read-only, so the league was not exported");
-  }
+  RefuseReadOnly(path, "the league was not exported");
   const std::string text = FormatAsciiLeague(state.Doc.League);
   WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }

@@ -23,11 +23,11 @@ void ThrowStoredOutOfRange(std::string_view file, std::string_view what, int val
                                                ".." + std::to_string(hi));
 }
 
-void ThrowFileTooShort(const std::string& file, std::size_t size, std::size_t needed,
-                       const std::string& what) {
-  throw RunError(RunErrorKind::ReadBeyondEndOfFile, "Read beyond end of file in " + BaseName(file) +
-                                                        ": it has " + std::to_string(size) + " bytes, " +
-                                                        what + " needs " + std::to_string(needed));
+void ThrowFileTooShort(const std::string& file, std::size_t size, std::size_t needed, const std::string& what,
+                       std::string_view consequence) {
+  throw RunError(RunErrorKind::ReadBeyondEndOfFile,
+                 "Read beyond end of file in " + BaseName(file) + ": it has " + std::to_string(size) +
+                     " bytes, " + what + " needs " + std::to_string(needed) + std::string(consequence));
 }
 
 void ThrowWrongFileSize(const std::string& file, std::size_t size, const std::string& what) {

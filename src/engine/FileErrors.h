@@ -33,9 +33,10 @@ void CheckStored(std::string_view file, std::string_view what, int value, int lo
   if (value < lo || value > hi) ThrowStoredOutOfRange(file, what, value, lo, hi, where());
 }
 
-// "Read beyond end of file in FILE: it has SIZE bytes, WHAT needs NEEDED".
+// "Read beyond end of file in FILE: it has SIZE bytes, WHAT needs NEEDED",
+// followed by `consequence` where one is given.
 [[noreturn]] void ThrowFileTooShort(const std::string& file, std::size_t size, std::size_t needed,
-                                    const std::string& what);
+                                    const std::string& what, std::string_view consequence = {});
 
 // Refuses a file shorter than `needed` bytes with the error above.
 inline void CheckFileHolds(const std::string& file, std::size_t size, std::size_t needed,

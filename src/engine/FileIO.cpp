@@ -109,32 +109,46 @@ bool IsReadOnlyFile(const std::string& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+void RefuseReadOnly(const std::string& path, const std::string& consequence) {
+  if (IsReadOnlyFile(path))
+    throw RunError(RunErrorKind::FileAccessDenied, FileNameOf(path) + " is read-only, so " + consequence);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 namespace {
 
 // Opens a file for reading without blocking (a named pipe with no writer
-// would hold the program for ever) and refuses anything but a regular file.
-Fd OpenRegularForReading(const std::string& path) {
+// would hold the program for ever) and refuses anything but a regular file;
+// `size` is its size.
+Fd OpenRegularForReading(const std::string& path, std::size_t& size) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) ThrowErrno(errno);
   struct stat st {};
   if (::fstat(fd.Get(), &st) != 0) ThrowErrno(errno);
   if (!S_ISREG(st.st_mode)) ThrowNotAFile(FileNameOf(path), st.st_mode);
+  size = static_cast<std::size_t>(st.st_size);
   return fd;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  Fd fd = OpenRegularForReading(path);
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) ThrowErrno(errno);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+  std::size_t size = 0;
+  Fd fd = OpenRegularForReading(path, size);
+  std::vector<std::uint8_t> bytes(size);
   ReadAll(fd.Get(), bytes.data(), bytes.size());
   return bytes;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path, std::uint64_t offset, std::size_t count) {
-  Fd fd = OpenRegularForReading(path);
+  std::size_t size = 0;
+  Fd fd = OpenRegularForReading(path, size);
   if (::lseek(fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno(errno);
   std::vector<std::uint8_t> bytes(count);
   ReadAll(fd.Get(), bytes.data(), count);

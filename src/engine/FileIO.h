@@ -29,6 +29,12 @@ const char* KindOfFile(unsigned mode);
 // written: no write permission bit is set, which holds for every user, or
 // this user is refused write access.
 bool IsReadOnlyFile(const std::string& path);
+// Refuses to replace a read-only file (IsReadOnlyFile): a rename would
+// replace it whatever its permissions. "NAME is read-only, so CONSEQUENCE".
+void RefuseReadOnly(const std::string& path, const std::string& consequence);
+
+// Whether both names lead to one existing file (a link, a case-insensitive disk).
+bool SameFile(const std::string& a, const std::string& b);
 
 // Throws the run-time error that a failed file operation with this errno
 // value shows the user ("File not found", "Disk full", "File access denied"...).

@@ -54,8 +54,6 @@ std::string WhyNotLockable(int err, const std::string& lockPath, bool created, u
                      why);
 }
 
-}  // namespace
-
 // The lock file is never a link, and nothing but a regular file: opened
 // without following a link and without blocking on a named pipe.
 constexpr int kLockOpenFlags = O_NOFOLLOW | O_NONBLOCK;
@@ -68,6 +66,8 @@ int RegularOnly(FileSystem& fs, int fd, const std::string& shownName, const std:
   fs.CloseFile(fd);
   ThrowCannotLock(shownName, lockPath, false, err, st.st_mode);
 }
+
+}  // namespace
 
 // -1 with the lock not needed; throws where it is.
 int FileLock::Open(Need need, const std::string& shownName) {

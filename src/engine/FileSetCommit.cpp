@@ -328,17 +328,14 @@ Recovery RecoverFileSet(FileSystem& fs, const std::string& recordPath, const Own
   // one goes only by its rename: once one is gone, the old files are no
   // longer whole, even when its target has been rewritten since.
   bool anyRenamed = false;
-  bool anyChanged = false;
+  const Step* changed = nullptr;  // the first whose file no longer holds what the record says
   for (const Step& step : *steps) {
     if (step.kind != StepKind::Rename) continue;
-    if (Exists(step.temp)) {
-      anyChanged |= !HoldsContent(step.temp, step);
-    } else {
-      anyRenamed = true;
-      anyChanged |= !HoldsContent(step.target, step);
-    }
+    const bool renamed = !Exists(step.temp);
+    anyRenamed |= renamed;
+    if (changed == nullptr && !HoldsContent(renamed ? step.target : step.temp, step)) changed = &step;
   }
-  if (!anyChanged) {
+  if (changed == nullptr) {
     try {
       ApplyRecord(fs, recordPath, *steps);
     } catch (const RunError& e) {
@@ -351,13 +348,7 @@ Recovery RecoverFileSet(FileSystem& fs, const std::string& recordPath, const Own
     }
     return {RecoveryOutcome::RolledForward};
   }
-  if (anyRenamed) {
-    for (const Step& step : *steps) {
-      if (step.kind != StepKind::Rename) continue;
-      if (Exists(step.temp) ? !HoldsContent(step.temp, step) : !HoldsContent(step.target, step))
-        ThrowCannotComplete(step);
-    }
-  }
+  if (anyRenamed) ThrowCannotComplete(*changed);
   RemoveIfThere(fs, recordPath);
   SyncDirectoryOf(fs, recordPath);
   RemoveTemporaries(fs, *steps);

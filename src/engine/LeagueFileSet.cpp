@@ -162,8 +162,6 @@ std::string LockFilePath(const std::string& leagueFile) {
 
 namespace {
 
-constexpr std::array<const char*, 5> kSetExtensions = {"FL5", "KM5", "SD5", "WR5", "AA5"};
-
 // Whether `path` (canonical) is a file this league may have: in the league
 // file's folder, with its base name and one of the five extensions (in any
 // case, as companions are found).
@@ -173,7 +171,8 @@ bool IsFileOfLeague(const std::string& path, const std::string& realLeague) {
   const std::string name = FileNameOf(path);
   if (!name.starts_with(league.base)) return false;
   const std::string_view extension = std::string_view(name).substr(league.base.size());
-  return std::any_of(kSetExtensions.begin(), kSetExtensions.end(),
+  return EqualsIgnoringCase(extension, "FL5") ||
+         std::any_of(kCompanionExtensions.begin(), kCompanionExtensions.end(),
                      [&](const char* own) { return EqualsIgnoringCase(extension, own); });
 }
 
@@ -241,11 +240,9 @@ void LeagueFileAccess::CheckLeagueFileIsThere(const std::string& leagueFile) con
   const std::string dir = DirectoryPrefix(leagueFile);
   struct stat st {};
   const bool folderThere = dir.empty() || (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-  throw RunError(
-      RunErrorKind::FileNotFound,
-      verb_ + shownName_ + ": " +
-          (folderThere ? std::string("the file does not exist")
-                       : FileErrorReason(ENOENT, DirectoryPrefix(CanonicalDirectoryOf(leagueFile)))));
+  throw RunError(RunErrorKind::FileNotFound,
+                 verb_ + shownName_ + ": " +
+                     (folderThere ? std::string("the file does not exist") : FileErrorReason(ENOENT, dir)));
 }
 
 void LeagueFileAccess::CompleteInterruptedSave(State& state, Purpose purpose) {

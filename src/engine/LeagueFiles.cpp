@@ -132,11 +132,8 @@ LoadedFileSet DecodeFileSet(const LeagueFileNames& names, const FileSetContents&
   const std::vector<std::uint8_t> leagueBytes =
       contents.bytes[0] ? *contents.bytes[0] : ReadWholeFile(fileName);
   if (leagueBytes.size() < LeagueRecord::kSize) {
-    try {
-      ThrowFileTooShort(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record");
-    } catch (const RunError& e) {
-      throw RunError(e.Kind(), std::string(e.what()) + ", so it is not a league file of this program");
-    }
+    ThrowFileTooShort(fileName, leagueBytes.size(), LeagueRecord::kSize, "the league record",
+                      ", so it is not a league file of this program");
   }
   if ((leagueBytes.size() - LeagueRecord::kSize) % kStarterTailEntrySize != 0) {
     ThrowWrongFileSize(fileName, leagueBytes.size(),
@@ -361,14 +358,19 @@ void SaveLeague(State& state) {
   }
 
   FileSetCommit files(*state.fileSystem, access.CommitRecord());
-  std::vector<std::pair<std::string, bool>> touched;  // each file, and whether it is there to replace
+  // A file the user has made read-only is not replaced or removed behind
+  // its back; nothing is written before every file is checked.
+  const auto refuseReadOnly = [&](std::size_t index, const std::string& name) {
+    if (stored[index].exists)
+      RefuseReadOnly(name, "the league was not saved; use Save As to save it under another name");
+  };
   const auto write = [&](std::size_t index, const std::string& name, std::vector<std::uint8_t> bytes) {
-    touched.emplace_back(name, stored[index].exists);
+    refuseReadOnly(index, name);
     stored[index] = StoredBytes(name, bytes);
     files.Write(name, std::move(bytes));
   };
   const auto remove = [&](std::size_t index, const std::string& name) {
-    touched.emplace_back(name, stored[index].exists);
+    refuseReadOnly(index, name);
     stored[index] = StoredFile{name};
     files.Remove(name);
   };
@@ -386,16 +388,6 @@ void SaveLeague(State& state) {
     remove(4, names.auction);
   } else {
     write(4, names.auction, EncodeRecord(doc.Auction));
-  }
-  // A file the user has made read-only is not replaced behind its back. The
-  // mode bits count, so that this holds for every user, the owner too.
-  for (const auto& [path, replaced] : touched) {
-    if (replaced && IsReadOnlyFile(path)) {
-      throw RunError(
-          RunErrorKind::FileAccessDenied,
-          FileNameOf(path) +
-              " is read-only, so the league was not saved; use Save As to save it under another name");
-    }
   }
   try {
     files.Commit();

@@ -290,21 +290,16 @@ void ReloadPlayers(State& state) {
 
 void UpdatePlayersFile(State& state) {
   const std::string path = state.ProgramDir + kPlayersFileName;
-  // The rename of the safe write would replace a database the user made
-  // read-only (the mode bits count, for every user): refused before anything
-  // is written, so that every edit stays marked for a later try.
+  // A read-only database is refused before anything is written, so that
+  // every edit stays marked for a later try.
   const auto changedInDatabase = [&] {
     for (int i = 1; i <= state.PlayerCount; ++i) {
       if (state.Players[i].Changed && state.Players[i].Id >= kFirstDatabasePlayerId) return true;
     }
     return false;
   };
-  if (changedInDatabase() && IsReadOnlyFile(path)) {
-    throw RunError(
-        RunErrorKind::FileAccessDenied,
-        std::string(kPlayersFileName) +
-            " is read-only, so the player changes were not saved to it; they stay marked as changed");
-  }
+  if (changedInDatabase())
+    RefuseReadOnly(path, "the player changes were not saved to it; they stay marked as changed");
   std::vector<std::uint8_t> database;  // read when the first database player needs it
   bool databaseRead = false;
   std::vector<int> written;  // the players whose record was set in `database`

@@ -1,7 +1,5 @@
 #include "engine/SaveAsTarget.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -19,19 +17,6 @@ namespace {
 bool IsLeagueExtensionInAnyCase(std::string_view extension) {
   return extension.size() == 3 && std::toupper(static_cast<unsigned char>(extension[0])) == 'F' &&
          std::toupper(static_cast<unsigned char>(extension[1])) == 'L' && extension[2] == '5';
-}
-
-// Both names lead to one file: a case-insensitive disk, or a link.
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -55,7 +40,7 @@ std::optional<std::string> LeagueInOtherCaseBeside(const std::string& leagueFile
         !IsLeagueExtensionInAnyCase(std::string_view(entry).substr(base.size())))
       continue;
     const std::string path = folder + entry;
-    if (IsRegularFile(path) && !SameFile(path, leagueFile)) others.push_back(std::move(entry));
+    if (FileExists(path) && !SameFile(path, leagueFile)) others.push_back(std::move(entry));
   }
   if (others.empty()) return std::nullopt;
   // The same answer whatever order the folder lists its entries in.
@@ -63,7 +48,7 @@ std::optional<std::string> LeagueInOtherCaseBeside(const std::string& leagueFile
 }
 
 bool IsAnotherFileThanTheHeldLeague(const State& state, const std::string& leagueFile) {
-  if (!IsRegularFile(leagueFile)) return false;
+  if (!FileExists(leagueFile)) return false;
   const HeldLeagueFiles* held = state.HeldFiles.get();
   if (held == nullptr) return true;
   // The held league's folder may have been renamed since: its lock file is

@@ -67,14 +67,7 @@ TEST_F(NotAFileReads, EveryReadRefusesANamedPipeAndADirectoryAtOnceChangingNothi
        [&] { LoadScheduleTemplates(programDir.File(kScheduleTemplateFileName)); }},
   };
   const auto database = programDir.Read(kPlayersFileName);
-  const struct {
-    const char* kind;
-    std::function<void(const std::string&)> make;
-  } kinds[] = {
-      {"a named pipe", test::MakeNamedPipe},
-      {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
-  };
-  for (const auto& kind : kinds) {
+  for (const auto& kind : test::kNotAFileKinds) {
     for (const auto& r : reads) {
       const std::string name = FileNameOf(r.path);
       SCOPED_TRACE(name + " as " + kind.kind);

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -68,6 +70,17 @@ class PipeWatch {
   bool done_ = false;
   bool freed_ = false;
   std::thread watcher_;
+};
+
+// The two things that tests put where a file belongs: each with its name in
+// the trace and the call that makes it.
+struct NotAFileKind {
+  const char* kind;
+  std::function<void(const std::string&)> make;
+};
+inline const NotAFileKind kNotAFileKinds[] = {
+    {"a named pipe", MakeNamedPipe},
+    {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
 };
 
 }  // namespace vexa::test

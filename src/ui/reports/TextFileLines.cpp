@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "engine/FileErrors.h"
 #include "engine/FileIO.h"
@@ -27,11 +26,6 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
 }
 
 namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
-}
 
 // A device or a pipe is written as it stands: it holds no file to keep.
 bool IsStream(const std::string& path) {
@@ -72,12 +66,7 @@ void WriteToStream(const std::string& path, std::span<const std::uint8_t> bytes)
 }  // namespace
 
 void SaveReportText(const std::string& target, std::span<const std::uint8_t> bytes, FileSystem& fs) {
-  // The rename of the safe write would replace a file the user made
-  // read-only; the mode bits count, so that this holds for every user.
-  if (IsReadOnlyFile(target)) {
-    throw RunError(RunErrorKind::FileAccessDenied,
-                   FileNameOf(target) + " is read-only, so the report was not saved; choose another name");
-  }
+  RefuseReadOnly(target, "the report was not saved; choose another name");
   if (!IsStream(target)) {
     WriteFileAtomic(target, bytes, fs);
     return;

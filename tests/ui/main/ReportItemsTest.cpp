@@ -79,14 +79,7 @@ TEST_F(ReportItems, FilesToShowThatAreNoFilesAreRefusedByNameWithoutAViewer) {
       {"mNFLSchedPreseason", "PRESEAS.F95"},
       {"mNFLSchedAllWeeks", "TEMP$REP.$$$"},
   };
-  const struct {
-    const char* kind;
-    std::function<void(const std::string&)> make;
-  } kinds[] = {
-      {"a named pipe", test::MakeNamedPipe},
-      {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
-  };
-  for (const auto& kind : kinds) {
+  for (const auto& kind : test::kNotAFileKinds) {
     for (const auto& s : shows) {
       SCOPED_TRACE(std::string(s.file) + " as " + kind.kind);
       std::filesystem::remove(dir.File(s.file));
